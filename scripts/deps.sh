@@ -1,0 +1,24 @@
+# Shared by scripts/run and scripts/test: makes sure the Debian packages the build needs are there.
+# Sourced, not run.
+
+ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth)
+
+ardentide_install_packages() {
+    local missing=()
+    local p
+    for p in "${ARDENTIDE_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "Some packages are missing. Run this once, then try again:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+}

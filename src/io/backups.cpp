@@ -1,0 +1,105 @@
+#include "backups.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+#include <vector>
+
+namespace ardentide {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
+
+// "2026-12-12_20-51-07"
+std::string Stamp(std::chrono::system_clock::time_point now) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d_%H-%M-%S", &local);
+    return buffer;
+}
+
+struct Backup {
+    fs::path path;
+    std::string stamp;
+    int sequence; // 1 for the first backup of a second, 2 and on for the next ones
+};
+
+// Backups of one file: "<file>.<stamp>.bak" and "<file>.<stamp>_<n>.bak".
+std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileName) {
+    std::vector<Backup> found;
+    const std::string prefix = fileName + ".";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.rfind(prefix, 0) != 0 ||
+            !name.ends_with(kBackupSuffix))
+            continue;
+        std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        int sequence = 1;
+        const auto underscore = stamp.rfind('_');
+        constexpr std::size_t kStampLength = 19;
+        if (stamp.size() > kStampLength && underscore == kStampLength) {
+            sequence = std::atoi(stamp.c_str() + underscore + 1);
+            stamp.resize(kStampLength);
+        }
+        if (stamp.size() != kStampLength)
+            continue; // another file whose name starts like ours
+        found.push_back({entry.path(), stamp, sequence});
+    }
+    std::sort(found.begin(), found.end(), [](const Backup& a, const Backup& b) {
+        return std::tie(a.stamp, a.sequence) < std::tie(b.stamp, b.sequence);
+    });
+    return found;
+}
+
+} // namespace
+
+BackupResult WriteBackup(const std::string& path, const Bytes& content,
+                         std::chrono::system_clock::time_point now, int keep) {
+    BackupResult result;
+    const fs::path file(ResolvedPath(path));
+    const fs::path folder = file.parent_path() / kBackupFolderName;
+    const std::string fileName = file.filename().string();
+    const auto failed = [&](const std::string& reason) {
+        result.error = "Cannot save " + Quoted(path) + ": its backup could not be written (" +
+                       reason + "). The file was not changed.";
+        return result;
+    };
+
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return failed(Quoted(folder.string()) + ": " + ec.message());
+
+    const std::string stamp = Stamp(now);
+    fs::path target = folder / (fileName + "." + stamp + kBackupSuffix);
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = folder / (fileName + "." + stamp + "_" + std::to_string(n) + kBackupSuffix);
+
+    {
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data()),
+                  static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            fs::remove(target, ec);
+            return failed(Quoted(target.string()) + ": writing failed");
+        }
+    }
+    result.path = target.string();
+
+    std::vector<Backup> backups = BackupsOf(folder, fileName);
+    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
+    for (std::ptrdiff_t i = 0; i < excess; ++i)
+        fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
+    return result;
+}
+
+} // namespace ardentide

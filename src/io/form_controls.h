@@ -1,0 +1,43 @@
+#pragma once
+// A table of the window's value controls by name, so that every face of the editor (the window,
+// the command line, the fuzzers) reaches the same control the same way.
+
+#include "editor_form.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ardentide {
+
+enum class ControlKind {
+    Box,     // a text box: text
+    List,    // a drop-down list: selection index
+    Toggle,  // cmdTres: caption "OFF" or "ON"
+    Options, // optItem: which option button is selected
+    Checks,  // chkSkills: checked or not
+};
+
+struct ControlInfo {
+    std::string_view name;
+    ControlKind kind;
+    int elements;                // 1 for a single control, the array's size for a control array
+    int maxLength = 0;           // boxes: most characters accepted
+    std::int32_t clampLimit = 0; // boxes kept within 0..limit as they change; 0 for none
+    std::span<const std::string_view> entries{};      // lists: their entries in order
+    std::string* (*text)(EditorForm&, int) = nullptr; // boxes
+    int* (*index)(EditorForm&, int) = nullptr;        // lists
+};
+
+std::span<const ControlInfo> FormControls();
+const ControlInfo* FindControl(std::string_view name);
+
+// Sets a box's text as typing or pasting would, then applies the box's own range (if any).
+// The caller checks the length limit.
+void SetBoxText(EditorForm& form, const ControlInfo& box, int element, std::string_view text);
+
+// Selects an entry of a list as a click would; a character list shows the portrait.
+void PickListEntry(EditorForm& form, const ControlInfo& list, int element, int entry);
+
+} // namespace ardentide

@@ -1,0 +1,143 @@
+#include "load_file.h"
+
+#include "control_behaviour.h"
+#include "model/byte_access.h"
+#include "model/hex_number_codec.h"
+#include "model/item_catalogue.h"
+#include "model/number_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ardentide {
+namespace {
+
+namespace L = layout;
+namespace S = layout::slot;
+
+std::string Word(const Bytes& image, L::Range r) {
+    return DecimalText(ReadUInt16(ReadInt16(image, r)));
+}
+
+void LoadGeneral(const Bytes& image, EditorForm& form) {
+    form.txtMoney = DecimalText(ReadInt32(image, L::kMoney));
+    form.txtBattles = DecimalText(ReadInt32(image, L::kBattles));
+
+    // The food box is clamped as each part is set: a negative first part counts as 0.
+    form.txtFood = ClampToRange(DecimalText(ReadInt16(image, L::kFoodFirst)), kFoodLimit);
+    const double sum = LenientNumber(form.txtFood) + ReadInt16(image, L::kFoodSecond);
+    form.txtFood = ClampToRange(DecimalText(static_cast<std::int64_t>(sum)), kFoodLimit);
+
+    // An era code without an entry leaves no era selected, so that a save keeps the stored code.
+    const std::uint8_t era = ReadByte(image, L::kEra);
+    form.cboAge = era < kEraLabels.size() ? era : kNoSelection;
+
+    form.txtTimeH = TimeText(ReadByte(image, L::kTimeHours));
+    form.txtTimeM = TimeText(ReadByte(image, L::kTimeMinutes));
+
+    for (int e = 0; e < L::kEnemyCount; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        form.txtEnemyHPR[i] = Word(image, L::EnemyHpRight(e));
+        form.txtEnemyHPL[i] = Word(image, L::EnemyHpLeft(e));
+    }
+}
+
+void LoadSlot(const Bytes& image, int slot, EditorForm& form, const RosterNameTexts& names) {
+    const auto i = static_cast<std::size_t>(slot);
+    const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
+
+    const std::uint8_t character = ReadByte(image, at(S::kCharacter));
+    if (character < L::kCharacterListSize) {
+        PickCharacter(form, slot, character);
+        ShowRosterName(form, names, character, slot);
+    } else {
+        // No entry for this code: the list says so, the name and portrait stay as they were.
+        form.cboCharacter[i] = kNoSelection;
+        form.cboCharacterUnknown[i] = true;
+    }
+
+    form.txtHPR[i] = Word(image, at(S::kHpRight));
+    form.txtHPL[i] = Word(image, at(S::kHpLeft));
+    form.txtTPR[i] = Word(image, at(S::kTpRight));
+    form.txtTPL[i] = Word(image, at(S::kTpLeft));
+    form.txtLevel[i] = DecimalText(ReadByte(image, at(S::kLevel)));
+    form.txtATK[i] = Word(image, at(S::kAttack));
+    const auto statistic = [&](L::Range field) {
+        return ClampToRange(DecimalText(ReadByte(image, at(field))), kStatisticLimit);
+    };
+    form.txtCON[i] = statistic(S::kConstitution);
+    form.txtAGL[i] = statistic(S::kAgility);
+    form.txtLUC[i] = statistic(S::kLuck);
+    form.txtACY[i] = statistic(S::kAccuracy);
+
+    for (int piece = 0; piece < S::kEquipmentCount; ++piece) {
+        const L::Range code = at(S::Equipment(piece));
+        auto& list = form.*kEquipmentLists[static_cast<std::size_t>(piece)];
+        list[i] = ItemCodeToIndex(image[code.offset], image[code.offset + 1]);
+    }
+
+    const L::Range experience = at(S::kExperience);
+    const L::Range lowWord{experience.offset, 2};
+    form.txtExp[i] = DecimalText(
+        ReadUInt24(ReadInt16(image, lowWord), image[experience.offset + lowWord.width]));
+}
+
+} // namespace
+
+std::string ImageError(const std::string& path, const Bytes& image) {
+    if (image.size() >= L::kMinimumFileLength)
+        return {};
+    return "Cannot load " + Quoted(path) +
+           ": the file is too short to be a save state of the game (" +
+           std::to_string(image.size()) + " bytes; at least " +
+           std::to_string(L::kMinimumFileLength) + " expected).";
+}
+
+std::string ImageWarning(const std::string& path, const Bytes& image) {
+    const bool known = std::any_of(
+        L::kKnownSignatures.begin(), L::kKnownSignatures.end(), [&](const char* signature) {
+            return image.size() >= L::kSignatureLength &&
+                   std::memcmp(image.data(), signature, L::kSignatureLength) == 0;
+        });
+    if (known)
+        return {};
+    return Quoted(path) +
+           " does not start like a ZSNES save state. It was loaded anyway; check its values "
+           "before you save.";
+}
+
+void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
+    for (int c = 1; c <= L::kCharacterCount; ++c) {
+        const L::Range field = L::RosterName(c);
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(field.offset), field.width,
+                    session.rosterBytes[static_cast<std::size_t>(c - 1)].begin());
+    }
+    session.rosterNameText = DecodeRosterNames(session.rosterBytes);
+    LoadGeneral(image, form);
+    for (int slot = 0; slot < L::kSlotCount; ++slot)
+        LoadSlot(image, slot, form, session.rosterNameText);
+}
+
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session) {
+    LoadResult result;
+    if (path.empty())
+        return result;
+    ReadResult file = ReadWholeFile(path);
+    if (!file.ok()) {
+        result.status = LoadStatus::Failed;
+        result.error = file.error;
+        return result;
+    }
+    result.error = ImageError(path, file.bytes);
+    if (!result.error.empty()) {
+        result.status = LoadStatus::Failed;
+        return result;
+    }
+    result.warning = ImageWarning(path, file.bytes);
+    LoadImage(file.bytes, form, session);
+    session.loadedImage = std::move(file.bytes);
+    result.status = LoadStatus::Loaded;
+    return result;
+}
+
+} // namespace ardentide

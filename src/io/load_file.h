@@ -1,0 +1,33 @@
+#pragma once
+// Loading a save state into the controls.
+
+#include "editing_session.h"
+#include "editor_form.h"
+#include "save_state_file.h"
+
+#include <string>
+
+namespace ardentide {
+
+enum class LoadStatus { Loaded, NoPath, Failed };
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::NoPath;
+    std::string error;   // why the file could not be loaded; the form is unchanged
+    std::string warning; // the file loaded, but the player should know this
+    bool ok() const { return status != LoadStatus::Failed; }
+};
+
+// Reads the file once and fills every value control of the form. An empty path does nothing.
+// A missing, unreadable or too short file fails with a message and changes nothing.
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session);
+
+// Why an image cannot be a save state of the game (too short), or nothing.
+std::string ImageError(const std::string& path, const Bytes& image);
+// What the player should know about an image that loads (an unknown signature), or nothing.
+std::string ImageWarning(const std::string& path, const Bytes& image);
+
+// Fills the form and the session's names from an image that ImageError accepts.
+void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session);
+
+} // namespace ardentide

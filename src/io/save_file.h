@@ -1,0 +1,49 @@
+#pragma once
+// Saving the controls back into a save state, all or nothing, with a backup of what it held.
+
+#include "bulk_changes.h"
+#include "editing_session.h"
+#include "editor_form.h"
+#include "save_state_file.h"
+
+#include <chrono>
+#include <span>
+#include <string>
+
+namespace ardentide {
+
+enum class SaveStatus {
+    Saved,         // written and reloaded into the form
+    NoPath,        // no file picked yet: nothing happened
+    ChangedOnDisk, // the file differs from what was loaded; nothing written
+    Failed,        // nothing written; the message says why
+};
+
+struct SaveOptions {
+    // Write even when the file changed on disk since it was loaded (the player said so).
+    bool saveIfChangedOnDisk = false;
+    RandomDraw draw;  // draws for a random item list; a clock-seeded generator when empty
+    WriteProbe probe; // lets tests fail the write part-way
+    int backupsKept = kDefaultBackupsKept;
+    static constexpr int kDefaultBackupsKept = 10;
+};
+
+struct SaveResult {
+    SaveStatus status = SaveStatus::NoPath;
+    std::string message;    // for ChangedOnDisk and Failed
+    std::string warning;    // from the reload, as for a load
+    std::string backupPath; // the copy of the previous content
+};
+
+// Reads the file's current content, writes every control and bulk change into it, backs up the
+// previous content, replaces the file atomically and reloads the form from what was written.
+SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const SaveOptions& options = {});
+
+// Writes every control and bulk change into an image of the file (at least the least length).
+// Fields whose text does not convert keep their bytes. roster holds the stored names as loaded;
+// the names of the characters in the party are encoded into it and all seven are written.
+void ApplyForm(std::span<std::uint8_t> image, const EditorForm& form, RosterBytes& roster,
+               const RandomDraw& draw);
+
+} // namespace ardentide

@@ -1,0 +1,186 @@
+#include "save_state_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ardentide {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 20;
+constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        if (probe && !probe(written)) {
+            errno = EIO;
+            return false;
+        }
+        const std::size_t chunk = std::min(kChunk, content.size() - written);
+        const ssize_t n = ::write(fd, content.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A save that died part-way leaves its temporary file behind; the next save of the same file
+// removes it.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = "." + target.filename().string() + kTemporaryMarker;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0)
+            fs::remove(entry.path(), ec);
+    }
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+std::string ResolvedPath(const std::string& path) {
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+ReadResult ReadWholeFile(const std::string& path) {
+    ReadResult result;
+    const auto fail = [&](std::string reason) {
+        result.error = "Cannot load " + Quoted(path) + ": " + reason + ".";
+        result.reason = std::move(reason);
+        result.bytes.clear();
+        return result;
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return fail(Reason(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(Reason(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail("it is not a file");
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (true) {
+        if (got == result.bytes.size())
+            result.bytes.resize(got + kChunk); // the file grew while we read it
+        const ssize_t n = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(Reason(errno));
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+    return result;
+}
+
+std::string ReplaceFileContent(const std::string& path, const Bytes& content,
+                               const WriteProbe& probe) {
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec)
+        return "Cannot save " + Quoted(path) + ": " + Reason(ec.value()) + ".";
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+    if (!S_ISREG(info.st_mode))
+        return "Cannot save " + Quoted(path) + ": it is not a file.";
+    // A file nobody may write stays as it is, even for a user who could replace it.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return "Cannot save " + Quoted(path) + ": the file is read-only.";
+    {
+        FileDescriptor probeOpen(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+        if (probeOpen.get() < 0)
+            return "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+    }
+
+    RemoveStaleTemporaries(target);
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
+            .string();
+    FileDescriptor temporary(::mkstemp(pattern.data()));
+    if (temporary.get() < 0)
+        return "Cannot save " + Quoted(path) + ": cannot create a temporary file beside it (" +
+               Reason(errno) + ").";
+    const auto fail = [&](const std::string& what) {
+        const std::string message = "Cannot save " + Quoted(path) + ": " + what + " (" +
+                                    Reason(errno) + "). The file was not changed.";
+        ::close(temporary.release());
+        ::unlink(pattern.c_str());
+        return message;
+    };
+    if (::fchmod(temporary.get(), info.st_mode & 07777) != 0)
+        return fail("cannot set the permissions of the temporary file");
+    if (::geteuid() == 0 && ::fchown(temporary.get(), info.st_uid, info.st_gid) != 0)
+        return fail("cannot set the owner of the temporary file");
+    if (!WriteAll(temporary.get(), content, probe))
+        return fail("writing failed");
+    if (::fsync(temporary.get()) != 0)
+        return fail("flushing to disk failed");
+    if (::close(temporary.release()) != 0) {
+        ::unlink(pattern.c_str());
+        return "Cannot save " + Quoted(path) + ": writing failed (" + Reason(errno) +
+               "). The file was not changed.";
+    }
+    if (::rename(pattern.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(pattern.c_str());
+        return "Cannot save " + Quoted(path) + ": " + Reason(error) + ". The file was not changed.";
+    }
+    SyncFolder(target.parent_path());
+    return {};
+}
+
+} // namespace ardentide

@@ -1,0 +1,42 @@
+#pragma once
+// The file side of a save state: one read of the whole file, and an all-or-nothing replacement of
+// its content (temporary file in the same folder, flushed, renamed over the original).
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ardentide {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct ReadResult {
+    Bytes bytes;
+    std::string error;  // empty on success; otherwise names the file and the reason
+    std::string reason; // the reason alone ("No such file or directory")
+    bool ok() const { return error.empty(); }
+};
+
+ReadResult ReadWholeFile(const std::string& path);
+
+// Lets tests make a write fail part-way: called before each chunk of the temporary file is
+// written with the number of bytes written so far; returning false fails the write.
+using WriteProbe = std::function<bool(std::size_t written)>;
+
+// Replaces the content of an existing file. A symbolic link is followed and stays a link; the
+// file keeps its permissions. Fails, leaving the file untouched, when the file is missing,
+// read-only, not a regular file, or anything on the way fails. Returns an error message naming
+// the file and the reason, or nothing on success.
+std::string ReplaceFileContent(const std::string& path, const Bytes& content,
+                               const WriteProbe& probe = {});
+
+// The file a path stands for once symbolic links are followed (the path itself when it names
+// nothing that exists).
+std::string ResolvedPath(const std::string& path);
+
+// "<path>": the way every message names a file.
+std::string Quoted(const std::string& path);
+
+} // namespace ardentide
