@@ -1,0 +1,155 @@
+#include "assignment.h"
+
+#include "model/utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace ardentide::cli {
+namespace {
+
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// A whole decimal number without sign, or nothing.
+std::optional<int> Digits(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        text.front() == '-')
+        return std::nullopt;
+    return value;
+}
+
+// Controls that stand alone in the window although the table gives them several elements.
+bool IsSingle(const ControlInfo& control) {
+    return control.elements == 1 || control.kind == ControlKind::Options;
+}
+
+std::optional<int> ListEntry(const ControlInfo& list, std::string_view value) {
+    const int count = static_cast<int>(list.entries.size());
+    if (const auto index = Digits(value))
+        return *index < count ? index : std::nullopt;
+    const auto it = std::find(list.entries.begin(), list.entries.end(), value);
+    if (it == list.entries.end())
+        return std::nullopt;
+    return static_cast<int>(it - list.entries.begin());
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+std::string NotAllowed(std::string_view target, std::string_view value, std::string_view what) {
+    return "value " + Quote(value) + " is not allowed for " + std::string(target) + " (" +
+           std::string(what) + ")";
+}
+
+// Checks the value and fills the edit's text or choice; returns a message when not allowed.
+std::string CheckValue(Edit& edit, std::string_view target, std::string_view value) {
+    const ControlInfo& control = *edit.control;
+    switch (control.kind) {
+    case ControlKind::Box:
+        if (HasControlCharacter(value))
+            return NotAllowed(target, value, "a box holds one line of text");
+        if (Utf8Length(value) > static_cast<std::size_t>(control.maxLength))
+            return "text " + Quote(value) + " is too long for " + std::string(target) + " (" +
+                   std::to_string(Utf8Length(value)) + " characters; it takes at most " +
+                   std::to_string(control.maxLength) + ")";
+        edit.text = value;
+        return {};
+    case ControlKind::List:
+        if (const auto entry = ListEntry(control, value)) {
+            edit.choice = *entry;
+            return {};
+        }
+        return NotAllowed(target, value,
+                          "a list index 0.." + std::to_string(control.entries.size() - 1) +
+                              " or an entry's exact label");
+    case ControlKind::Toggle:
+        if (value == kTreasureOn || value == kTreasureOff) {
+            edit.choice = value == kTreasureOn ? 1 : 0;
+            return {};
+        }
+        return NotAllowed(target, value, "ON or OFF");
+    case ControlKind::Options:
+        if (const auto option = Digits(value); option && *option < control.elements) {
+            edit.choice = *option;
+            return {};
+        }
+        return NotAllowed(target, value, "0.." + std::to_string(control.elements - 1));
+    case ControlKind::Checks:
+        if (value == "0" || value == "1") {
+            edit.choice = value == "1" ? 1 : 0;
+            return {};
+        }
+        return NotAllowed(target, value, "0 or 1");
+    }
+    return "unsupported control " + Quote(control.name);
+}
+
+} // namespace
+
+std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string_view::npos)
+        return "assignment " + Quote(assignment) + " is not NAME=VALUE or NAME.INDEX=VALUE";
+    const std::string_view target = assignment.substr(0, equals);
+    const std::string_view value = assignment.substr(equals + 1);
+
+    const auto dot = target.find('.');
+    const std::string_view name = target.substr(0, dot);
+    Edit edit;
+    edit.control = FindControl(name);
+    if (!edit.control)
+        return "unknown control " + Quote(name) + " (see --help for the control names)";
+    const ControlInfo& control = *edit.control;
+
+    if (IsSingle(control)) {
+        if (dot != std::string_view::npos)
+            return std::string(name) + " is a single control and takes no index (" +
+                   Quote(target) + ")";
+    } else {
+        const std::string range = "0.." + std::to_string(control.elements - 1);
+        if (dot == std::string_view::npos)
+            return std::string(name) + " is a control array and needs an index " + range +
+                   " (" + std::string(name) + ".INDEX=VALUE)";
+        const auto index = Digits(target.substr(dot + 1));
+        if (!index || *index >= control.elements)
+            return "index " + Quote(target.substr(dot + 1)) + " of " + std::string(name) +
+                   " is out of range " + range;
+        edit.element = *index;
+    }
+
+    if (std::string message = CheckValue(edit, target, value); !message.empty())
+        return message;
+    return edit;
+}
+
+void ApplyEdit(EditorForm& form, const Edit& edit) {
+    const ControlInfo& control = *edit.control;
+    switch (control.kind) {
+    case ControlKind::Box:
+        SetBoxText(form, control, edit.element, edit.text);
+        break;
+    case ControlKind::List:
+        PickListEntry(form, control, edit.element, edit.choice);
+        break;
+    case ControlKind::Toggle:
+        form.cmdTres = edit.choice ? kTreasureOn : kTreasureOff;
+        break;
+    case ControlKind::Options:
+        form.optItem = edit.choice;
+        break;
+    case ControlKind::Checks:
+        form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.choice != 0;
+        break;
+    }
+}
+
+} // namespace ardentide::cli

@@ -1,0 +1,147 @@
+#include "cli.h"
+
+#include "ardentide/version.h"
+#include "assignment.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "show_json.h"
+#include "show_text.h"
+#include "usage.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string_view>
+
+namespace ardentide::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Writes one message line; control characters are escaped so that it stays one line.
+void Message(std::ostream& err, std::string_view text) {
+    std::string line = "ardentide-cli: ";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        } else {
+            line += c;
+        }
+    }
+    err << line << '\n' << std::flush;
+}
+
+int UsageError(std::ostream& err, std::string_view text) {
+    Message(err, std::string(text) + "; " + kHelpHint);
+    return kUsageError;
+}
+
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+// Loads path into a fresh form; reports a failure or warning.
+bool Load(const std::string& path, EditorForm& form, EditingSession& session,
+          std::ostream& err) {
+    const LoadResult loaded = LoadFile(path, form, session);
+    if (!loaded.ok()) {
+        Message(err, loaded.error);
+        return false;
+    }
+    if (!loaded.warning.empty())
+        Message(err, loaded.warning);
+    return true;
+}
+
+int Show(const Args& args, std::ostream& out, std::ostream& err) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (IsOption(arg))
+            return UsageError(err, "show: unknown option \"" + arg + "\"");
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 1 || files.front().empty())
+        return UsageError(err, files.empty() || files.front().empty()
+                                   ? "show: missing FILE"
+                                   : "show: takes one FILE, not " + std::to_string(files.size()));
+
+    EditorForm form;
+    EditingSession session;
+    if (!Load(files.front(), form, session, err))
+        return kFileError;
+    if (json)
+        out << FormJson(form);
+    else
+        WriteFormText(form, out);
+    out << std::flush;
+    return out ? kSuccess : kFileError;
+}
+
+int Set(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args.front().empty())
+        return UsageError(err, "set: missing FILE");
+    const std::string& path = args.front();
+    if (IsOption(path))
+        return UsageError(err, "set: unknown option \"" + path + "\"");
+
+    // Every assignment is checked before the file is read or written.
+    std::vector<Edit> edits;
+    bool usable = true;
+    for (auto it = args.begin() + 1; it != args.end(); ++it) {
+        auto parsed = ParseAssignment(*it);
+        if (auto* edit = std::get_if<Edit>(&parsed)) {
+            edits.push_back(std::move(*edit));
+        } else {
+            Message(err, "set " + Quoted(path) + ": " + std::get<std::string>(parsed));
+            usable = false;
+        }
+    }
+    if (!usable)
+        return kUsageError;
+
+    EditorForm form;
+    EditingSession session;
+    if (!Load(path, form, session, err))
+        return kFileError;
+    for (const Edit& edit : edits)
+        ApplyEdit(form, edit);
+
+    const SaveResult saved = SaveFile(path, form, session);
+    if (saved.status != SaveStatus::Saved) {
+        Message(err, saved.message.empty() ? "Cannot save " + Quoted(path) + "." : saved.message);
+        return kFileError;
+    }
+    out << "Saved " << Quoted(path) << "; its previous content is in " << Quoted(saved.backupPath)
+        << ".\n"
+        << std::flush;
+    return kSuccess;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty())
+        return UsageError(err, "missing command");
+    if (std::find(args.begin(), args.end(), "--help") != args.end() || args.front() == "-h" ||
+        args.front() == "help") {
+        out << UsageText() << std::flush;
+        return kSuccess;
+    }
+    if (args.front() == "--version") {
+        out << "ardentide-cli " << kVersion << " (" << kProgramName << ")\n" << std::flush;
+        return kSuccess;
+    }
+    const Args rest(args.begin() + 1, args.end());
+    if (args.front() == "show")
+        return Show(rest, out, err);
+    if (args.front() == "set")
+        return Set(rest, out, err);
+    return UsageError(err, "unknown command \"" + args.front() + "\"");
+}
+
+} // namespace ardentide::cli
