@@ -1,0 +1,43 @@
+#pragma once
+// Load a state, edit the form as a player would, save, and look at the bytes.
+
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "support/fixture.h"
+
+#include <functional>
+
+namespace ardentide::test {
+
+struct Workspace {
+    TempDir dir;
+    std::string path;
+    EditorForm form;
+    EditingSession session;
+
+    explicit Workspace(const Bytes& image, const std::string& name = "state.zst")
+        : path(dir.Write(name, image)) {
+        const LoadResult loaded = LoadFile(path, form, session);
+        if (!loaded.ok())
+            throw std::runtime_error(loaded.error);
+    }
+
+    SaveResult Save(SaveOptions options = {}) {
+        if (!options.draw)
+            options.draw = [] { return 0.5f; };
+        return SaveFile(path, form, session, options);
+    }
+    ardentide::Bytes Contents() const { return ReadBytes(path); }
+};
+
+// The file's bytes after loading image, applying edit and saving.
+inline Bytes SavedWith(const Bytes& image, const std::function<void(EditorForm&)>& edit) {
+    Workspace w(image);
+    edit(w.form);
+    const SaveResult result = w.Save();
+    if (result.status != SaveStatus::Saved)
+        throw std::runtime_error(result.message);
+    return w.Contents();
+}
+
+} // namespace ardentide::test
