@@ -112,13 +112,13 @@ std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
 
     if (IsSingle(control)) {
         if (dot != std::string_view::npos)
-            return std::string(name) + " is a single control and takes no index (" +
-                   Quote(target) + ")";
+            return std::string(name) + " is a single control and takes no index (" + Quote(target) +
+                   ")";
     } else {
         const std::string range = "0.." + std::to_string(control.elements - 1);
         if (dot == std::string_view::npos)
-            return std::string(name) + " is a control array and needs an index " + range +
-                   " (" + std::string(name) + ".INDEX=VALUE)";
+            return std::string(name) + " is a control array and needs an index " + range + " (" +
+                   std::string(name) + ".INDEX=VALUE)";
         const auto index = Digits(target.substr(dot + 1));
         if (!index || *index >= control.elements)
             return "index " + Quote(target.substr(dot + 1)) + " of " + std::string(name) +

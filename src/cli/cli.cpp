@@ -42,8 +42,7 @@ bool IsOption(const std::string& arg) {
 }
 
 // Loads path into a fresh form; reports a failure or warning.
-bool Load(const std::string& path, EditorForm& form, EditingSession& session,
-          std::ostream& err) {
+bool Load(const std::string& path, EditorForm& form, EditingSession& session, std::ostream& err) {
     const LoadResult loaded = LoadFile(path, form, session);
     if (!loaded.ok()) {
         Message(err, loaded.error);

@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kValueColumn = 24; // values start here, whatever the label's indent
 
 constexpr std::array<std::string_view, layout::kSkillTableCount> kSkillCaptions{
-    "All Skills for Cless", "All Mana for Mint", "All Summons for Klarth",
-    "All Spells for Arche"};
+    "All Skills for Cless", "All Mana for Mint", "All Summons for Klarth", "All Spells for Arche"};
 constexpr std::array<std::string_view, kItemListModeCount> kItemModeCaptions{
     "Keep it as it is", "Have Every Item", "Create Random List", "Clear the entire List"};
 constexpr std::array<std::string_view, layout::slot::kEquipmentCount> kEquipmentLabels{

@@ -9,7 +9,7 @@
 namespace ardentide::cli {
 namespace {
 
-// Where each control sits in the window, by the label beside it.
+// Where each control sits in the window, by the label beside it (N: the element index).
 const std::map<std::string_view, std::string_view> kWhere{
     {"txtTimeH", "General: Time: (hours)"},
     {"txtTimeM", "General: Time: (minutes)"},
@@ -19,44 +19,48 @@ const std::map<std::string_view, std::string_view> kWhere{
     {"txtBattles", "General: Battles:"},
     {"cmdTres", "General: Have All Treasures:"},
     {"chkSkills", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche"},
-    {"txtEnemyHPL", "In Battle: Enemy #N+1 HP: (left box)"},
-    {"txtEnemyHPR", "In Battle: Enemy #N+1 HP: (right box)"},
-    {"optItem", "Item Editor: 0 keep, 1 every item, 2 random list, 3 clear list"},
-    {"cboCharacter", "Chr#N+1: Character:"},
-    {"txtLevel", "Chr#N+1: Level:"},
-    {"txtName", "Chr#N+1: Name:"},
-    {"txtHPL", "Chr#N+1: HP: (left box)"},
-    {"txtHPR", "Chr#N+1: HP: (right box)"},
-    {"txtTPL", "Chr#N+1: TP: (left box)"},
-    {"txtTPR", "Chr#N+1: TP: (right box)"},
-    {"txtATK", "Chr#N+1: ATK:"},
-    {"txtLUC", "Chr#N+1: LUC:"},
-    {"txtAGL", "Chr#N+1: AGL:"},
-    {"txtCON", "Chr#N+1: CON:"},
-    {"txtACY", "Chr#N+1: ACY:"},
-    {"txtExp", "Chr#N+1: Exp.:"},
-    {"cboWEAP", "Chr#N+1: WEAP:"},
-    {"cboBODY", "Chr#N+1: BODY:"},
-    {"cboSHLD", "Chr#N+1: SHLD:"},
-    {"cboHEAD", "Chr#N+1: HEAD:"},
-    {"cboHAND", "Chr#N+1: HAND:"},
-    {"cboACC1", "Chr#N+1: ACC1:"},
-    {"cboACC2", "Chr#N+1: ACC2:"},
+    {"txtEnemyHPL", "In Battle: Enemy #(N+1) HP: left box"},
+    {"txtEnemyHPR", "In Battle: Enemy #(N+1) HP: right box"},
+    {"optItem", "Item Editor: 0 keep, 1 all, 2 random, 3 clear"},
+    {"cboCharacter", "Chr#(N+1): Character:"},
+    {"txtLevel", "Chr#(N+1): Level:"},
+    {"txtName", "Chr#(N+1): Name:"},
+    {"txtHPL", "Chr#(N+1): HP: left box"},
+    {"txtHPR", "Chr#(N+1): HP: right box"},
+    {"txtTPL", "Chr#(N+1): TP: left box"},
+    {"txtTPR", "Chr#(N+1): TP: right box"},
+    {"txtATK", "Chr#(N+1): ATK:"},
+    {"txtLUC", "Chr#(N+1): LUC:"},
+    {"txtAGL", "Chr#(N+1): AGL:"},
+    {"txtCON", "Chr#(N+1): CON:"},
+    {"txtACY", "Chr#(N+1): ACY:"},
+    {"txtExp", "Chr#(N+1): Exp.:"},
+    {"cboWEAP", "Chr#(N+1): WEAP:"},
+    {"cboBODY", "Chr#(N+1): BODY:"},
+    {"cboSHLD", "Chr#(N+1): SHLD:"},
+    {"cboHEAD", "Chr#(N+1): HEAD:"},
+    {"cboHAND", "Chr#(N+1): HAND:"},
+    {"cboACC1", "Chr#(N+1): ACC1:"},
+    {"cboACC2", "Chr#(N+1): ACC2:"},
 };
 
+constexpr std::size_t kListedEntries = 8; // lists this short have their entries listed in full
+
+bool IsSingle(const ControlInfo& c) {
+    return c.elements == 1 || c.kind == ControlKind::Options;
+}
+
 std::string Name(const ControlInfo& c) {
-    const bool single = c.elements == 1 || c.kind == ControlKind::Options;
-    return std::string(c.name) + (single ? "" : ".0-" + std::to_string(c.elements - 1));
+    return std::string(c.name) + (IsSingle(c) ? "" : ".0-" + std::to_string(c.elements - 1));
 }
 
 std::string Values(const ControlInfo& c) {
     switch (c.kind) {
     case ControlKind::Box:
-        return "text, at most " + std::to_string(c.maxLength) + " characters" +
-               (c.clampLimit > 0 ? ", kept within 0.." + std::to_string(c.clampLimit) : "");
+        return "text (" + std::to_string(c.maxLength) + " chars)" +
+               (c.clampLimit > 0 ? ", kept in 0.." + std::to_string(c.clampLimit) : "");
     case ControlKind::List:
-        return "index 0.." + std::to_string(c.entries.size() - 1) + " or label (\"" +
-               std::string(c.entries[1]) + "\")";
+        return "0.." + std::to_string(c.entries.size() - 1) + " or label";
     case ControlKind::Toggle:
         return "ON or OFF";
     case ControlKind::Options:
@@ -73,6 +77,26 @@ std::string Padded(std::string text, std::size_t width) {
     return text + " ";
 }
 
+void WriteControls(std::ostream& out) {
+    out << "Controls:\n";
+    for (const ControlInfo& c : FormControls()) {
+        const auto where = kWhere.find(c.name);
+        out << "  " << Padded(Name(c), 16) << Padded(Values(c), 32)
+            << (where != kWhere.end() ? where->second : std::string_view{}) << '\n';
+    }
+    out << "\nList labels:\n";
+    for (const ControlInfo& c : FormControls()) {
+        if (c.kind != ControlKind::List || c.entries.size() > kListedEntries)
+            continue;
+        out << "  " << Padded(std::string(c.name), 13);
+        for (const std::string_view entry : c.entries)
+            out << ' ' << entry;
+        out << '\n';
+    }
+    out << "  cboWEAP..ACC2  \"0-Nothing\" (0) to \"255-Steak\" (255), then the second bank,\n"
+           "                 \"0-Chicken\" (256) to \"63-Sorcerer's Ring\" (319)\n";
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -83,8 +107,9 @@ std::string UsageText() {
            "  ardentide-cli --help | --version\n"
            "\n"
            "show  prints what the editor window shows after File > Load of FILE, grouped like\n"
-           "      the window (General, Chr#1 to Chr#5); --json prints one JSON object whose keys\n"
-           "      are the control names below (plus imgSlot, the five portraits).\n"
+           "      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys\n"
+           "      are the control names below, plus imgSlot (the five portraits); a list gives\n"
+           "      its selected index, -1 for none.\n"
            "set   does File > Load of FILE, then each assignment in order as if typed, pasted\n"
            "      or picked in the window, then File > Save: the same backup in the folder\n"
            "      \"ardentide-backups\" beside FILE and the same all-or-nothing write. Every\n"
@@ -92,21 +117,17 @@ std::string UsageText() {
            "      loads and saves.\n"
            "\n"
            "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
-           "element of a control array (N below is the index; Chr#1 is index 0). A box takes\n"
-           "VALUE as its text, then keeps its own range (txtCON.1=300 leaves 255); a list takes\n"
-           "an index or an entry's exact label (cboAge=1 or cboAge=1-Past; item lists have the\n"
-           "320 entries \"0-Nothing\" to \"63-Sorcerer's Ring\"). Picking a character shows its\n"
-           "portrait and leaves the name box as it is.\n"
-           "\n"
-           "Controls:\n";
-    for (const ControlInfo& c : FormControls()) {
-        const auto where = kWhere.find(c.name);
-        out << "  " << Padded(Name(c), 16) << Padded(Values(c), 50)
-            << (where != kWhere.end() ? where->second : std::string_view{}) << '\n';
-    }
+           "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
+           "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
+           "own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact\n"
+           "label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and\n"
+           "leaves the name box as it is. optItem=2 draws a new random item list.\n"
+           "\n";
+    WriteControls(out);
     out << "\n"
            "Examples:\n"
            "  ardentide-cli show game.zst\n"
+           "  ardentide-cli show game.zst --json\n"
            "  ardentide-cli set game.zst txtMoney=5000 cboAge=1-Past txtLevel.0=40\n"
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"
            "\n"
