@@ -78,10 +78,16 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
     if (ec)
         return failed(Quoted(folder.string()) + ": " + ec.message());
 
+    // Several saves within one second are numbered after the highest number of that second, so
+    // that the newest backup always sorts last, even after older ones were removed.
     const std::string stamp = Stamp(now);
-    fs::path target = folder / (fileName + "." + stamp + kBackupSuffix);
-    for (int n = 2; fs::exists(target, ec); ++n)
-        target = folder / (fileName + "." + stamp + "_" + std::to_string(n) + kBackupSuffix);
+    int sequence = 0;
+    for (const Backup& b : BackupsOf(folder, fileName))
+        if (b.stamp == stamp)
+            sequence = std::max(sequence, b.sequence);
+    const fs::path target = sequence == 0 ? folder / (fileName + "." + stamp + kBackupSuffix)
+                                          : folder / (fileName + "." + stamp + "_" +
+                                                      std::to_string(sequence + 1) + kBackupSuffix);
 
     {
         std::ofstream out(target, std::ios::binary | std::ios::trunc);

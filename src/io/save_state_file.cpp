@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kChunk = 64 * 1024;
 constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
 
 std::string Reason(int error) {

@@ -1,0 +1,183 @@
+#include "save_support.h"
+
+#include "io/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ardentide {
+namespace {
+
+namespace fs = std::filesystem;
+namespace L = layout;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Files in the folder other than the backups folder.
+std::vector<std::string> FilesBeside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != kBackupFolderName)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SaveSafety, AFileThatCannotBeWrittenStaysAsItWas) {
+    test::Workspace w(test::MakeSaveState());
+    const Bytes before = w.Contents();
+    fs::permissions(w.path, fs::perms::owner_read | fs::perms::group_read);
+    w.form.txtMoney = "5000";
+    const SaveResult result = w.Save();
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(result.message, w.path)) << result.message;
+    EXPECT_TRUE(Contains(result.message, "read-only")) << result.message;
+    EXPECT_EQ(w.Contents(), before);
+    EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
+}
+
+TEST(SaveSafety, AMissingFileIsNotCreated) {
+    test::Workspace w(test::MakeSaveState());
+    fs::remove(w.path);
+    const SaveResult result = w.Save();
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(result.message, "No such file")) << result.message;
+    EXPECT_FALSE(fs::exists(w.path));
+}
+
+TEST(SaveSafety, AFileCutShortSinceTheLoadIsNotWritten) {
+    test::Workspace w(test::MakeSaveState());
+    const Bytes cut = test::MakeSaveState(1, L::kMinimumFileLength - 1);
+    w.dir.Write("state.zst", cut);
+    SaveOptions anyway;
+    anyway.saveIfChangedOnDisk = true;
+    const SaveResult result = w.Save(anyway);
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(result.message, "too short")) << result.message;
+    EXPECT_EQ(w.Contents(), cut);
+}
+
+TEST(SaveSafety, AFileChangedOnDiskIsWrittenOnlyWhenAskedTo) {
+    test::Workspace w(test::MakeSaveState());
+    Bytes changed = w.Contents();
+    const L::Offset outside = 0x100; // a byte no save writes
+    changed[outside] ^= 0xFF;
+    test::Set(changed, L::kMoney, 777);
+    w.dir.Write("state.zst", changed);
+    w.form.txtBattles = "42";
+
+    const SaveResult refused = w.Save();
+    EXPECT_EQ(refused.status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(w.Contents(), changed);
+
+    SaveOptions anyway;
+    anyway.saveIfChangedOnDisk = true;
+    ASSERT_EQ(w.Save(anyway).status, SaveStatus::Saved);
+    const Bytes saved = w.Contents();
+    EXPECT_EQ(saved[outside], changed[outside]); // the emulator's change is kept
+    EXPECT_EQ(test::Get(saved, L::kBattles), 42u);
+    EXPECT_NE(test::Get(saved, L::kMoney), 777u); // the window's money is written over it
+    EXPECT_EQ(w.Save().status, SaveStatus::Saved) << "the reload takes the new content as loaded";
+}
+
+TEST(SaveSafety, AWriteThatFailsHalfwayLeavesTheOriginalIntact) {
+    test::Workspace w(test::MakeSaveState());
+    const Bytes before = w.Contents();
+    w.form.txtMoney = "5000";
+    SaveOptions options;
+    options.probe = [](std::size_t written) { return written == 0; }; // fails after one chunk
+    w.dir.Write("state.zst", before); // unchanged content: no "changed on disk" question
+    const SaveResult result = w.Save(options);
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(result.message, "was not changed")) << result.message;
+    EXPECT_EQ(w.Contents(), before);
+    EXPECT_EQ(w.form.txtMoney, "5000") << "a failed save keeps the player's edits";
+    EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
+}
+
+TEST(SaveSafety, AStaleTemporaryFileIsCleanedUpAndPermissionsKept) {
+    test::Workspace w(test::MakeSaveState());
+    w.dir.Write(".state.zst.ardentide-tmp-abc123", {1, 2, 3});
+    fs::permissions(w.path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(w.Save().status, SaveStatus::Saved);
+    EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
+    EXPECT_EQ(fs::status(w.path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(SaveSafety, ALinkStaysALinkAndItsTargetIsSaved) {
+    test::TempDir dir;
+    const std::string target = dir.Write("real.zst", test::MakeSaveState());
+    const fs::path link = dir.path() / "link.zst";
+    fs::create_symlink("real.zst", link);
+    EditorForm form;
+    EditingSession session;
+    ASSERT_EQ(LoadFile(link.string(), form, session).status, LoadStatus::Loaded);
+    form.txtMoney = "123";
+    ASSERT_EQ(SaveFile(link.string(), form, session).status, SaveStatus::Saved);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::Get(test::ReadBytes(target), L::kMoney), 123u);
+}
+
+TEST(Backups, EachSaveKeepsThePreviousContentAndTheNewestTen) {
+    test::Workspace w(test::MakeSaveState());
+    Bytes previous;
+    std::string lastBackup;
+    for (int i = 0; i < 12; ++i) {
+        previous = w.Contents();
+        w.form.txtMoney = std::to_string(1000 + i);
+        const SaveResult result = w.Save();
+        ASSERT_EQ(result.status, SaveStatus::Saved) << result.message;
+        lastBackup = result.backupPath;
+    }
+    const fs::path folder = w.dir.path() / kBackupFolderName;
+    std::vector<fs::path> backups(fs::directory_iterator(folder), {});
+    EXPECT_EQ(backups.size(), 10u);
+    EXPECT_EQ(fs::path(lastBackup).parent_path(), folder);
+    EXPECT_EQ(test::ReadBytes(lastBackup), previous);
+    // The oldest two (money 0 as generated, then 1000) are gone; the saves' previous values stay.
+    std::vector<std::uint32_t> kept;
+    for (const auto& b : backups)
+        kept.push_back(test::Get(test::ReadBytes(b.string()), L::kMoney));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept.front(), 1001u);
+    EXPECT_EQ(kept.back(), 1010u);
+}
+
+TEST(Backups, ASaveWhoseBackupCannotBeWrittenWritesNothing) {
+    test::Workspace w(test::MakeSaveState());
+    const Bytes before = w.Contents();
+    w.dir.Write(kBackupFolderName, {}); // a file where the folder should be
+    w.form.txtMoney = "5";
+    const SaveResult result = w.Save();
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(result.message, "backup")) << result.message;
+    EXPECT_EQ(w.Contents(), before);
+}
+
+TEST(RealState, LoadAndSaveKeepEveryByteOutsideTheListedRanges) {
+    const auto fixture = test::SharedFixture("other-game-zsnes-v143.zst");
+    if (!fixture)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real-state round trip needs it";
+    const Bytes original = test::ReadBytes(*fixture);
+    test::Workspace w(original); // a copy: the shared file is read-only
+    ASSERT_EQ(w.Save().status, SaveStatus::Saved);
+    const Bytes saved = w.Contents();
+    ASSERT_EQ(saved.size(), original.size());
+    for (std::size_t offset : test::DifferingOffsets(original, saved)) {
+        bool listed = false;
+        for (const L::Range r : L::WrittenRanges())
+            listed = listed || (offset >= r.offset && offset < r.end());
+        EXPECT_TRUE(listed) << "byte 0x" << std::hex << offset << " changed";
+    }
+    EXPECT_EQ(std::vector<std::uint8_t>(saved.begin(), saved.begin() + 28),
+              std::vector<std::uint8_t>(original.begin(), original.begin() + 28));
+}
+
+} // namespace
+} // namespace ardentide
