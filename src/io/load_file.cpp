@@ -5,6 +5,7 @@
 #include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
+#include "state_container.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,14 +129,17 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
         result.error = file.error;
         return result;
     }
-    result.error = ImageError(path, file.bytes);
+    OpenedState state = OpenState(path, std::move(file.bytes));
+    result.error = state.ok() ? ImageError(path, state.image) : state.error;
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;
         return result;
     }
-    result.warning = ImageWarning(path, file.bytes);
-    LoadImage(file.bytes, form, session);
-    session.loadedImage = std::move(file.bytes);
+    if (state.kind == StateKind::Zsnes)
+        result.warning = ImageWarning(path, state.image);
+    LoadImage(state.image, form, session);
+    session.loadedImage =
+        state.kind == StateKind::Zsnes ? std::move(state.image) : std::move(state.file);
     result.status = LoadStatus::Loaded;
     return result;
 }

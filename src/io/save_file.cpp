@@ -6,6 +6,7 @@
 #include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
+#include "state_container.h"
 
 #include <cmath>
 
@@ -104,6 +105,14 @@ void ApplySlotWords(Image image, const EditorForm& form, int slot) {
     PutWord(image, at(S::kAttack), form.txtATK[i]);
 }
 
+// The load's message for a file that is no state, turned into the save's.
+std::string CannotSaveBecause(const std::string& path, const std::string& loadError) {
+    const std::string prefix = "Cannot load " + Quoted(path) + ": ";
+    const std::string reason =
+        loadError.rfind(prefix, 0) == 0 ? loadError.substr(prefix.size()) : loadError;
+    return "Cannot save " + Quoted(path) + ": " + reason + " Nothing was written.";
+}
+
 std::string TooShortToSave(const std::string& path, std::size_t size) {
     return "Cannot save " + Quoted(path) + ": the file is now too short to be a save state (" +
            std::to_string(size) + " bytes). The file was not changed.";
@@ -147,20 +156,32 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
             "Cannot save " + Quoted(path) + ": " + current.reason + ". Nothing was written.";
         return result;
     }
-    if (current.bytes.size() < L::kMinimumFileLength) {
-        result.message = TooShortToSave(path, current.bytes.size());
-        return result;
-    }
     if (!session.loadedImage.empty() && current.bytes != session.loadedImage &&
         !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
         result.message = Quoted(path) + " has changed on disk since it was loaded.";
         return result;
     }
+    const OpenedState state = OpenState(path, current.bytes);
+    if (!state.ok()) {
+        result.message = CannotSaveBecause(path, state.error);
+        return result;
+    }
+    if (state.image.size() < L::kMinimumFileLength) {
+        result.message = TooShortToSave(path, state.image.size());
+        return result;
+    }
 
-    Bytes image = current.bytes;
+    Bytes image = state.image;
     RosterBytes roster = session.rosterBytes;
     ApplyForm(image, form, roster, options.draw ? options.draw : ClockSeededDraw());
+    std::string packError;
+    Bytes content = PackState(state, image, packError);
+    if (!packError.empty()) {
+        result.message =
+            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
+        return result;
+    }
 
     const BackupResult backup =
         WriteBackup(path, current.bytes, std::chrono::system_clock::now(), options.backupsKept);
@@ -169,15 +190,16 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
     result.backupPath = backup.path;
-    if (std::string error = ReplaceFileContent(path, image, options.probe); !error.empty()) {
+    if (std::string error = ReplaceFileContent(path, content, options.probe); !error.empty()) {
         result.message = std::move(error);
         return result;
     }
 
     // Show what the file now holds.
     LoadImage(image, form, session);
-    result.warning = ImageWarning(path, image);
-    session.loadedImage = std::move(image);
+    if (state.kind == StateKind::Zsnes)
+        result.warning = ImageWarning(path, image);
+    session.loadedImage = std::move(content);
     result.status = SaveStatus::Saved;
     return result;
 }

@@ -125,6 +125,11 @@ inline constexpr Offset kHighestByteRead = EnemyHpLeft(kEnemyCount - 1).last();
 inline constexpr Offset kHighestByteWritten = kItemFlags.last();
 inline constexpr std::size_t kMinimumFileLength = kHighestByteWritten + 1;
 
+// The console's 128 KiB work memory, which holds every value above, lies in a ZSNES state from
+// kWorkMemoryStart on; other emulators keep the same memory elsewhere in their own files.
+inline constexpr Offset kWorkMemoryStart = 0xC13;
+inline constexpr std::size_t kWorkMemorySize = 0x20000;
+
 // ---- Checks of the layout ---------------------------------------------------------------------
 
 // Every range a save writes, one entry per field (the five slots expanded).
@@ -186,5 +191,7 @@ static_assert(PartySlot(kSlotCount - 1) + kPartySlotStride <= kSkillTables[0].of
 static_assert(RosterName(7).offset == 0x1414);
 static_assert(InSlot(4, slot::kExperience).offset == 0x7AA5 + 0x88);
 static_assert(kItemFlags.offset - kItemNumbers.offset == 0x140);
+static_assert(kTimeHours.offset >= kWorkMemoryStart, "every field lies in the work memory");
+static_assert(kHighestByteWritten < kWorkMemoryStart + kWorkMemorySize);
 
 } // namespace ardentide::layout
