@@ -1,0 +1,21 @@
+#include "box_range.h"
+
+#include "io/control_behaviour.h"
+
+#include <algorithm>
+
+namespace ardentide::ui {
+
+void KeepInRange(QLineEdit* box, std::int32_t upperLimit) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, upperLimit](const QString& text) {
+        const QString kept = QString::fromStdString(ClampToRange(text.toStdString(), upperLimit));
+        if (kept == text)
+            return;
+        // Setting the text runs this handler once more; the second pass finds the value in range.
+        const int cursor = box->cursorPosition();
+        box->setText(kept);
+        box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+    });
+}
+
+} // namespace ardentide::ui

@@ -1,0 +1,144 @@
+#include "character_panel.h"
+
+#include "fonts.h"
+#include "io/control_behaviour.h"
+#include "twips.h"
+#include "widget_factory.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace ardentide::ui {
+namespace {
+
+struct LabelPlace {
+    const char* caption;
+    int left, top;
+};
+constexpr LabelPlace kLabels[] = {
+    {"Character:", 1320, 120}, {"Level:", 3600, 120}, {"Name:", 1320, 720},  {"HP:", 120, 1560},
+    {"TP:", 2520, 1560},       {"ATK:", 120, 2280},   {"LUC:", 1320, 2280},  {"AGL:", 2520, 2280},
+    {"CON:", 120, 2640},       {"ACY:", 1320, 2640},  {"Exp.:", 2520, 2640}, {"WEAP:", 120, 3360},
+    {"BODY:", 120, 3840},      {"SHLD:", 120, 4320},  {"HEAD:", 120, 4800},  {"HAND:", 2640, 3360},
+    {"ACC1:", 2640, 3840},     {"ACC2:", 2640, 4320},
+};
+constexpr int kLabelCount = static_cast<int>(std::size(kLabels));
+constexpr int kCharacterLabelWidth = 735, kBoxHeight = 255, kListHeight = 330;
+
+struct ControlPlace {
+    std::string_view control;
+    int left, top, width;
+};
+constexpr ControlPlace kBoxes[] = {
+    {"txtLevel", 4200, 120, 495}, {"txtName", 2160, 720, 1215}, {"txtHPL", 480, 1560, 615},
+    {"txtHPR", 1320, 1560, 615},  {"txtTPL", 2880, 1560, 615},  {"txtTPR", 3720, 1560, 615},
+    {"txtATK", 600, 2280, 495},   {"txtLUC", 1800, 2280, 495},  {"txtAGL", 3000, 2280, 495},
+    {"txtCON", 600, 2640, 495},   {"txtACY", 1800, 2640, 495},  {"txtExp", 3000, 2640, 1575},
+};
+constexpr ControlPlace kEquipment[] = {
+    {"cboWEAP", 720, 3360, 1575},  {"cboBODY", 720, 3840, 1575},  {"cboSHLD", 720, 4320, 1575},
+    {"cboHEAD", 720, 4800, 1575},  {"cboHAND", 3240, 3360, 1575}, {"cboACC1", 3240, 3840, 1575},
+    {"cboACC2", 3240, 4320, 1575},
+};
+
+// Horizontal rules between the groups of values.
+constexpr int kLineTops[] = {1320, 2040, 3120};
+constexpr int kLineLeft = 120, kLineRight = 4800;
+
+} // namespace
+
+CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits, QWidget* parent)
+    : QWidget(parent), slot_(slot), portraits_(portraits) {
+    setObjectName(QStringLiteral("picOptions_%1").arg(slot + 1));
+    setFont(PanelFont());
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("imgSlot_%1").arg(slot));
+    picture_->move(Px(120), Px(120));
+    ShowPicture(Portrait::Default);
+
+    MakeLabels();
+    character_ =
+        MakeList(this, nullptr, "cboCharacter", slot, TwipsRect(2160, 120, 1215, kListHeight));
+    connect(character_, &QComboBox::currentIndexChanged, this, &CharacterPanel::CharacterPicked);
+    MakeBoxes();
+    MakeLines();
+    MakeEquipmentLists();
+}
+
+void CharacterPanel::MakeLabels() {
+    for (int j = 0; j < kLabelCount; ++j) {
+        const LabelPlace& place = kLabels[j];
+        QLabel* label = MakeLabel(this, QStringLiteral("Label1_%1").arg(slot_ * kLabelCount + j),
+                                  tr(place.caption), QPoint(Px(place.left), Px(place.top)));
+        if (j == 0) // the one label of fixed size
+            label->resize(std::max(label->width(), Px(kCharacterLabelWidth)), Px(kBoxHeight));
+    }
+}
+
+void CharacterPanel::MakeBoxes() {
+    for (const ControlPlace& place : kBoxes)
+        MakeBox(this, bound_, place.control, slot_,
+                TwipsRect(place.left, place.top, place.width, kBoxHeight));
+}
+
+void CharacterPanel::MakeLines() {
+    for (std::size_t j = 0; j < std::size(kLineTops); ++j) {
+        auto* line = new QFrame(this);
+        line->setObjectName(
+            QStringLiteral("Line1_%1")
+                .arg(slot_ * static_cast<int>(std::size(kLineTops)) + static_cast<int>(j)));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(Px(kLineLeft), Px(kLineTops[j]) - 1, Px(kLineRight - kLineLeft), 3);
+    }
+}
+
+void CharacterPanel::MakeEquipmentLists() {
+    for (const ControlPlace& place : kEquipment)
+        MakeList(this, &bound_, place.control, slot_,
+                 TwipsRect(place.left, place.top, place.width, kListHeight));
+}
+
+void CharacterPanel::CharacterPicked(int id) {
+    // The click's behaviour is the engine's: the portrait follows, the name box keeps its text.
+    EditorForm scratch;
+    scratch.imgSlot[static_cast<std::size_t>(slot_)] = portrait_;
+    PickCharacter(scratch, slot_, id);
+    ShowUnknown(scratch.cboCharacterUnknown[static_cast<std::size_t>(slot_)]);
+    ShowPicture(scratch.imgSlot[static_cast<std::size_t>(slot_)]);
+}
+
+void CharacterPanel::ShowPicture(Portrait portrait) {
+    portrait_ = portrait;
+    picture_->setPixmap(portraits_.Picture(portrait));
+    picture_->adjustSize(); // shown unscaled, at the picture's own size
+}
+
+void CharacterPanel::ShowUnknown(bool unknown) {
+    unknown_ = unknown;
+    const std::string_view text = unknown ? kUnknownCharacter : std::string_view{};
+    character_->setNoSelectionText(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void CharacterPanel::Show(const EditorForm& form) {
+    const auto s = static_cast<std::size_t>(slot_);
+    bound_.Show(form);
+    {
+        const QSignalBlocker quiet(character_); // the form already holds the portrait to show
+        character_->setCurrentIndex(form.cboCharacter[s]);
+    }
+    ShowUnknown(form.cboCharacterUnknown[s]);
+    ShowPicture(form.imgSlot[s]);
+}
+
+void CharacterPanel::Collect(EditorForm& form) const {
+    const auto s = static_cast<std::size_t>(slot_);
+    bound_.Collect(form);
+    form.cboCharacter[s] = character_->currentIndex();
+    form.cboCharacterUnknown[s] = unknown_ && character_->currentIndex() == kNoSelection;
+    form.imgSlot[s] = portrait_;
+}
+
+} // namespace ardentide::ui

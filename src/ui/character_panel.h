@@ -1,0 +1,44 @@
+#pragma once
+// One party slot's tab ("Chr#1" to "Chr#5"): who stands in the slot with portrait and name, level,
+// hit and technical points, statistics, experience and seven pieces of equipment.
+
+#include "bound_controls.h"
+#include "portrait_store.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ardentide::ui {
+
+class ListBox;
+
+class CharacterPanel : public QWidget {
+    Q_OBJECT
+public:
+    CharacterPanel(int slot, const PortraitStore& portraits, QWidget* parent = nullptr);
+
+    void Show(const EditorForm& form);
+    void Collect(EditorForm& form) const;
+
+    Portrait portrait() const { return portrait_; }
+
+private:
+    void MakeLabels();
+    void MakeBoxes();
+    void MakeLines();
+    void MakeEquipmentLists();
+    void CharacterPicked(int id);
+    void ShowPicture(Portrait portrait);
+    void ShowUnknown(bool unknown);
+
+    int slot_;
+    const PortraitStore& portraits_;
+    BoundControls bound_;
+    QLabel* picture_ = nullptr;
+    ListBox* character_ = nullptr;
+    Portrait portrait_ = Portrait::Default;
+    bool unknown_ = false;
+};
+
+} // namespace ardentide::ui

@@ -1,0 +1,111 @@
+#include "editor_app.h"
+
+#include "about_dialog.h"
+#include "ardentide/version.h"
+#include "editor_window.h"
+#include "tab_strip.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+namespace ardentide::ui {
+namespace {
+
+struct StartOptions {
+    QString saveState;
+    QString screenshot;      // grab the window into this file and quit (for the documentation)
+    int tab = 0;             // the tab selected for the screenshot
+    QString aboutScreenshot; // grab the About box into this file and quit
+};
+
+StartOptions ReadCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QApplication::translate("main", "Edits the values of a running game in a ZSNES save "
+                                        "state of Ardentide."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("savestate"),
+        QApplication::translate("main", "Save state to open at start (*.zs*)."),
+        QStringLiteral("[savestate]"));
+    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("png"));
+    QCommandLineOption tab(QStringLiteral("tab"), QString(), QStringLiteral("index"),
+                           QStringLiteral("0"));
+    QCommandLineOption about(QStringLiteral("about-screenshot"), QString(), QStringLiteral("png"));
+    for (QCommandLineOption* hidden : {&screenshot, &tab, &about}) {
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*hidden);
+    }
+    parser.process(app);
+
+    StartOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        options.saveState = parser.positionalArguments().constFirst();
+    options.screenshot = parser.value(screenshot);
+    options.tab = parser.value(tab).toInt();
+    options.aboutScreenshot = parser.value(about);
+    return options;
+}
+
+// Saves pictures of the window (and of the About box) once they are laid out, then quits.
+void GrabAndQuit(EditorWindow& window, const StartOptions& options) {
+    QTimer::singleShot(300, &window, [&window, options] {
+        bool ok = true;
+        if (!options.screenshot.isEmpty()) {
+            window.tabStrip()->setCurrentIndex(options.tab);
+            ok = window.grab().save(options.screenshot) && ok;
+        }
+        if (!options.aboutScreenshot.isEmpty()) {
+            AboutDialog about(&window);
+            about.show();
+            ok = about.grab().save(options.aboutScreenshot) && ok;
+        }
+        QCoreApplication::exit(ok ? 0 : 1);
+    });
+}
+
+// --help and --version answer without a screen, so they are read before the window system starts.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            return false;
+        if (argument == "-h" || argument == "-?" || argument == "--help" ||
+            argument == "--help-all" || argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+void NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("ardentide"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+}
+
+} // namespace
+
+int RunEditor(int argc, char* argv[]) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        const QCoreApplication app(argc, argv);
+        NameApplication();
+        ReadCommandLine(app); // prints the answer and ends the program
+        return 0;
+    }
+    QApplication app(argc, argv);
+    NameApplication();
+    const StartOptions options = ReadCommandLine(app);
+
+    EditorWindow window;
+    window.show();
+    if (!options.saveState.isEmpty()) {
+        // Loaded once the window stands, so that a message about the file has its owner.
+        QTimer::singleShot(0, &window, [&window, options] { window.loadPath(options.saveState); });
+    }
+    if (!options.screenshot.isEmpty() || !options.aboutScreenshot.isEmpty())
+        GrabAndQuit(window, options);
+    return QApplication::exec();
+}
+
+} // namespace ardentide::ui

@@ -1,0 +1,98 @@
+#include "editor_document.h"
+
+#include "io/load_file.h"
+#include "wait_cursor.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ardentide::ui {
+
+EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
+
+bool EditorDocument::Load(const QString& path, EditorForm& form) {
+    LoadResult result;
+    {
+        const WaitCursor busy;
+        result = LoadFile(QFile::encodeName(path).toStdString(), form, session_);
+    }
+    switch (result.status) {
+    case LoadStatus::NoPath:
+        return false;
+    case LoadStatus::Failed:
+        // The current file stays what it was: saving must never write one file's values into
+        // another that could not be read.
+        ShowProblem(QObject::tr("Cannot load"), result.error);
+        return false;
+    case LoadStatus::Loaded:
+        path_ = path;
+        if (!result.warning.empty())
+            ShowWarning(result.warning);
+        return true;
+    }
+    return false;
+}
+
+bool EditorDocument::Save(EditorForm& form) {
+    if (path_.isEmpty())
+        return false;
+    SaveOptions options = options_;
+    for (;;) {
+        SaveResult result;
+        {
+            const WaitCursor busy;
+            result = SaveFile(QFile::encodeName(path_).toStdString(), form, session_, options);
+        }
+        switch (result.status) {
+        case SaveStatus::NoPath:
+            return false;
+        case SaveStatus::Saved:
+            return true;
+        case SaveStatus::Failed:
+            ShowProblem(QObject::tr("Cannot save"), result.message);
+            return false;
+        case SaveStatus::ChangedOnDisk:
+            switch (AskAboutChangedFile(QString::fromStdString(result.message))) {
+            case ChangedOnDiskChoice::SaveAnyway:
+                options.saveIfChangedOnDisk = true;
+                continue;
+            case ChangedOnDiskChoice::Reload:
+                return Load(path_, form);
+            case ChangedOnDiskChoice::Cancel:
+                return false;
+            }
+        }
+        return false;
+    }
+}
+
+EditorDocument::ChangedOnDiskChoice
+EditorDocument::AskAboutChangedFile(const QString& message) const {
+    QMessageBox box(QMessageBox::Question, QObject::tr("File changed on disk"),
+                    message + QObject::tr("\n\nSave the window's values into it anyway, reload "
+                                          "what the file now holds, or cancel?"),
+                    QMessageBox::NoButton, dialogParent_);
+    box.setObjectName(QStringLiteral("changedOnDiskQuestion"));
+    QPushButton* saveAnyway = box.addButton(QObject::tr("Save anyway"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(QObject::tr("Reload"), QMessageBox::ResetRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveAnyway)
+        return ChangedOnDiskChoice::SaveAnyway;
+    if (box.clickedButton() == reload)
+        return ChangedOnDiskChoice::Reload;
+    return ChangedOnDiskChoice::Cancel;
+}
+
+void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {
+    QMessageBox::critical(dialogParent_, title, QString::fromStdString(text));
+}
+
+void EditorDocument::ShowWarning(const std::string& text) const {
+    QMessageBox::warning(dialogParent_, QObject::tr("Check the file"),
+                         QString::fromStdString(text));
+}
+
+} // namespace ardentide::ui

@@ -1,0 +1,10 @@
+#pragma once
+// The main window's menu bar: File (Load, Save, Exit) and Help (Topics, About), with access keys.
+
+namespace ardentide::ui {
+
+class EditorWindow;
+
+void AddEditorMenus(EditorWindow* window);
+
+} // namespace ardentide::ui

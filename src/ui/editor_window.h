@@ -1,0 +1,74 @@
+#pragma once
+// The main window "frmEditor": a tab strip over six panels (General and five party slots), the
+// menus, and the save state being edited.
+
+#include "editor_document.h"
+#include "portrait_store.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+namespace ardentide::ui {
+
+class CharacterPanel;
+class GeneralPanel;
+class HelpWindow;
+class TabStrip;
+
+inline constexpr int kPanelCount = 1 + layout::kSlotCount;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks the player for a save state to open, starting at the file last picked; an empty
+    // result means the player cancelled. Tests put their own in place of the file dialog.
+    using OpenDialog = std::function<QString(QWidget* parent, const QString& lastPicked)>;
+
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    void setOpenDialog(OpenDialog dialog) { openDialog_ = std::move(dialog); }
+    EditorDocument& document() { return document_; }
+
+    // Loads a file as if it had been picked in the open dialog.
+    bool loadPath(const QString& path);
+    QString currentPath() const { return document_.path(); }
+
+    // What the controls hold now.
+    EditorForm form() const;
+
+    TabStrip* tabStrip() const { return tabs_; }
+    QWidget* panel(int index) const { return panels_[static_cast<std::size_t>(index)]; }
+
+public slots:
+    void fileLoad();
+    void fileSave();
+    void helpTopics();
+    void helpAbout();
+    void showHelp();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* MakeWorkingSurface();
+    void SelectPanel(int index);
+    void ShowForm(const EditorForm& form);
+
+    PortraitStore portraits_;
+    EditorDocument document_;
+    OpenDialog openDialog_;
+    QString lastPicked_;
+    TabStrip* tabs_ = nullptr;
+    GeneralPanel* general_ = nullptr;
+    std::array<CharacterPanel*, layout::kSlotCount> characters_{};
+    std::array<QWidget*, kPanelCount> panels_{};
+    HelpWindow* help_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace ardentide::ui

@@ -1,0 +1,30 @@
+#include "help_window.h"
+
+#include "ui_resources.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ardentide::ui {
+
+const char* HelpWindow::kStartPage = "qrc:/help/index.html";
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    EnsureResources();
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("Ardentide Save State Editor Help"));
+    // Closing the main window ends the program even while the help stays open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(560, 520);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setSource(QUrl(QString::fromLatin1(kStartPage)));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+}
+
+} // namespace ardentide::ui
