@@ -1,0 +1,142 @@
+#include "checks.h"
+
+#include "edit_script.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "model/layout.h"
+#include "model/utf8.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace ardentide::fuzz {
+namespace {
+
+namespace L = layout;
+
+constexpr const char* kPath = "fuzz.zst";
+
+// Stretches of the least length that no written range covers, in order.
+const std::vector<L::Range>& UnwrittenStretches() {
+    static const auto stretches = [] {
+        auto written = L::WrittenRanges();
+        std::sort(written.begin(), written.end(),
+                  [](L::Range a, L::Range b) { return a.offset < b.offset; });
+        std::vector<L::Range> gaps;
+        L::Offset from = 0;
+        for (const L::Range r : written) {
+            if (r.offset > from)
+                gaps.push_back({from, r.offset - from});
+            from = std::max(from, r.end());
+        }
+        if (from < L::kMinimumFileLength)
+            gaps.push_back({from, L::kMinimumFileLength - from});
+        return gaps;
+    }();
+    return stretches;
+}
+
+// First byte outside the written ranges where the images differ (the same length assumed).
+std::optional<std::size_t> ChangedOutsideWrittenRanges(const Bytes& before, const Bytes& after) {
+    auto stretches = UnwrittenStretches();
+    stretches.push_back({L::kMinimumFileLength, before.size() - L::kMinimumFileLength});
+    for (const L::Range s : stretches) {
+        // memcmp first: a loop of our own would pay the coverage hooks on every byte.
+        if (std::memcmp(before.data() + s.offset, after.data() + s.offset, s.width) == 0)
+            continue;
+        for (std::size_t i = s.offset;; ++i)
+            if (before[i] != after[i])
+                return i;
+    }
+    return std::nullopt;
+}
+
+std::string Hex(std::size_t value) {
+    constexpr const char* kDigits = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    return "0x" + text;
+}
+
+std::string CheckForm(EditorForm& form, const EditingSession& session) {
+    for (const ControlInfo& control : FormControls()) {
+        if (control.kind != ControlKind::List)
+            continue;
+        for (int element = 0; element < control.elements; ++element) {
+            const int index = *control.index(form, element);
+            if (index < kNoSelection || index >= static_cast<int>(control.entries.size()))
+                return std::string(control.name) + "(" + std::to_string(element) +
+                       ") selects entry " + std::to_string(index) + " of " +
+                       std::to_string(control.entries.size());
+        }
+    }
+    for (int slot = 0; slot < L::kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (form.cboCharacterUnknown[i] && form.cboCharacter[i] != kNoSelection)
+            return "slot " + std::to_string(slot) + " shows \"Unknown\" and an entry at once";
+        const auto portrait = static_cast<int>(form.imgSlot[i]);
+        if (portrait < 0 || portrait >= kPortraitCount)
+            return "slot " + std::to_string(slot) + " shows portrait " + std::to_string(portrait);
+        (void)CharacterListText(form, slot);
+    }
+    const ControlInfo& nameBox = *FindControl("txtName");
+    for (const std::string& name : session.rosterNameText)
+        if (Utf8Length(name) > static_cast<std::size_t>(nameBox.maxLength))
+            return "stored name \"" + name + "\" is longer than its box";
+    return {};
+}
+
+} // namespace
+
+std::string CheckLoad(std::span<const std::uint8_t> input) {
+    const Bytes asGiven(input.begin(), input.end());
+    const bool refused = !ImageError(kPath, asGiven).empty();
+    if (refused != (asGiven.size() < L::kMinimumFileLength))
+        return std::string(refused ? "refused" : "accepted") + " a state of " +
+               std::to_string(asGiven.size()) + " bytes";
+    (void)ImageWarning(kPath, asGiven);
+
+    const Bytes image = StateFromBytes(input);
+    EditorForm form;
+    EditingSession session;
+    LoadImage(image, form, session);
+    return CheckForm(form, session);
+}
+
+std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
+    ByteReader reader(input);
+    const EditScript script = DecodeEditScript(reader);
+    const Bytes loaded = StateFromBytes(reader.Rest());
+    if (!ImageError(kPath, loaded).empty())
+        return "a state of " + std::to_string(loaded.size()) + " bytes was refused";
+
+    EditorForm form;
+    EditingSession session;
+    LoadImage(loaded, form, session);
+    ApplyEdits(script, form);
+
+    Bytes saved = loaded;
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(saved, form, roster, SeededDraw(script.drawSeed));
+    if (saved.size() != loaded.size())
+        return "the save changed the length from " + std::to_string(loaded.size()) + " to " +
+               std::to_string(saved.size());
+    if (const auto changed = ChangedOutsideWrittenRanges(loaded, saved))
+        return "the save changed byte " + Hex(*changed) + ", which no field covers";
+
+    if (const std::string error = ImageError(kPath, saved); !error.empty())
+        return "the saved state does not load: " + error;
+    EditorForm reloaded;
+    EditingSession again;
+    LoadImage(saved, reloaded, again);
+    if (std::string broken = CheckForm(reloaded, again); !broken.empty())
+        return "after the save: " + broken;
+    return {};
+}
+
+} // namespace ardentide::fuzz

@@ -1,0 +1,20 @@
+#pragma once
+// What must hold for any input, whatever its bytes: shared by the fuzzers, which stop at the first
+// broken promise, and by the test that replays their corpus and every input that once failed.
+// Each returns what went wrong, or nothing.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ardentide::fuzz {
+
+// Loading: a state is refused exactly when it is too short, and a state that loads gives controls
+// a window can show (every list on one of its entries or none, every name fitting its box).
+std::string CheckLoad(std::span<const std::uint8_t> input);
+
+// Loading, editing as the input says, saving and loading again: the saved state keeps its length,
+// no byte outside the fields a save writes changes, and the saved state loads as above.
+std::string CheckEditRoundTrip(std::span<const std::uint8_t> input);
+
+} // namespace ardentide::fuzz

@@ -1,0 +1,94 @@
+#include "edit_script.h"
+
+#include "model/utf8.h"
+
+#include <memory>
+
+namespace ardentide::fuzz {
+namespace {
+
+// Raw bytes up to four per character, cut back until the box would accept them.
+std::string BoxText(ByteReader& reader, int maxLength) {
+    constexpr int kMostBytesPerCharacter = 4;
+    const auto length = reader.Byte() % (kMostBytesPerCharacter * maxLength + 1);
+    const auto bytes = reader.Take(static_cast<std::size_t>(length));
+    std::string text(bytes.begin(), bytes.end());
+    while (Utf8Length(text) > static_cast<std::size_t>(maxLength))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+EditScript DecodeEditScript(ByteReader& reader) {
+    const auto controls = FormControls();
+    EditScript script;
+    const int count = reader.Byte() % (kMostEdits + 1);
+    for (int i = 0; i < count; ++i) {
+        Edit edit;
+        edit.control = &controls[reader.Byte() % controls.size()];
+        edit.element = reader.Byte() % edit.control->elements;
+        switch (edit.control->kind) {
+        case ControlKind::Box:
+            edit.text = BoxText(reader, edit.control->maxLength);
+            break;
+        case ControlKind::List: {
+            const auto choices = static_cast<int>(edit.control->entries.size()) + 1;
+            edit.value = reader.Word() % choices - 1; // -1 clears the selection
+            break;
+        }
+        case ControlKind::Toggle:
+        case ControlKind::Checks:
+            edit.value = reader.Byte() & 1;
+            break;
+        case ControlKind::Options:
+            edit.value = reader.Byte() % edit.control->elements;
+            break;
+        }
+        script.edits.push_back(std::move(edit));
+    }
+    script.drawSeed = reader.Long();
+    return script;
+}
+
+void ApplyEdits(const EditScript& script, EditorForm& form) {
+    for (const Edit& edit : script.edits) {
+        const ControlInfo& control = *edit.control;
+        switch (control.kind) {
+        case ControlKind::Box:
+            SetBoxText(form, control, edit.element, edit.text);
+            break;
+        case ControlKind::List:
+            PickListEntry(form, control, edit.element, edit.value);
+            break;
+        case ControlKind::Toggle:
+            form.cmdTres = edit.value ? kTreasureOn : kTreasureOff;
+            break;
+        case ControlKind::Options:
+            form.optItem = edit.value;
+            break;
+        case ControlKind::Checks:
+            form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.value != 0;
+            break;
+        }
+    }
+}
+
+RandomDraw SeededDraw(std::uint32_t seed) {
+    // A 32-bit xorshift whose top 24 bits make the float: every step of 2^-24 from 0 to just
+    // below 1 can come out, and a seed of 0 gives 0 every time.
+    constexpr int kMantissaBits = 24;
+    auto state = std::make_shared<std::uint32_t>(seed);
+    return [state] {
+        std::uint32_t x = *state;
+        const float r =
+            static_cast<float>(x >> (32 - kMantissaBits)) / static_cast<float>(1u << kMantissaBits);
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        *state = x;
+        return r;
+    };
+}
+
+} // namespace ardentide::fuzz
