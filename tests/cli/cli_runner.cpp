@@ -1,0 +1,86 @@
+#include "cli_runner.h"
+
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace ardentide::test {
+namespace fs = std::filesystem;
+namespace L = layout;
+namespace S = layout::slot;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+// Runs the program with args; standard output and error go to files of a folder of their own.
+Outcome RunCli(const std::vector<std::string>& args) {
+    const TempDir capture;
+    const std::string outPath = (capture.path() / "out").string();
+    const std::string errPath = (capture.path() / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
+    std::vector<std::string> storage{ARDENTIDE_CLI};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : storage)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    Outcome outcome;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ARDENTIDE_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << ARDENTIDE_CLI;
+        return outcome;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadText(outPath);
+    outcome.err = ReadText(errPath);
+    return outcome;
+}
+
+Bytes Slice(const Bytes& image, L::Range field) {
+    const auto first = image.begin() + static_cast<std::ptrdiff_t>(field.offset);
+    return Bytes(first, first + static_cast<std::ptrdiff_t>(field.width));
+}
+
+Bytes KnownState() {
+    Bytes image = MakeSaveState(7);
+    Set(image, L::kMoney, 123456);
+    Set(image, L::kFoodFirst, 100);
+    Set(image, L::kFoodSecond, 50);
+    Set(image, L::kEra, 9);
+    Set(image, L::kTimeHours, 7);
+    Set(image, L::EnemyHpLeft(2), 0xFFFF);
+    Set(image, L::EnemyHpRight(2), 42);
+    SetSlot(image, 0, S::kCharacter, 200);
+    SetSlot(image, 1, S::kCharacter, 3);
+    SetBytes(image, L::InSlot(2, S::Equipment(0)).offset, {10, 7});
+    SetBytes(image, L::InSlot(3, S::kExperience).offset, {0x40, 0x42, 0x0F});
+    SetSlot(image, 4, S::kConstitution, 200);
+    return image;
+}
+
+} // namespace ardentide::test

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the built ardentide-cli as a player would, on fixture files.
+
+#include "io/save_state_file.h"
+#include "model/layout.h"
+
+#include <string>
+#include <vector>
+
+namespace ardentide::test {
+
+struct Outcome {
+    int status = -1; // the exit status; -1 when the program did not exit normally
+    std::string out, err;
+};
+
+// Runs the program with args (without the program name) and waits for it.
+Outcome RunCli(const std::vector<std::string>& args);
+
+// A state whose shown values are known; the tests name the bytes it sets.
+Bytes KnownState();
+
+Bytes Slice(const Bytes& image, layout::Range field);
+
+} // namespace ardentide::test

@@ -1,0 +1,137 @@
+// set stores what the window stores after the same edits, and nothing else.
+
+#include "cli_runner.h"
+#include "io/backups.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace ardentide {
+namespace {
+
+namespace fs = std::filesystem;
+namespace L = layout;
+namespace S = layout::slot;
+using test::KnownState;
+using test::Outcome;
+using test::RunCli;
+using test::TempDir;
+
+struct SetCase {
+    std::vector<std::string> assignments;
+    L::Range field;
+    Bytes bytes;                // what the field holds after the save
+    L::Range alsoChanged{0, 0}; // a character pick also stores the slot's name box
+};
+
+TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
+    const Bytes original = KnownState();
+    const TempDir plainDir;
+    const std::string plain = plainDir.Write("plain.zst", original);
+    ASSERT_EQ(RunCli({"set", plain}).status, 0);
+    const Bytes plainSave = test::ReadBytes(plain);
+
+    const Bytes mint(L::kSkillTables[1].width, 1);
+    const SetCase cases[] = {
+        {{"txtMoney=5000"}, L::kMoney, {0x88, 0x13, 0x00, 0x00}},
+        {{"txtCON.1=300"}, L::InSlot(1, S::kConstitution), {255}},
+        {{"cboWEAP.2=266"}, L::InSlot(2, S::Equipment(0)), {10, 1}},
+        {{"cboWEAP.2=10-Pudding"}, L::InSlot(2, S::Equipment(0)), {10, 1}},
+        {{"cboHEAD.0=0"}, L::InSlot(0, S::Equipment(3)), {0, 0}},
+        {{"cboAge=1-Past"}, L::kEra, {1}},
+        {{"cboAge=2"}, L::kEra, {2}},
+        {{"chkSkills.1=1"}, L::kSkillTables[1], mint},
+        {{"cmdTres=ON"}, L::kTreasureFlags, {0xFF, 0xFF, 0xFF}},
+        {{"cboCharacter.0=5-Ramberd"}, L::InSlot(0, S::kCharacter), {5}, L::RosterName(5)},
+        {{"txtLevel.4=40", "txtLevel.4=41"}, L::InSlot(4, S::kLevel), {41}},
+        {{"txtFood=70000"}, {L::kFoodFirst.offset, 4}, {0xFF, 0x7F, 0xFF, 0x7F}},
+        {{"txtExp.3=9999999"}, L::InSlot(3, S::kExperience), {0x7F, 0x96, 0x98}},
+    };
+    for (const SetCase& c : cases) {
+        const TempDir dir;
+        const std::string path = dir.Write("game.zst", original);
+        std::vector<std::string> args{"set", path};
+        args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+        const Outcome run = RunCli(args);
+        const std::string what = c.assignments.front();
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err;
+        EXPECT_EQ(run.err, "") << what;
+
+        const Bytes saved = test::ReadBytes(path);
+        EXPECT_EQ(test::Slice(saved, c.field), c.bytes) << what;
+        const auto within = [](std::size_t offset, L::Range r) {
+            return offset >= r.offset && offset < r.end();
+        };
+        for (const std::size_t offset : test::DifferingOffsets(saved, plainSave))
+            EXPECT_TRUE(within(offset, c.field) || within(offset, c.alsoChanged))
+                << what << " changed 0x" << std::hex << offset;
+        EXPECT_TRUE(fs::is_directory(dir.path() / kBackupFolderName)) << what;
+    }
+}
+
+TEST(CliSet, WithoutAssignmentsItSavesAsTheWindowDoesRightAfterALoad) {
+    const TempDir cliDir, libraryDir;
+    const std::string byCli = cliDir.Write("game.zst", KnownState());
+    const std::string byLibrary = libraryDir.Write("game.zst", KnownState());
+
+    ASSERT_EQ(RunCli({"set", byCli}).status, 0);
+    EditorForm form;
+    EditingSession session;
+    ASSERT_TRUE(LoadFile(byLibrary, form, session).ok());
+    ASSERT_EQ(SaveFile(byLibrary, form, session).status, SaveStatus::Saved);
+
+    EXPECT_EQ(test::DifferingOffsets(test::ReadBytes(byCli), test::ReadBytes(byLibrary)),
+              std::vector<std::size_t>{});
+}
+
+TEST(CliSet, StoresWhatTheWindowStoresAfterTheSameEdits) {
+    const TempDir cliDir, windowDir;
+    const std::string byCli = cliDir.Write("game.zst", KnownState());
+    const std::string byWindow = windowDir.Write("game.zst", KnownState());
+
+    const Outcome run = RunCli(
+        {"set", byCli, "txtMoney=5000", "txtFood=70000", "txtCON.1=300", "txtName.0=Zoë",
+         "cboCharacter.0=3-Arche", "cboWEAP.2=266", "cboAge=1-Past", "chkSkills.1=1", "cmdTres=ON",
+         "optItem=1", "txtLevel.4=40", "txtEnemyHPL.3=1234", "txtExp.3=9999999", "txtHPR.2=abc"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // What the window's controls hold after the same typing and picking.
+    EditorForm form;
+    EditingSession session;
+    ASSERT_TRUE(LoadFile(byWindow, form, session).ok());
+    form.txtMoney = "5000";
+    form.txtFood = "65534";
+    form.txtCON[1] = "255";
+    form.txtName[0] = "Zoë";
+    form.cboCharacter[0] = 3;
+    form.cboCharacterUnknown[0] = false;
+    form.imgSlot[0] = Portrait::Arche;
+    form.cboWEAP[2] = 266;
+    form.cboAge = 1;
+    form.chkSkills[1] = true;
+    form.cmdTres = "ON";
+    form.optItem = kEveryItem;
+    form.txtLevel[4] = "40";
+    form.txtEnemyHPL[3] = "1234";
+    form.txtExp[3] = "9999999";
+    form.txtHPR[2] = "abc";
+    ASSERT_EQ(SaveFile(byWindow, form, session).status, SaveStatus::Saved);
+    EXPECT_EQ(test::DifferingOffsets(test::ReadBytes(byCli), test::ReadBytes(byWindow)),
+              std::vector<std::size_t>{});
+
+    // A fresh window shows what the window shows after its save reloaded the file.
+    const auto json = nlohmann::json::parse(RunCli({"show", byCli, "--json"}).out);
+    EXPECT_EQ(json["cboCharacter"][0], 3);
+    EXPECT_EQ(json["imgSlot"][0], "imgArche");
+    EXPECT_EQ(json["txtName"][0], form.txtName[0]); // the stored name keeps its letters only
+    EXPECT_EQ(json["txtCON"][1], "255");
+    EXPECT_EQ(json["cboWEAP"][2], 266);
+    EXPECT_EQ(json["txtFood"], "65534");
+    EXPECT_EQ(json["txtHPR"][2], "0");
+}
+
+} // namespace
+} // namespace ardentide
