@@ -78,7 +78,11 @@ int Show(const Args& args, std::ostream& out, std::ostream& err) {
     else
         WriteFormText(form, out);
     out << std::flush;
-    return out ? kSuccess : kFileError;
+    if (!out) {
+        Message(err, "show " + Quoted(files.front()) + ": the output could not be written.");
+        return kFileError;
+    }
+    return kSuccess;
 }
 
 int Set(const Args& args, std::ostream& out, std::ostream& err) {
