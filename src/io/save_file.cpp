@@ -183,6 +183,11 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
 
+    // Nothing, not even a backup, is written for a file that cannot take the save.
+    if (std::string error = CheckWritable(path); !error.empty()) {
+        result.message = std::move(error);
+        return result;
+    }
     const BackupResult backup =
         WriteBackup(path, current.bytes, std::chrono::system_clock::now(), options.backupsKept);
     if (!backup.error.empty()) {

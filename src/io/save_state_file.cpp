@@ -126,25 +126,46 @@ ReadResult ReadWholeFile(const std::string& path) {
     return result;
 }
 
+namespace {
+
+struct WritableFile {
+    fs::path target; // symbolic links followed
+    struct stat info {};
+    std::string error;
+};
+
+WritableFile FindWritableFile(const std::string& path) {
+    WritableFile file;
+    std::error_code ec;
+    file.target = fs::canonical(path, ec);
+    if (ec)
+        file.error = "Cannot save " + Quoted(path) + ": " + Reason(ec.value()) + ".";
+    else if (::stat(file.target.c_str(), &file.info) != 0)
+        file.error = "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+    else if (!S_ISREG(file.info.st_mode))
+        file.error = "Cannot save " + Quoted(path) + ": it is not a file.";
+    // A file nobody may write stays as it is, even for a user who could replace it.
+    else if ((file.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        file.error = "Cannot save " + Quoted(path) + ": the file is read-only.";
+    else if (FileDescriptor probe(::open(file.target.c_str(), O_WRONLY | O_CLOEXEC));
+             probe.get() < 0)
+        file.error = "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+    return file;
+}
+
+} // namespace
+
+std::string CheckWritable(const std::string& path) {
+    return FindWritableFile(path).error;
+}
+
 std::string ReplaceFileContent(const std::string& path, const Bytes& content,
                                const WriteProbe& probe) {
-    std::error_code ec;
-    const fs::path target = fs::canonical(path, ec);
-    if (ec)
-        return "Cannot save " + Quoted(path) + ": " + Reason(ec.value()) + ".";
-    struct stat info {};
-    if (::stat(target.c_str(), &info) != 0)
-        return "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
-    if (!S_ISREG(info.st_mode))
-        return "Cannot save " + Quoted(path) + ": it is not a file.";
-    // A file nobody may write stays as it is, even for a user who could replace it.
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return "Cannot save " + Quoted(path) + ": the file is read-only.";
-    {
-        FileDescriptor probeOpen(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (probeOpen.get() < 0)
-            return "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
-    }
+    const WritableFile file = FindWritableFile(path);
+    if (!file.error.empty())
+        return file.error;
+    const fs::path& target = file.target;
+    const struct stat& info = file.info;
 
     RemoveStaleTemporaries(target);
     std::string pattern =

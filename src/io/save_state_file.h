@@ -32,6 +32,9 @@ using WriteProbe = std::function<bool(std::size_t written)>;
 std::string ReplaceFileContent(const std::string& path, const Bytes& content,
                                const WriteProbe& probe = {});
 
+// Why the file at path cannot be replaced (missing, not a file, read-only, no access), or nothing.
+std::string CheckWritable(const std::string& path);
+
 // The file a path stands for once symbolic links are followed (the path itself when it names
 // nothing that exists).
 std::string ResolvedPath(const std::string& path);

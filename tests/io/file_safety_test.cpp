@@ -39,6 +39,7 @@ TEST(SaveSafety, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_TRUE(Contains(result.message, "read-only")) << result.message;
     EXPECT_EQ(w.Contents(), before);
     EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
+    EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName)) << "a refused save backs up nothing";
 }
 
 TEST(SaveSafety, AMissingFileIsNotCreated) {
