@@ -3,6 +3,7 @@
 #include "edit_script.h"
 #include "io/load_file.h"
 #include "io/save_file.h"
+#include "io/state_container.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 
@@ -91,17 +92,40 @@ std::string CheckForm(EditorForm& form, const EditingSession& session) {
     return {};
 }
 
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Whether two unpacked Snes9x states differ outside the work memory that starts at ramData.
+bool DifferOutsideMemory(const Bytes& a, const Bytes& b, std::size_t ramData) {
+    const std::size_t end = ramData + L::kWorkMemorySize;
+    return a.size() != b.size() || std::memcmp(a.data(), b.data(), ramData) != 0 ||
+           std::memcmp(a.data() + end, b.data() + end, a.size() - end) != 0;
+}
+
 } // namespace
 
 std::string CheckLoad(std::span<const std::uint8_t> input) {
-    const Bytes asGiven(input.begin(), input.end());
-    const bool refused = !ImageError(kPath, asGiven).empty();
-    if (refused != (asGiven.size() < L::kMinimumFileLength))
-        return std::string(refused ? "refused" : "accepted") + " a state of " +
-               std::to_string(asGiven.size()) + " bytes";
-    (void)ImageWarning(kPath, asGiven);
-
-    const Bytes image = StateFromBytes(input);
+    const Bytes file(input.begin(), input.end());
+    const OpenedState opened = OpenState(kPath, file);
+    if (!opened.ok()) {
+        if (!Contains(opened.error, Quoted(kPath)))
+            return "a refusal does not name the file: " + opened.error;
+    } else {
+        const bool refused = !ImageError(kPath, opened.image).empty();
+        if (refused != (opened.image.size() < L::kMinimumFileLength))
+            return std::string(refused ? "refused" : "accepted") + " an image of " +
+                   std::to_string(opened.image.size()) + " bytes";
+        (void)ImageWarning(kPath, opened.image);
+        if (!refused) {
+            EditorForm form;
+            EditingSession session;
+            LoadImage(opened.image, form, session);
+            return CheckForm(form, session);
+        }
+    }
+    // Bytes that do not load as they are still reach every field, repeated into an image.
+    const Bytes image = Repeated(input, L::kMinimumFileLength);
     EditorForm form;
     EditingSession session;
     LoadImage(image, form, session);
@@ -110,30 +134,48 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
 
 std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     ByteReader reader(input);
+    const auto kind = static_cast<Container>(reader.Byte() % kContainerCount);
+    const std::uint8_t nameLength = reader.Byte();
     const EditScript script = DecodeEditScript(reader);
-    const Bytes loaded = StateFromBytes(reader.Rest());
-    if (!ImageError(kPath, loaded).empty())
-        return "a state of " + std::to_string(loaded.size()) + " bytes was refused";
+    const Bytes file = StateFile(kind, reader.Rest(), nameLength);
 
+    const OpenedState opened = OpenState(kPath, file);
+    if (!opened.ok())
+        return "a well-formed state was refused: " + opened.error;
+    if (const std::string error = ImageError(kPath, opened.image); !error.empty())
+        return "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
-    LoadImage(loaded, form, session);
+    LoadImage(opened.image, form, session);
     ApplyEdits(script, form);
 
-    Bytes saved = loaded;
+    Bytes saved = opened.image;
     RosterBytes roster = session.rosterBytes;
     ApplyForm(saved, form, roster, SeededDraw(script.drawSeed));
-    if (saved.size() != loaded.size())
-        return "the save changed the length from " + std::to_string(loaded.size()) + " to " +
+    if (saved.size() != opened.image.size())
+        return "the save changed the length from " + std::to_string(opened.image.size()) + " to " +
                std::to_string(saved.size());
-    if (const auto changed = ChangedOutsideWrittenRanges(loaded, saved))
+    if (const auto changed = ChangedOutsideWrittenRanges(opened.image, saved))
         return "the save changed byte " + Hex(*changed) + ", which no field covers";
 
-    if (const std::string error = ImageError(kPath, saved); !error.empty())
-        return "the saved state does not load: " + error;
+    std::string packError;
+    const Bytes content = PackState(opened, saved, packError);
+    if (!packError.empty())
+        return "packing the saved state failed: " + packError;
+    const OpenedState reopened = OpenState(kPath, content);
+    if (!reopened.ok())
+        return "the saved file does not open: " + reopened.error;
+    if (reopened.kind != opened.kind)
+        return "the saved file opens as a " + std::string(StateKindName(reopened.kind));
+    if (reopened.image != saved)
+        return "the saved file does not hold the saved image";
+    if (kind != Container::Zsnes &&
+        DifferOutsideMemory(opened.unpacked, reopened.unpacked, opened.ramData))
+        return "the saved Snes9x state changed outside its work memory";
+
     EditorForm reloaded;
     EditingSession again;
-    LoadImage(saved, reloaded, again);
+    LoadImage(reopened.image, reloaded, again);
     if (std::string broken = CheckForm(reloaded, again); !broken.empty())
         return "after the save: " + broken;
     return {};

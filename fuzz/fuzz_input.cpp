@@ -3,24 +3,75 @@
 #include "model/layout.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <zlib.h>
 
 namespace ardentide::fuzz {
+namespace {
 
-Bytes StateFromBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() >= layout::kMinimumFileLength)
+namespace L = layout;
+
+void Append(Bytes& to, std::string_view text) {
+    to.insert(to.end(), text.begin(), text.end());
+}
+
+// "NAM:000012:" then the data.
+void AppendBlock(Bytes& to, const char* name, const Bytes& data) {
+    char header[16];
+    std::snprintf(header, sizeof header, "%.3s:%06zu:", name, data.size());
+    Append(to, header);
+    to.insert(to.end(), data.begin(), data.end());
+}
+
+Bytes Gzip(const Bytes& in) {
+    constexpr int kGzipWindowBits = 15 + 16;
+    constexpr int kMemoryLevel = 8;
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&z, static_cast<uLong>(in.size())));
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+} // namespace
+
+Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length) {
+    if (bytes.size() >= length)
         return Bytes(bytes.begin(), bytes.end());
-    Bytes image(layout::kMinimumFileLength + bytes.size());
+    Bytes out(length + bytes.size());
     if (bytes.empty())
-        return image;
+        return out;
     // Doubling the repeated prefix keeps the period and costs a few copies instead of a loop per
     // byte (which the fuzzer's coverage hooks would make slow).
-    std::copy(bytes.begin(), bytes.end(), image.begin());
-    for (std::size_t filled = bytes.size(); filled < image.size();) {
-        const std::size_t n = std::min(filled, image.size() - filled);
-        std::copy_n(image.begin(), n, image.begin() + static_cast<std::ptrdiff_t>(filled));
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    for (std::size_t filled = bytes.size(); filled < out.size();) {
+        const std::size_t n = std::min(filled, out.size() - filled);
+        std::copy_n(out.begin(), n, out.begin() + static_cast<std::ptrdiff_t>(filled));
         filled += n;
     }
-    return image;
+    return out;
+}
+
+Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength) {
+    if (kind == Container::Zsnes)
+        return Repeated(bytes, L::kMinimumFileLength);
+
+    // The memory as a ZSNES image would hold it from kWorkMemoryStart on, cut to its size.
+    Bytes memory = Repeated(bytes, L::kWorkMemorySize);
+    memory.resize(L::kWorkMemorySize);
+    Bytes state;
+    Append(state, "#!s9xsnp:0011\n");
+    AppendBlock(state, "NAM", Bytes(nameLength, 'n'));
+    AppendBlock(state, "RAM", memory);
+    AppendBlock(state, "SRA", Bytes(nameLength, 's'));
+    return kind == Container::Snes9x ? state : Gzip(state);
 }
 
 } // namespace ardentide::fuzz

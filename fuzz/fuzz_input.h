@@ -1,5 +1,5 @@
 #pragma once
-// Reading a fuzzer's input as a stream of choices, and turning its bytes into a save state.
+// Reading a fuzzer's input as a stream of choices, and turning its bytes into save-state files.
 
 #include "io/save_state_file.h"
 
@@ -38,9 +38,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// A state the loading code accepts, made from the bytes: as they are when they are long enough,
-// otherwise repeated up to the least length plus their own length, so that short inputs (which
-// mutate quickly) still reach every field and still vary the length.
-Bytes StateFromBytes(std::span<const std::uint8_t> bytes);
+// The bytes when they are at least length long, otherwise the bytes repeated up to length plus
+// their own length, so that short inputs (which mutate quickly) still reach every field and still
+// vary the length. Zeros for no bytes.
+Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length);
+
+enum class Container { Zsnes, Snes9x, Snes9xCompressed };
+inline constexpr int kContainerCount = 3;
+
+// A file of the kind whose game memory comes from the bytes (as Repeated makes it). A Snes9x state
+// gets a name block of nameLength bytes before its memory and a cartridge-memory block after it.
+Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength);
 
 } // namespace ardentide::fuzz
