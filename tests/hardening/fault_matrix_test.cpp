@@ -1,0 +1,234 @@
+// Saves that meet a hostile file system: a folder that may not be written, a path that is no longer
+// a file, a disk that fills up. Each ends in a clear message with the file as it was.
+
+#include "io/backups.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <iostream>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ardentide {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Outcome {
+    SaveStatus status = SaveStatus::NoPath;
+    std::string message;
+};
+
+// Loads the state, changes the money and saves.
+Outcome LoadEditSave(const std::string& path, const SaveOptions& options = {}) {
+    EditorForm form;
+    EditingSession session;
+    const LoadResult loaded = LoadFile(path, form, session);
+    if (!loaded.ok())
+        return {SaveStatus::Failed, "load: " + loaded.error};
+    form.txtMoney = "4321";
+    const SaveResult saved = SaveFile(path, form, session, options);
+    return {saved.status, saved.message};
+}
+
+// Runs LoadEditSave where permission bits hold: in this process for an ordinary user, and in a
+// child process switched to the user "nobody" for root, whom permission bits do not stop. Nothing
+// when the switch fails.
+std::optional<Outcome> LoadEditSaveWithoutPrivileges(const std::string& path) {
+    if (::geteuid() != 0)
+        return LoadEditSave(path);
+    constexpr uid_t kNobody = 65534;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(1);
+        const Outcome outcome = LoadEditSave(path);
+        const std::string report = static_cast<char>(outcome.status) + outcome.message;
+        const bool sent = ::write(pipeFds[1], report.data(), report.size()) ==
+                          static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || report.empty())
+        return std::nullopt;
+    return Outcome{static_cast<SaveStatus>(report[0]), report.substr(1)};
+}
+
+TEST(FaultMatrix, AFolderThatCannotBeWrittenKeepsTheFileAsItWas) {
+    const struct {
+        const char* what;
+        bool backupsFolderReady; // then the failure comes at the temporary file, not the backup
+        const char* reason;
+    } cases[] = {
+        {"no backups folder yet", false, "backup could not be written"},
+        {"a writable backups folder", true, "cannot create a temporary file"},
+    };
+    constexpr auto kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec;
+    constexpr auto kReadAndWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::group_write |
+                                   fs::perms::others_read | fs::perms::others_write;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path folder = dir.path() / "states";
+        fs::create_directory(folder);
+        const Bytes original = test::MakeSaveState();
+        const std::string path = dir.Write("states/state.zst", original);
+        if (c.backupsFolderReady) {
+            fs::create_directory(folder / kBackupFolderName);
+            fs::permissions(folder / kBackupFolderName, fs::perms::all);
+        }
+        // The file itself may be written by anyone; only its folder is closed.
+        fs::permissions(path, kReadAndWrite);
+        fs::permissions(folder, kReadAndEnter);
+        fs::permissions(dir.path(), kReadAndEnter, fs::perm_options::add);
+        const auto before = Names(folder);
+
+        const std::optional<Outcome> outcome = LoadEditSaveWithoutPrivileges(path);
+        if (!outcome)
+            GTEST_SKIP() << "cannot run a child process as the user nobody, whom permission "
+                            "bits stop (root is not stopped by them)";
+        EXPECT_EQ(outcome->status, SaveStatus::Failed);
+        EXPECT_TRUE(Contains(outcome->message, c.reason)) << outcome->message;
+        EXPECT_TRUE(Contains(outcome->message, "Permission denied")) << outcome->message;
+        EXPECT_EQ(test::ReadBytes(path), original);
+        EXPECT_EQ(Names(folder), before);
+    }
+}
+
+TEST(FaultMatrix, APathThatIsNoLongerAStateIsLeftAlone) {
+    const struct {
+        const char* what;
+        void (*replace)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a file"},
+        {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, "too short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string path = dir.Write("state.zst", test::MakeSaveState());
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(path, form, session).ok());
+        fs::remove(path);
+        c.replace(path);
+        form.txtMoney = "10";
+
+        SaveOptions anyway;
+        anyway.saveIfChangedOnDisk = true;
+        const SaveResult result = SaveFile(path, form, session, anyway);
+        EXPECT_EQ(result.status, SaveStatus::Failed);
+        EXPECT_TRUE(Contains(result.message, path)) << result.message;
+        EXPECT_TRUE(Contains(result.message, c.reason)) << result.message;
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"state.zst"}) << "no backup";
+        if (fs::is_directory(path))
+            EXPECT_TRUE(fs::is_empty(path));
+        else
+            EXPECT_EQ(fs::file_size(path), 0u);
+        EXPECT_EQ(form.txtMoney, "10") << "a failed save keeps the player's edits";
+    }
+}
+
+// A tmpfs of the test's own, of a given size, mounted inside a temporary folder.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes) : mountPoint_(dir_.path() / "disk") {
+        fs::create_directory(mountPoint_);
+        const std::string options = "size=" + std::to_string(bytes);
+        mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(mountPoint_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const fs::path& path() const { return mountPoint_; }
+
+private:
+    test::TempDir dir_;
+    fs::path mountPoint_;
+    bool mounted_ = false;
+};
+
+constexpr std::size_t kSlack = 64 * 1024; // room for folders, less than any whole state
+
+TEST(FaultMatrix, ADiskTooFullForTheBackupKeepsTheFileAsItWas) {
+    const Bytes original = test::MakeSaveState();
+    SmallDisk disk(original.size() + kSlack);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN)";
+    const std::string path = (disk.path() / "state.zst").string();
+    test::TempDir scratch;
+    fs::copy_file(scratch.Write("state.zst", original), path);
+
+    const Outcome outcome = LoadEditSave(path);
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(outcome.message, "backup could not be written")) << outcome.message;
+    EXPECT_EQ(test::ReadBytes(path), original);
+    EXPECT_EQ(Names(disk.path() / kBackupFolderName), std::vector<std::string>{})
+        << "the half-written backup is removed";
+}
+
+TEST(FaultMatrix, ADiskThatFillsUpDuringTheWriteKeepsTheFileAsItWas) {
+    const Bytes original = test::MakeSaveState();
+    SmallDisk disk(2 * original.size() + kSlack); // the state and its backup, not the new copy
+    test::TempDir fallback;
+    const fs::path folder = disk.mounted() ? disk.path() : fallback.path();
+    SaveOptions options;
+    if (!disk.mounted()) {
+        // Without a disk of our own, a write that stops part-way stands in for the full disk.
+        std::cout << "cannot mount a small tmpfs here; failing the write part-way instead\n";
+        options.probe = [&original](std::size_t written) { return written < original.size() / 2; };
+    }
+    const std::string path = (folder / "state.zst").string();
+    test::TempDir scratch;
+    fs::copy_file(scratch.Write("state.zst", original), path);
+
+    const Outcome outcome = LoadEditSave(path, options);
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(outcome.message, "writing failed")) << outcome.message;
+    if (disk.mounted())
+        EXPECT_TRUE(Contains(outcome.message, "No space left")) << outcome.message;
+    EXPECT_TRUE(Contains(outcome.message, "The file was not changed")) << outcome.message;
+    EXPECT_EQ(test::ReadBytes(path), original);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{kBackupFolderName, "state.zst"}))
+        << "the temporary file is removed";
+}
+
+} // namespace
+} // namespace ardentide
