@@ -1,0 +1,242 @@
+// Loading and saving through the window: a load fills every panel, an edit saved with Ctrl+S
+// lands in the file and the window shows the file's values again; cancelling, saving with no file,
+// files that cannot be used and files changed on disk.
+
+#include "ui_test_support.h"
+
+#include "model/item_catalogue.h"
+#include "model/layout.h"
+#include "ui/list_box.h"
+
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <filesystem>
+
+using namespace ardentide;
+using namespace ardentide::test;
+namespace S = ardentide::layout::slot;
+
+namespace {
+
+// A state with values in every kind of field.
+Bytes SampleState() {
+    Bytes image = MakeSaveState(3);
+    Set(image, layout::kMoney, 5000);
+    Set(image, layout::kFoodFirst, 100);
+    Set(image, layout::kFoodSecond, 50);
+    Set(image, layout::kBattles, 321);
+    Set(image, layout::kEra, 2);
+    Set(image, layout::kTimeHours, 7);
+    Set(image, layout::kTimeMinutes, 5);
+    Set(image, layout::EnemyHpLeft(1), 1234);
+    SetBytes(image, layout::RosterName(1).offset, {33, 66, 67, 255, 255, 255, 255, 255});
+    SetSlot(image, 0, S::kCharacter, 1);
+    SetSlot(image, 0, S::kLevel, 40);
+    SetSlot(image, 0, S::kHpLeft, 2310);
+    SetSlot(image, 0, S::kConstitution, 118);
+    SetSlot(image, 0, S::kExperience, 412880);
+    SetSlot(image, 0, S::Equipment(0), 139);            // 139-Excalibur
+    SetSlot(image, 0, S::Equipment(6), 23 | (1u << 8)); // 23-Protect Ring of the second bank
+    return image;
+}
+
+void DropOn(QWidget* window, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF at(window->width() / 2.0, window->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+} // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ctrlOLoadsThePickedFileIntoEveryPanel() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "sample.zst", SampleState());
+        QVERIFY(!AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier); },
+                             ClickButton({})));
+        QCOMPARE(editor.dialogs, 1);
+        QCOMPARE(editor.window->currentPath(), editor.pick);
+
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("5000"));
+        QCOMPARE(editor.Box("txtFood")->text(), QString("150"));
+        QCOMPARE(editor.Box("txtBattles")->text(), QString("321"));
+        QCOMPARE(editor.Box("txtTimeH")->text(), QString("07"));
+        QCOMPARE(editor.Box("txtTimeM")->text(), QString("05"));
+        QCOMPARE(editor.Box("txtEnemyHPL_1")->text(), QString("1234"));
+        QCOMPARE(editor.Find<ui::ListBox>("cboAge")->currentText(), QString("2-Future"));
+        QCOMPARE(editor.Find<ui::ListBox>("cboCharacter_0")->currentText(), QString("1-Cless"));
+        QCOMPARE(editor.Box("txtName_0")->text(), QString("Abc"));
+        QCOMPARE(editor.Box("txtLevel_0")->text(), QString("40"));
+        QCOMPARE(editor.Box("txtHPL_0")->text(), QString("2310"));
+        QCOMPARE(editor.Box("txtCON_0")->text(), QString("118"));
+        QCOMPARE(editor.Box("txtExp_0")->text(), QString("412880"));
+        QCOMPARE(editor.Find<ui::ListBox>("cboWEAP_0")->currentText(), QString("139-Excalibur"));
+        QCOMPARE(editor.Find<ui::ListBox>("cboACC2_0")->currentIndex(), 256 + 23);
+    }
+
+    void editThenCtrlSWritesTheFileAndShowsItAgain() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "edit.zst", SampleState());
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+
+        TypeInto(editor.Box("txtMoney"), "  42");
+        TypeInto(editor.Box("txtFood"), "65535");
+        ClickTab(*editor.window, 1);
+        TypeInto(editor.Box("txtCON_0"), "300");
+        TypeInto(editor.Box("txtName_0"), "Zed");
+        TypeInto(editor.Box("txtLevel_0"), "41");
+        QVERIFY(!AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                             ClickButton({})));
+
+        const Bytes saved = ReadBytes(editor.pick.toStdString());
+        QCOMPARE(Get(saved, layout::kMoney), 42u);
+        QCOMPARE(Get(saved, layout::kFoodFirst) + Get(saved, layout::kFoodSecond), 65534u);
+        QCOMPARE(GetSlot(saved, 0, S::kConstitution), 255u);
+        QCOMPARE(GetSlot(saved, 0, S::kLevel), 41u);
+        const layout::Offset name = layout::RosterName(1).offset;
+        QCOMPARE(Bytes(saved.begin() + name, saved.begin() + name + 8),
+                 (Bytes{58, 69, 68, 255, 255, 255, 255, 255}));
+        QCOMPARE(GetSlot(saved, 0, S::Equipment(0)), 139u);
+
+        // The window shows what the file now holds: the blanks of the typed money are gone.
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("42"));
+        QCOMPARE(editor.Box("txtFood")->text(), QString("65534"));
+        QCOMPARE(editor.Box("txtName_0")->text(), QString("Zed"));
+        QVERIFY(std::filesystem::exists(dir.path() / "ardentide-backups"));
+    }
+
+    void saveWithNoFileDoesNothing() {
+        Editor editor;
+        TypeInto(editor.Box("txtMoney"), "  7");
+        const bool asked =
+            AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                        ClickButton({}));
+        QVERIFY(!asked);
+        QCOMPARE(editor.window->currentPath(), QString());
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("  7")); // no reload happened
+    }
+
+    void cancelledOpenKeepsTheCurrentFile() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "a.zst", SampleState());
+        const QString first = editor.pick;
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        const QString second = WriteState(dir, "b.zst", SampleState());
+
+        TypeInto(editor.Box("txtMoney"), "99");
+        editor.pick.clear(); // the player cancels the dialog
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(editor.dialogs, 2);
+        QCOMPARE(editor.window->currentPath(), first);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("99"));
+
+        PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Get(ReadBytes(first.toStdString()), layout::kMoney), 99u);
+        QCOMPARE(Get(ReadBytes(second.toStdString()), layout::kMoney), 5000u);
+    }
+
+    void unusableFilesAreNamedWithTheReason() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "good.zst", SampleState());
+        const QString good = editor.pick;
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+
+        for (const QString& bad : {WriteState(dir, "short.zst", Bytes(100, 0)),
+                                   QString::fromStdString((dir.path() / "missing.zst").string())}) {
+            editor.pick = bad;
+            SeenMessage seen;
+            QVERIFY(
+                AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier); },
+                            ClickButton({}, &seen)));
+            QVERIFY2(seen.text.contains(bad), qPrintable(seen.text));
+            QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Critical));
+            // The file that loaded stays the current one, with its values.
+            QCOMPARE(editor.window->currentPath(), good);
+            QCOMPARE(editor.Box("txtMoney")->text(), QString("5000"));
+        }
+    }
+
+    void aStateOfUnknownShapeLoadsWithAWarning() {
+        TempDir dir;
+        Bytes image = SampleState();
+        image[0] = 'X';
+        Editor editor;
+        editor.pick = WriteState(dir, "odd.zst", image);
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier); },
+                            ClickButton({}, &seen)));
+        QVERIFY(seen.text.contains(editor.pick));
+        QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Warning));
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("5000"));
+    }
+
+    void fileChangedOnDiskAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<quint32>("fileMoney");
+        QTest::addColumn<QString>("shownMoney");
+        QTest::newRow("save anyway") << "Save anyway" << 11u << "11";
+        QTest::newRow("reload") << "Reload" << 777u << "777";
+        QTest::newRow("cancel") << "Cancel" << 777u << "11";
+    }
+    void fileChangedOnDiskAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(quint32, fileMoney);
+        QFETCH(QString, shownMoney);
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "live.zst", SampleState());
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        Bytes changed = SampleState();
+        Set(changed, layout::kMoney, 777); // the emulator saved over the file
+        WriteState(dir, "live.zst", changed);
+
+        TypeInto(editor.Box("txtMoney"), "11");
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            ClickButton(answer, &seen)));
+        QVERIFY(seen.text.contains(editor.pick));
+        QCOMPARE(seen.buttons, 3);
+        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), layout::kMoney), fileMoney);
+        QCOMPARE(editor.Box("txtMoney")->text(), shownMoney);
+    }
+
+    void droppedFileLoadsAsIfPicked() {
+        TempDir dir;
+        Editor editor;
+        const QString path = WriteState(dir, "dropped.zs1", SampleState());
+        DropOn(editor.window.get(), path);
+        QCOMPARE(editor.window->currentPath(), path);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("5000"));
+        QCOMPARE(editor.dialogs, 0);
+    }
+
+    void demoStateShowsAFullParty() {
+        Editor editor;
+        QVERIFY(editor.window->loadPath(QStringLiteral(ARDENTIDE_DEMO_STATE)));
+        const QStringList names{"Cless", "Mint", "Chester", "Arche", "Klarth"};
+        for (int slot = 0; slot < names.size(); ++slot) {
+            QCOMPARE(editor.Box(QStringLiteral("txtName_%1").arg(slot))->text(), names[slot]);
+            const int level = editor.Box(QStringLiteral("txtLevel_%1").arg(slot))->text().toInt();
+            QVERIFY(level >= 20 && level <= 40);
+            const auto* weapon = editor.Find<ui::ListBox>(QStringLiteral("cboWEAP_%1").arg(slot));
+            QVERIFY(weapon->currentIndex() > 0);
+        }
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"
