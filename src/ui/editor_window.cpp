@@ -30,9 +30,14 @@ const QRect kClientArea = TwipsRect(0, 0, 5430, 6000);
 const QRect kTabStripArea = TwipsRect(120, 120, 5175, 5775);
 const QRect kPanelArea = TwipsRect(240, 480, 4935, 5295);
 
+// ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
+// states too, so they get an entry of their own.
 QString PickSaveState(QWidget* parent, const QString& lastPicked) {
+    const QStringList filters{EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
+                              EditorWindow::tr("Snes9x Save State Files (*.00? *.frz *.oops)"),
+                              EditorWindow::tr("All Files (*)")};
     return QFileDialog::getOpenFileName(parent, EditorWindow::tr("Open"), lastPicked,
-                                        EditorWindow::tr("Zsnes Save State Files (*.zs*)"));
+                                        filters.join(QStringLiteral(";;")));
 }
 
 QString DroppedFile(const QMimeData* data) {
