@@ -81,15 +81,12 @@ TEST(CliErrors, ReportOnStandardErrorAndLeaveTheFileAlone) {
         }
 
         EXPECT_EQ(test::ReadBytes(path), original) << what;
-        // A save refused at the write has already copied the file's content aside: the
-        // engine backs up before it replaces the file.
-        if (!c.readOnly) {
-            EXPECT_FALSE(fs::exists(dir.path() / kBackupFolderName)) << what;
-        }
+        // Nothing else appears beside the file: no backup, no temporary file.
+        EXPECT_FALSE(fs::exists(dir.path() / kBackupFolderName)) << what;
         std::size_t entries = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path()))
             ++entries;
-        EXPECT_EQ(entries, c.readOnly ? 2u : 1u) << what;
+        EXPECT_EQ(entries, 1u) << what;
     }
 }
 
