@@ -64,6 +64,7 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits, QWidget
     MakeBoxes();
     MakeLines();
     MakeEquipmentLists();
+    KeepCaptionsClear(this);
 }
 
 void CharacterPanel::MakeLabels() {

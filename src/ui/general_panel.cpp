@@ -37,6 +37,8 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
     MakeSkillsFrame();
     MakeBattleFrame();
     MakeItemFrame();
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        KeepCaptionsClear(frame);
 }
 
 void GeneralPanel::MakeGeneralFrame() {

@@ -62,4 +62,31 @@ void FitCaption(QAbstractButton* button) {
         button->resize(needed, button->height());
 }
 
+void KeepCaptionsClear(QWidget* container) {
+    constexpr int kNarrowest = 70, kStep = 5; // font stretch, in percent
+    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty())
+            continue;
+        int room = QWIDGETSIZE_MAX; // only the next control of the row limits a caption
+        for (const QWidget* other : children) {
+            const QRect g = other->geometry();
+            const bool sameRow =
+                g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
+            if (other != label && sameRow && g.left() > label->x())
+                room = std::min(room, g.left() - label->x() - kCaptionGap);
+        }
+        QFont font = label->font();
+        int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+        while (label->sizeHint().width() > room && stretch > kNarrowest) {
+            stretch -= kStep;
+            font.setStretch(stretch);
+            label->setFont(font);
+        }
+        const int hint = label->sizeHint().width();
+        label->resize(std::min(std::max(label->width(), hint), std::max(room, hint)),
+                      label->height());
+    }
+}
+
 } // namespace ardentide::ui

@@ -27,8 +27,12 @@ QStringList Collisions(const QWidget* container) {
     QStringList found;
     for (int i = 0; i < children.size(); ++i) {
         for (int j = i + 1; j < children.size(); ++j) {
-            const QRect a = children[i]->geometry(), b = children[j]->geometry();
-            if (a.intersects(b))
+            // A caption keeps a gap to whatever follows it.
+            const auto area = [](const QWidget* w) {
+                const int gap = qobject_cast<const QLabel*>(w) != nullptr ? ui::kCaptionGap : 0;
+                return w->geometry().adjusted(0, 0, gap, 0);
+            };
+            if (area(children[i]).intersects(area(children[j])))
                 found << children[i]->objectName() + " x " + children[j]->objectName();
         }
     }
