@@ -12,43 +12,6 @@
 namespace ardentide::ui {
 namespace {
 
-struct StartOptions {
-    QString saveState;
-    QString screenshot;      // grab the window into this file and quit (for the documentation)
-    int tab = 0;             // the tab selected for the screenshot
-    QString aboutScreenshot; // grab the About box into this file and quit
-};
-
-StartOptions ReadCommandLine(const QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QApplication::translate("main", "Edits the values of a running game in a ZSNES save "
-                                        "state of Ardentide."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("savestate"),
-        QApplication::translate("main", "Save state to open at start (*.zs*)."),
-        QStringLiteral("[savestate]"));
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("png"));
-    QCommandLineOption tab(QStringLiteral("tab"), QString(), QStringLiteral("index"),
-                           QStringLiteral("0"));
-    QCommandLineOption about(QStringLiteral("about-screenshot"), QString(), QStringLiteral("png"));
-    for (QCommandLineOption* hidden : {&screenshot, &tab, &about}) {
-        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(*hidden);
-    }
-    parser.process(app);
-
-    StartOptions options;
-    if (!parser.positionalArguments().isEmpty())
-        options.saveState = parser.positionalArguments().constFirst();
-    options.screenshot = parser.value(screenshot);
-    options.tab = parser.value(tab).toInt();
-    options.aboutScreenshot = parser.value(about);
-    return options;
-}
-
 // Saves pictures of the window (and of the About box) once they are laid out, then quits.
 void GrabAndQuit(EditorWindow& window, const StartOptions& options) {
     QTimer::singleShot(300, &window, [&window, options] {
@@ -86,25 +49,57 @@ void NameApplication() {
 
 } // namespace
 
+StartOptions ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QApplication::translate(
+        "main", "Edits the values of a running game in an emulator save state of Ardentide."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("savestate"),
+                                 QApplication::translate("main", "Save state to open at start."),
+                                 QStringLiteral("[savestate]"));
+    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("png"));
+    QCommandLineOption tab(QStringLiteral("tab"), QString(), QStringLiteral("index"),
+                           QStringLiteral("0"));
+    QCommandLineOption about(QStringLiteral("about-screenshot"), QString(), QStringLiteral("png"));
+    for (QCommandLineOption* hidden : {&screenshot, &tab, &about}) {
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*hidden);
+    }
+    parser.process(arguments);
+
+    StartOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        options.saveState = parser.positionalArguments().constFirst();
+    options.screenshot = parser.value(screenshot);
+    options.tab = parser.value(tab).toInt();
+    options.aboutScreenshot = parser.value(about);
+    return options;
+}
+
+void Start(EditorWindow& window, const StartOptions& options) {
+    window.show();
+    if (!options.saveState.isEmpty()) {
+        // Loaded once the window stands, so that a message about the file has its owner.
+        QTimer::singleShot(0, &window,
+                           [&window, path = options.saveState] { window.loadPath(path); });
+    }
+    if (!options.screenshot.isEmpty() || !options.aboutScreenshot.isEmpty())
+        GrabAndQuit(window, options);
+}
+
 int RunEditor(int argc, char* argv[]) {
     if (AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         NameApplication();
-        ReadCommandLine(app); // prints the answer and ends the program
+        ReadCommandLine(QCoreApplication::arguments()); // prints the answer and ends the program
         return 0;
     }
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
-    const StartOptions options = ReadCommandLine(app);
-
+    const StartOptions options = ReadCommandLine(QCoreApplication::arguments());
     EditorWindow window;
-    window.show();
-    if (!options.saveState.isEmpty()) {
-        // Loaded once the window stands, so that a message about the file has its owner.
-        QTimer::singleShot(0, &window, [&window, options] { window.loadPath(options.saveState); });
-    }
-    if (!options.screenshot.isEmpty() || !options.aboutScreenshot.isEmpty())
-        GrabAndQuit(window, options);
+    Start(window, options);
     return QApplication::exec();
 }
 

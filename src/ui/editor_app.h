@@ -1,7 +1,26 @@
 #pragma once
 // The program: reads the command line, shows the main window and opens a save state given there.
 
+#include <QString>
+#include <QStringList>
+
 namespace ardentide::ui {
+
+class EditorWindow;
+
+struct StartOptions {
+    QString saveState;       // opened at start as if picked in the open dialog
+    QString screenshot;      // grab the window into this file and quit (for the documentation)
+    int tab = 0;             // the tab selected for the screenshot
+    QString aboutScreenshot; // grab the About box into this file and quit
+};
+
+// Reads the command line (the program's name first); --help, --version and mistakes print their
+// answer and end the program.
+StartOptions ReadCommandLine(const QStringList& arguments);
+
+// Shows the window and opens what the command line asks for.
+void Start(EditorWindow& window, const StartOptions& options);
 
 int RunEditor(int argc, char* argv[]);
 

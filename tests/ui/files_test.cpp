@@ -6,6 +6,7 @@
 
 #include "model/item_catalogue.h"
 #include "model/layout.h"
+#include "ui/editor_app.h"
 #include "ui/list_box.h"
 
 #include <QMessageBox>
@@ -170,6 +171,25 @@ private slots:
         }
     }
 
+    void aFailedSaveIsNamedAndChangesNothing() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "stuck.zst", SampleState());
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        SaveOptions failing;
+        failing.probe = [](std::size_t) { return false; }; // the disk refuses every write
+        editor.window->document().setSaveOptions(failing);
+
+        TypeInto(editor.Box("txtMoney"), "  8");
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            ClickButton({}, &seen)));
+        QVERIFY2(seen.text.contains(editor.pick), qPrintable(seen.text));
+        QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Critical));
+        QCOMPARE(ReadBytes(editor.pick.toStdString()), SampleState());
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("  8")); // the edit is still there
+    }
+
     void aStateOfUnknownShapeLoadsWithAWarning() {
         TempDir dir;
         Bytes image = SampleState();
@@ -222,6 +242,23 @@ private slots:
         QCOMPARE(editor.window->currentPath(), path);
         QCOMPARE(editor.Box("txtMoney")->text(), QString("5000"));
         QCOMPARE(editor.dialogs, 0);
+    }
+
+    void pathOnTheCommandLineLoadsAtStart_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("plain") << QStringList{"ardentide"};
+        QTest::newRow("after --") << QStringList{"ardentide", "--"};
+    }
+    void pathOnTheCommandLineLoadsAtStart() {
+        QFETCH(QStringList, before);
+        TempDir dir;
+        const QString path = WriteState(dir, "start.zst", SampleState());
+        const ui::StartOptions options = ui::ReadCommandLine(before + QStringList{path});
+        QCOMPARE(options.saveState, path);
+        ui::EditorWindow window;
+        ui::Start(window, options);
+        QTRY_COMPARE(window.currentPath(), path);
+        QCOMPARE(window.form().txtMoney, std::string("5000"));
     }
 
     void demoStateShowsAFullParty() {
