@@ -30,12 +30,8 @@ const QRect kClientArea = TwipsRect(0, 0, 5430, 6000);
 const QRect kTabStripArea = TwipsRect(120, 120, 5175, 5775);
 const QRect kPanelArea = TwipsRect(240, 480, 4935, 5295);
 
-// ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
-// states too, so they get an entry of their own.
 QString PickSaveState(QWidget* parent, const QString& lastPicked) {
-    const QStringList filters{EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
-                              EditorWindow::tr("Snes9x Save State Files (*.00? *.frz *.oops)"),
-                              EditorWindow::tr("All Files (*)")};
+    const QStringList filters = SaveStateFilters();
     return QFileDialog::getOpenFileName(parent, EditorWindow::tr("Open"), lastPicked,
                                         filters.join(QStringLiteral(";;")));
 }
@@ -48,6 +44,18 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 } // namespace
+
+// ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
+// states too, so they get an entry of their own.
+QStringList SaveStateFilters() {
+    QStringList snes9x;
+    for (int slot = 0; slot <= 9; ++slot)
+        snes9x << QStringLiteral("*.00%1").arg(slot);
+    snes9x << QStringLiteral("*.frz") << QStringLiteral("*.oops");
+    return {EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
+            EditorWindow::tr("Snes9x Save States (%1)").arg(snes9x.join(QLatin1Char(' '))),
+            EditorWindow::tr("All files (*)")};
+}
 
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent), document_(this), openDialog_(PickSaveState) {

@@ -6,6 +6,7 @@
 #include "portrait_store.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,9 @@ class HelpWindow;
 class TabStrip;
 
 inline constexpr int kPanelCount = 1 + layout::kSlotCount;
+
+// Entries of the open dialog's file type list, the ZSNES states first.
+QStringList SaveStateFilters();
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT

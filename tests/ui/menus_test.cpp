@@ -76,6 +76,15 @@ private slots:
         QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 2);
     }
 
+    void openDialogOffersZsnesStatesFirstThenSnes9xStates() {
+        const QStringList filters = ui::SaveStateFilters();
+        QCOMPARE(filters.size(), 3);
+        QCOMPARE(filters[0], QString("Zsnes Save State Files (*.zs*)"));
+        QCOMPARE(filters[1], QString("Snes9x Save States (*.000 *.001 *.002 *.003 *.004 *.005 "
+                                     "*.006 *.007 *.008 *.009 *.frz *.oops)"));
+        QCOMPARE(filters[2], QString("All files (*)"));
+    }
+
     void topicsShowsTheHintOnly() {
         Editor editor;
         SeenMessage seen;
