@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <zlib.h>
 
 namespace ardentide::fuzz {
 namespace {
 
 namespace L = layout;
+
+constexpr std::string_view kZsnesSignature{"ZSNES Save State File V143\x1A\x8F", 28};
 
 void Append(Bytes& to, std::string_view text) {
     to.insert(to.end(), text.begin(), text.end());
@@ -60,8 +63,13 @@ Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length) {
 }
 
 Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength) {
-    if (kind == Container::Zsnes)
-        return Repeated(bytes, L::kMinimumFileLength);
+    if (kind == Container::Zsnes) {
+        // A ZSNES state starts with its signature; without it, bytes that happen to start like
+        // another container would be that container (any start is load_fuzzer's business).
+        Bytes state = Repeated(bytes, L::kMinimumFileLength);
+        std::copy(kZsnesSignature.begin(), kZsnesSignature.end(), state.begin());
+        return state;
+    }
 
     // The memory as a ZSNES image would hold it from kWorkMemoryStart on, cut to its size.
     Bytes memory = Repeated(bytes, L::kWorkMemorySize);

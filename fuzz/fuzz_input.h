@@ -46,8 +46,9 @@ Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length);
 enum class Container { Zsnes, Snes9x, Snes9xCompressed };
 inline constexpr int kContainerCount = 3;
 
-// A file of the kind whose game memory comes from the bytes (as Repeated makes it). A Snes9x state
-// gets a name block of nameLength bytes before its memory and a cartridge-memory block after it.
+// A file of the kind whose game memory comes from the bytes (as Repeated makes it). A ZSNES state
+// then gets its signature; a Snes9x state gets a name block of nameLength bytes before its memory
+// and a cartridge-memory block after it.
 Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength);
 
 } // namespace ardentide::fuzz

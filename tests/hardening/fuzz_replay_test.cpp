@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 namespace ardentide {
 namespace {
@@ -21,6 +22,10 @@ struct Target {
     const char* name;
     Check check;
 };
+
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 class FuzzReplay : public testing::TestWithParam<Target> {};
 
