@@ -34,15 +34,15 @@ EditScript DecodeEditScript(ByteReader& reader) {
             break;
         case ControlKind::List: {
             const auto choices = static_cast<int>(edit.control->entries.size()) + 1;
-            edit.value = reader.Word() % choices - 1; // -1 clears the selection
+            edit.choice = reader.Word() % choices - 1; // -1 clears the selection
             break;
         }
         case ControlKind::Toggle:
         case ControlKind::Checks:
-            edit.value = reader.Byte() & 1;
+            edit.choice = reader.Byte() & 1;
             break;
         case ControlKind::Options:
-            edit.value = reader.Byte() % edit.control->elements;
+            edit.choice = reader.Byte() % edit.control->elements;
             break;
         }
         script.edits.push_back(std::move(edit));
@@ -52,26 +52,8 @@ EditScript DecodeEditScript(ByteReader& reader) {
 }
 
 void ApplyEdits(const EditScript& script, EditorForm& form) {
-    for (const Edit& edit : script.edits) {
-        const ControlInfo& control = *edit.control;
-        switch (control.kind) {
-        case ControlKind::Box:
-            SetBoxText(form, control, edit.element, edit.text);
-            break;
-        case ControlKind::List:
-            PickListEntry(form, control, edit.element, edit.value);
-            break;
-        case ControlKind::Toggle:
-            form.cmdTres = edit.value ? kTreasureOn : kTreasureOff;
-            break;
-        case ControlKind::Options:
-            form.optItem = edit.value;
-            break;
-        case ControlKind::Checks:
-            form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.value != 0;
-            break;
-        }
-    }
+    for (const Edit& edit : script.edits)
+        ApplyControlEdit(form, edit);
 }
 
 RandomDraw SeededDraw(std::uint32_t seed) {

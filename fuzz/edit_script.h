@@ -14,12 +14,7 @@
 
 namespace ardentide::fuzz {
 
-struct Edit {
-    const ControlInfo* control = nullptr;
-    int element = 0;
-    std::string text; // boxes
-    int value = 0;    // lists (entry or kNoSelection), toggle and checks (0 or 1), options
-};
+using Edit = ControlEdit;
 
 struct EditScript {
     std::vector<Edit> edits;

@@ -131,25 +131,4 @@ std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
     return edit;
 }
 
-void ApplyEdit(EditorForm& form, const Edit& edit) {
-    const ControlInfo& control = *edit.control;
-    switch (control.kind) {
-    case ControlKind::Box:
-        SetBoxText(form, control, edit.element, edit.text);
-        break;
-    case ControlKind::List:
-        PickListEntry(form, control, edit.element, edit.choice);
-        break;
-    case ControlKind::Toggle:
-        form.cmdTres = edit.choice ? kTreasureOn : kTreasureOff;
-        break;
-    case ControlKind::Options:
-        form.optItem = edit.choice;
-        break;
-    case ControlKind::Checks:
-        form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.choice != 0;
-        break;
-    }
-}
-
 } // namespace ardentide::cli

@@ -112,7 +112,7 @@ int Set(const Args& args, std::ostream& out, std::ostream& err) {
     if (!Load(path, form, session, err))
         return kFileError;
     for (const Edit& edit : edits)
-        ApplyEdit(form, edit);
+        ApplyControlEdit(form, edit);
 
     const SaveResult saved = SaveFile(path, form, session);
     if (saved.status != SaveStatus::Saved) {

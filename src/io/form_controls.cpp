@@ -100,4 +100,25 @@ void PickListEntry(EditorForm& form, const ControlInfo& list, int element, int e
         *list.index(form, element) = entry;
 }
 
+void ApplyControlEdit(EditorForm& form, const ControlEdit& edit) {
+    const ControlInfo& control = *edit.control;
+    switch (control.kind) {
+    case ControlKind::Box:
+        SetBoxText(form, control, edit.element, edit.text);
+        break;
+    case ControlKind::List:
+        PickListEntry(form, control, edit.element, edit.choice);
+        break;
+    case ControlKind::Toggle:
+        form.cmdTres = edit.choice ? kTreasureOn : kTreasureOff;
+        break;
+    case ControlKind::Options:
+        form.optItem = edit.choice;
+        break;
+    case ControlKind::Checks:
+        form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.choice != 0;
+        break;
+    }
+}
+
 } // namespace ardentide

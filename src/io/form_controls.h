@@ -40,4 +40,17 @@ void SetBoxText(EditorForm& form, const ControlInfo& box, int element, std::stri
 // Selects an entry of a list as a click would; a character list shows the portrait.
 void PickListEntry(EditorForm& form, const ControlInfo& list, int element, int entry);
 
+// One change of one control, as a player makes it.
+struct ControlEdit {
+    const ControlInfo* control = nullptr;
+    int element = 0;  // 0 for a single control
+    std::string text; // boxes: the new text
+    int choice = 0;   // lists: the entry (kNoSelection for none); cmdTres: 1 for "ON";
+                      // optItem: the option; chkSkills: 1 for checked
+};
+
+// Makes the change: a box takes the text and keeps its own range, a list selects the entry (a
+// character list shows the portrait), a choice of the General panel is set.
+void ApplyControlEdit(EditorForm& form, const ControlEdit& edit);
+
 } // namespace ardentide
