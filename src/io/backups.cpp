@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <tuple>
 #include <vector>
 
@@ -14,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
+constexpr unsigned kBackupMode = 0644;
 
 // "2026-12-12_20-51-07"
 std::string Stamp(std::chrono::system_clock::time_point now) {
@@ -89,16 +89,10 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
                                           : folder / (fileName + "." + stamp + "_" +
                                                       std::to_string(sequence + 1) + kBackupSuffix);
 
-    {
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(content.data()),
-                  static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            fs::remove(target, ec);
-            return failed(Quoted(target.string()) + ": writing failed");
-        }
-    }
+    // Written like the save itself, so that a crash never leaves a backup cut short.
+    RemoveStaleTemporaries(folder, fileName + ".");
+    if (const std::string failure = WriteAtomically(target, content, kBackupMode); !failure.empty())
+        return failed(Quoted(target.string()) + ": " + failure);
     result.path = target.string();
 
     std::vector<Backup> backups = BackupsOf(folder, fileName);

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
 
 std::string Reason(int error) {
     return std::strerror(error);
@@ -59,17 +58,19 @@ bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
     return true;
 }
 
-// A save that died part-way leaves its temporary file behind; the next save of the same file
-// removes it.
-void RemoveStaleTemporaries(const fs::path& target) {
-    const std::string prefix = "." + target.filename().string() + kTemporaryMarker;
+} // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix) {
+    const std::string prefix = "." + namePrefix;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0)
+        if (name.rfind(prefix, 0) == 0 && name.find(kTemporaryMarker) != std::string::npos)
             fs::remove(entry.path(), ec);
     }
 }
+
+namespace {
 
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -110,8 +111,22 @@ ReadResult ReadWholeFile(const std::string& path) {
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (true) {
-        if (got == result.bytes.size())
-            result.bytes.resize(got + kChunk); // the file grew while we read it
+        if (got == result.bytes.size()) {
+            // The whole expected size is in; a one-byte read tells whether the file grew since.
+            std::uint8_t more = 0;
+            const ssize_t n = ::read(fd.get(), &more, 1);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(Reason(errno));
+            }
+            result.bytes.push_back(more);
+            result.bytes.resize(result.bytes.size() + kChunk);
+            ++got;
+            continue;
+        }
         const ssize_t n = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR)
@@ -167,38 +182,49 @@ std::string ReplaceFileContent(const std::string& path, const Bytes& content,
     const fs::path& target = file.target;
     const struct stat& info = file.info;
 
-    RemoveStaleTemporaries(target);
+    // A save that died part-way leaves its temporary file behind; this one clears it away.
+    RemoveStaleTemporaries(target.parent_path(), target.filename().string());
+    const std::string failure =
+        WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
+    if (failure.empty())
+        return {};
+    if (failure.rfind(kNoTemporaryFile, 0) == 0)
+        return "Cannot save " + Quoted(path) + ": " + failure + ".";
+    return "Cannot save " + Quoted(path) + ": " + failure + ". The file was not changed.";
+}
+
+std::string WriteAtomically(const std::filesystem::path& target, const Bytes& content,
+                            unsigned mode, const struct stat* owner, const WriteProbe& probe) {
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
             .string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0)
-        return "Cannot save " + Quoted(path) + ": cannot create a temporary file beside it (" +
-               Reason(errno) + ").";
+        return std::string(kNoTemporaryFile) + " (" + Reason(errno) + ")";
     const auto fail = [&](const std::string& what) {
-        const std::string message = "Cannot save " + Quoted(path) + ": " + what + " (" +
-                                    Reason(errno) + "). The file was not changed.";
+        const std::string message = what + " (" + Reason(errno) + ")";
         ::close(temporary.release());
         ::unlink(pattern.c_str());
         return message;
     };
-    if (::fchmod(temporary.get(), info.st_mode & 07777) != 0)
+    if (::fchmod(temporary.get(), static_cast<mode_t>(mode)) != 0)
         return fail("cannot set the permissions of the temporary file");
-    if (::geteuid() == 0 && ::fchown(temporary.get(), info.st_uid, info.st_gid) != 0)
+    if (owner != nullptr && ::geteuid() == 0 &&
+        ::fchown(temporary.get(), owner->st_uid, owner->st_gid) != 0)
         return fail("cannot set the owner of the temporary file");
     if (!WriteAll(temporary.get(), content, probe))
         return fail("writing failed");
     if (::fsync(temporary.get()) != 0)
         return fail("flushing to disk failed");
     if (::close(temporary.release()) != 0) {
+        const int error = errno;
         ::unlink(pattern.c_str());
-        return "Cannot save " + Quoted(path) + ": writing failed (" + Reason(errno) +
-               "). The file was not changed.";
+        return "writing failed (" + Reason(error) + ")";
     }
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return "Cannot save " + Quoted(path) + ": " + Reason(error) + ". The file was not changed.";
+        return "renaming the temporary file failed (" + Reason(error) + ")";
     }
     SyncFolder(target.parent_path());
     return {};

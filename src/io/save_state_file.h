@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+struct stat;
 
 namespace ardentide {
 
@@ -34,6 +37,19 @@ std::string ReplaceFileContent(const std::string& path, const Bytes& content,
 
 // Why the file at path cannot be replaced (missing, not a file, read-only, no access), or nothing.
 std::string CheckWritable(const std::string& path);
+
+// Writes content into a temporary file beside target, flushes it and renames it over target, so
+// that target holds either its old content or all of the new. Returns what failed, with the
+// reason, or nothing. owner (when given, and when running as root) keeps the file's owner.
+std::string WriteAtomically(const std::filesystem::path& target, const Bytes& content,
+                            unsigned mode, const struct stat* owner = nullptr,
+                            const WriteProbe& probe = {});
+
+// Removes temporary files that a killed write left for files named namePrefix... in folder.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix);
+
+inline constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
+inline constexpr const char* kNoTemporaryFile = "cannot create a temporary file beside it";
 
 // The file a path stands for once symbolic links are followed (the path itself when it names
 // nothing that exists).

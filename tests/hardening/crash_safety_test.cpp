@@ -89,7 +89,8 @@ struct Saver {
 
 TEST(CrashSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent) {
     test::TempDir dir;
-    const std::string path = dir.Write("state.zst", test::MakeSaveState());
+    const Bytes original = test::MakeSaveState();
+    const std::string path = dir.Write("state.zst", original);
     Saver saver;
     ASSERT_EQ(saver.Save(path, kMoneyB).status, SaveStatus::Saved);
     const Bytes contentB = test::ReadBytes(path);
@@ -121,6 +122,14 @@ TEST(CrashSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent) {
             << now.size() << " bytes)";
         if (!Leftovers(dir.path(), path).empty())
             ++killedMidWrite;
+        // A backup is written the same way: whole or not at all.
+        for (const auto& backup : fs::directory_iterator(dir.path() / kBackupFolderName)) {
+            if (backup.path().filename().string().front() == '.')
+                continue; // a killed backup's temporary file, cleared by the next save
+            const Bytes kept = test::ReadBytes(backup.path().string());
+            ASSERT_TRUE(kept == contentA || kept == contentB || kept == original)
+                << "kill " << kill << ": backup " << backup.path() << " is cut short";
+        }
 
         // The next save clears the half-done one away and writes what it should.
         ASSERT_EQ(saver.Save(path, kMoneyA).status, SaveStatus::Saved) << "kill " << kill;
