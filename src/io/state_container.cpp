@@ -21,6 +21,7 @@ constexpr std::string_view kRamBlock = "RAM";
 constexpr std::uint8_t kGzipMagic[] = {0x1F, 0x8B};
 constexpr int kGzipWindowBits = 15 + 16; // zlib's way to ask for a gzip wrapper
 constexpr std::size_t kInflateChunk = 256 * 1024;
+constexpr std::size_t kLargestUnpackedState = 64 * 1024 * 1024;
 
 bool StartsWith(const Bytes& bytes, std::string_view prefix) {
     return bytes.size() >= prefix.size() &&
@@ -31,16 +32,24 @@ bool IsDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
 
-// Decompresses a whole gzip file (several members in a row are read as one stream).
-bool Gunzip(const Bytes& in, Bytes& out) {
+enum class Unpacked { Ok, Damaged, TooLarge };
+
+// Decompresses a whole gzip file (several members in a row are read as one stream). A real state
+// unpacks to about a megabyte; one that would grow far beyond it is refused before it can exhaust
+// the memory.
+Unpacked Gunzip(const Bytes& in, Bytes& out) {
     z_stream z{};
     if (inflateInit2(&z, kGzipWindowBits) != Z_OK)
-        return false;
+        return Unpacked::Damaged;
     z.next_in = const_cast<Bytef*>(in.data());
     z.avail_in = static_cast<uInt>(in.size());
     int status = Z_OK;
     while (true) {
         const std::size_t done = out.size();
+        if (done > kLargestUnpackedState) {
+            inflateEnd(&z);
+            return Unpacked::TooLarge;
+        }
         out.resize(done + kInflateChunk);
         z.next_out = out.data() + done;
         z.avail_out = static_cast<uInt>(kInflateChunk);
@@ -55,7 +64,7 @@ bool Gunzip(const Bytes& in, Bytes& out) {
             break;
     }
     inflateEnd(&z);
-    return status == Z_STREAM_END;
+    return status == Z_STREAM_END ? Unpacked::Ok : Unpacked::Damaged;
 }
 
 bool Gzip(const Bytes& in, Bytes& out) {
@@ -141,9 +150,13 @@ OpenedState OpenState(const std::string& path, Bytes file) {
     const bool compressed =
         file.size() >= sizeof kGzipMagic && file[0] == kGzipMagic[0] && file[1] == kGzipMagic[1];
     if (compressed) {
-        if (!Gunzip(file, opened.unpacked)) {
+        const Unpacked unpacked = Gunzip(file, opened.unpacked);
+        if (unpacked != Unpacked::Ok) {
             opened.error = "Cannot load " + Quoted(path) +
-                           ": it is compressed, but its compressed data is damaged.";
+                           (unpacked == Unpacked::TooLarge
+                                ? ": it is compressed, and unpacks to far more than a save state."
+                                : ": it is compressed, but its compressed data is damaged.");
+            opened.unpacked.clear();
             return opened;
         }
         if (!StartsWith(opened.unpacked, kSnes9xMagic)) {

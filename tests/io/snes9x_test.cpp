@@ -87,6 +87,8 @@ TEST(Snes9x, DamagedStatesFailClearlyAndStayUntouched) {
         {"truncated compression", Bytes(gz.begin(), gz.begin() + static_cast<long>(gz.size() / 2)),
          "compressed data is damaged"},
         {"compressed, but something else", test::GzipBytes(Bytes(50000, 7)), "not a Snes9x"},
+        {"unpacks to far more than any state", test::GzipBytes(Bytes(65 << 20, 0)),
+         "far more than a save state"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
