@@ -222,8 +222,9 @@ TEST(FaultMatrix, ADiskThatFillsUpDuringTheWriteKeepsTheFileAsItWas) {
     const Outcome outcome = LoadEditSave(path, options);
     EXPECT_EQ(outcome.status, SaveStatus::Failed);
     EXPECT_TRUE(Contains(outcome.message, "writing failed")) << outcome.message;
-    if (disk.mounted())
+    if (disk.mounted()) {
         EXPECT_TRUE(Contains(outcome.message, "No space left")) << outcome.message;
+    }
     EXPECT_TRUE(Contains(outcome.message, "The file was not changed")) << outcome.message;
     EXPECT_EQ(test::ReadBytes(path), original);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{kBackupFolderName, "state.zst"}))
