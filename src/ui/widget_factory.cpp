@@ -1,5 +1,11 @@
 #include "widget_factory.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringListModel>
+
+#include <map>
+
 #include "box_range.h"
 #include "list_box.h"
 
@@ -42,14 +48,27 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
     return box;
 }
 
+// Lists of one kind show the same entries, so one model serves them all: the window would
+// otherwise build the 320-entry item catalogue 35 times over as it starts.
+QAbstractItemModel* SharedEntries(const ControlInfo& info) {
+    static std::map<const void*, QPointer<QStringListModel>> models;
+    QPointer<QStringListModel>& model = models[info.entries.data()];
+    if (model.isNull()) {
+        QStringList labels;
+        for (const std::string_view entry : info.entries)
+            labels << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        model = new QStringListModel(labels, QCoreApplication::instance());
+    }
+    return model.data();
+}
+
 ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view control, int element,
                   const QRect& geometry) {
     const ControlInfo& info = Info(control);
     auto* list = new ListBox(parent);
     list->setObjectName(ControlName(info.name, element, info.elements));
     list->setGeometry(geometry);
-    for (const std::string_view entry : info.entries)
-        list->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    list->setModel(SharedEntries(info));
     list->setCurrentIndex(-1);
     if (bound != nullptr)
         bound->AddList(list, info, element);
