@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ardentide {
 namespace fs = std::filesystem;
 
@@ -61,8 +63,18 @@ std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileNam
 
 } // namespace
 
+void PruneBackups(const std::string& path, int keep) {
+    const fs::path file(ResolvedPath(path));
+    const fs::path folder = file.parent_path() / kBackupFolderName;
+    const std::vector<Backup> backups = BackupsOf(folder, file.filename().string());
+    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
+    std::error_code ec;
+    for (std::ptrdiff_t i = 0; i < excess; ++i)
+        fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
+}
+
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now, int keep) {
+                         std::chrono::system_clock::time_point now) {
     BackupResult result;
     const fs::path file(ResolvedPath(path));
     const fs::path folder = file.parent_path() / kBackupFolderName;
@@ -89,16 +101,17 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
                                           : folder / (fileName + "." + stamp + "_" +
                                                       std::to_string(sequence + 1) + kBackupSuffix);
 
-    // Written like the save itself, so that a crash never leaves a backup cut short.
+    // A hard link keeps the content about to be replaced without writing it again: the save
+    // renames a new file over the path, and the link goes on naming the old one. Where a link is
+    // not possible the content is copied, like the save itself, so that a crash never leaves a
+    // backup cut short.
     RemoveStaleTemporaries(folder, fileName + ".");
-    if (const std::string failure = WriteAtomically(target, content, kBackupMode); !failure.empty())
-        return failed(Quoted(target.string()) + ": " + failure);
+    if (::link(file.c_str(), target.c_str()) != 0) {
+        if (const std::string failure = WriteAtomically(target, content, kBackupMode);
+            !failure.empty())
+            return failed(Quoted(target.string()) + ": " + failure);
+    }
     result.path = target.string();
-
-    std::vector<Backup> backups = BackupsOf(folder, fileName);
-    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
-    for (std::ptrdiff_t i = 0; i < excess; ++i)
-        fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
     return result;
 }
 

@@ -17,9 +17,12 @@ struct BackupResult {
     std::string error; // empty on success
 };
 
-// Writes content as a new backup of the file at path (symbolic links followed), then removes the
-// oldest backups of that file beyond keep.
+// Keeps the file's current content as a new backup (symbolic links followed): a hard link to
+// it where possible, otherwise a copy of content.
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now, int keep = kBackupsKept);
+                         std::chrono::system_clock::time_point now);
+
+// Removes the oldest backups of the file beyond keep.
+void PruneBackups(const std::string& path, int keep = kBackupsKept);
 
 } // namespace ardentide

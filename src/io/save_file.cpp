@@ -9,6 +9,7 @@
 #include "state_container.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace ardentide {
 namespace {
@@ -188,17 +189,20 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = std::move(error);
         return result;
     }
-    const BackupResult backup =
-        WriteBackup(path, current.bytes, std::chrono::system_clock::now(), options.backupsKept);
+    const BackupResult backup = WriteBackup(path, current.bytes, std::chrono::system_clock::now());
     if (!backup.error.empty()) {
         result.message = backup.error;
         return result;
     }
-    result.backupPath = backup.path;
     if (std::string error = ReplaceFileContent(path, content, options.probe); !error.empty()) {
+        // The file keeps its content, so the backup of it would only push an older one out.
+        std::error_code ignored;
+        std::filesystem::remove(backup.path, ignored);
         result.message = std::move(error);
         return result;
     }
+    result.backupPath = backup.path;
+    PruneBackups(path, options.backupsKept);
 
     // Show what the file now holds.
     LoadImage(image, form, session);

@@ -187,9 +187,31 @@ private:
 
 constexpr std::size_t kSlack = 64 * 1024; // room for folders, less than any whole state
 
-TEST(FaultMatrix, ADiskTooFullForTheBackupKeepsTheFileAsItWas) {
+TEST(FaultMatrix, ADiskTooFullForTheNewContentKeepsTheFileAsItWas) {
     const Bytes original = test::MakeSaveState();
-    SmallDisk disk(original.size() + kSlack);
+    SmallDisk disk(original.size() + kSlack); // the state, not a second copy of it
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN); "
+                        "tests/io covers a write that fails part-way";
+    const std::string path = (disk.path() / "state.zst").string();
+    test::TempDir scratch;
+    fs::copy_file(scratch.Write("state.zst", original), path);
+
+    const Outcome outcome = LoadEditSave(path);
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    EXPECT_TRUE(Contains(outcome.message, "writing failed")) << outcome.message;
+    EXPECT_TRUE(Contains(outcome.message, "No space left")) << outcome.message;
+    EXPECT_TRUE(Contains(outcome.message, "The file was not changed")) << outcome.message;
+    EXPECT_EQ(test::ReadBytes(path), original);
+    EXPECT_EQ(Names(disk.path()), (std::vector<std::string>{kBackupFolderName, "state.zst"}))
+        << "the temporary file is removed";
+    EXPECT_EQ(Names(disk.path() / kBackupFolderName), std::vector<std::string>{})
+        << "a failed save keeps no backup";
+}
+
+TEST(FaultMatrix, ABackupTakesNoRoomOfItsOwn) {
+    const Bytes original = test::MakeSaveState();
+    SmallDisk disk(2 * original.size() + kSlack); // the state and its new copy, no third one
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN)";
     const std::string path = (disk.path() / "state.zst").string();
@@ -197,38 +219,11 @@ TEST(FaultMatrix, ADiskTooFullForTheBackupKeepsTheFileAsItWas) {
     fs::copy_file(scratch.Write("state.zst", original), path);
 
     const Outcome outcome = LoadEditSave(path);
-    EXPECT_EQ(outcome.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(outcome.message, "backup could not be written")) << outcome.message;
-    EXPECT_EQ(test::ReadBytes(path), original);
-    EXPECT_EQ(Names(disk.path() / kBackupFolderName), std::vector<std::string>{})
-        << "the half-written backup is removed";
-}
-
-TEST(FaultMatrix, ADiskThatFillsUpDuringTheWriteKeepsTheFileAsItWas) {
-    const Bytes original = test::MakeSaveState();
-    SmallDisk disk(2 * original.size() + kSlack); // the state and its backup, not the new copy
-    test::TempDir fallback;
-    const fs::path folder = disk.mounted() ? disk.path() : fallback.path();
-    SaveOptions options;
-    if (!disk.mounted()) {
-        // Without a disk of our own, a write that stops part-way stands in for the full disk.
-        std::cout << "cannot mount a small tmpfs here; failing the write part-way instead\n";
-        options.probe = [&original](std::size_t written) { return written < original.size() / 2; };
-    }
-    const std::string path = (folder / "state.zst").string();
-    test::TempDir scratch;
-    fs::copy_file(scratch.Write("state.zst", original), path);
-
-    const Outcome outcome = LoadEditSave(path, options);
-    EXPECT_EQ(outcome.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(outcome.message, "writing failed")) << outcome.message;
-    if (disk.mounted()) {
-        EXPECT_TRUE(Contains(outcome.message, "No space left")) << outcome.message;
-    }
-    EXPECT_TRUE(Contains(outcome.message, "The file was not changed")) << outcome.message;
-    EXPECT_EQ(test::ReadBytes(path), original);
-    EXPECT_EQ(Names(folder), (std::vector<std::string>{kBackupFolderName, "state.zst"}))
-        << "the temporary file is removed";
+    ASSERT_EQ(outcome.status, SaveStatus::Saved) << outcome.message;
+    EXPECT_NE(test::ReadBytes(path), original);
+    const std::vector<std::string> backups = Names(disk.path() / kBackupFolderName);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(test::ReadBytes((disk.path() / kBackupFolderName / backups[0]).string()), original);
 }
 
 } // namespace
