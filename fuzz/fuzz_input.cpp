@@ -1,12 +1,12 @@
 #include "fuzz_input.h"
 
+#include "io/state_container.h"
 #include "model/layout.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <zlib.h>
 
 namespace ardentide::fuzz {
 namespace {
@@ -25,22 +25,6 @@ void AppendBlock(Bytes& to, const char* name, const Bytes& data) {
     std::snprintf(header, sizeof header, "%.3s:%06zu:", name, data.size());
     Append(to, header);
     to.insert(to.end(), data.begin(), data.end());
-}
-
-Bytes Gzip(const Bytes& in) {
-    constexpr int kGzipWindowBits = 15 + 16;
-    constexpr int kMemoryLevel = 8;
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&z, static_cast<uLong>(in.size())));
-    z.next_in = const_cast<Bytef*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
 }
 
 } // namespace
@@ -79,7 +63,7 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
     AppendBlock(state, "NAM", Bytes(nameLength, 'n'));
     AppendBlock(state, "RAM", memory);
     AppendBlock(state, "SRA", Bytes(nameLength, 's'));
-    return kind == Container::Snes9x ? state : Gzip(state);
+    return kind == Container::Snes9x ? state : GzipCompress(state);
 }
 
 } // namespace ardentide::fuzz

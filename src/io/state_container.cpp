@@ -67,22 +67,6 @@ Unpacked Gunzip(const Bytes& in, Bytes& out) {
     return status == Z_STREAM_END ? Unpacked::Ok : Unpacked::Damaged;
 }
 
-bool Gzip(const Bytes& in, Bytes& out) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    out.resize(deflateBound(&z, static_cast<uLong>(in.size())));
-    z.next_in = const_cast<Bytef*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int status = deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return status == Z_STREAM_END;
-}
-
 // Finds the work memory among the blocks of an unpacked Snes9x state; an error when the blocks
 // do not add up to the file or the RAM block is missing or of the wrong size.
 std::string FindRam(const Bytes& state, std::size_t& ramData) {
@@ -193,12 +177,27 @@ Bytes PackState(const OpenedState& opened, const Bytes& image, std::string& erro
                 L::kWorkMemorySize, state.begin() + static_cast<std::ptrdiff_t>(opened.ramData));
     if (opened.kind == StateKind::Snes9x)
         return state;
-    Bytes packed;
-    if (!Gzip(state, packed)) {
+    Bytes packed = GzipCompress(state);
+    if (packed.empty())
         error = "compressing the state failed";
-        return {};
-    }
     return packed;
+}
+
+Bytes GzipCompress(const Bytes& data) {
+    constexpr int kMemoryLevel = 8; // zlib's default
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return status == Z_STREAM_END ? out : Bytes{};
 }
 
 } // namespace ardentide

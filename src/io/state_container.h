@@ -33,4 +33,7 @@ Bytes PackState(const OpenedState& opened, const Bytes& image, std::string& erro
 
 std::string_view StateKindName(StateKind kind);
 
+// The gzip form of data, as a compressed Snes9x state holds it; empty when compressing fails.
+Bytes GzipCompress(const Bytes& data);
+
 } // namespace ardentide

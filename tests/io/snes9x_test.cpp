@@ -1,6 +1,7 @@
 #include "save_support.h"
 #include "support/snes9x.h"
 
+#include "io/state_container.h"
 #include "model/byte_access.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(Snes9x, ShowsAndSavesTheSameValuesAsTheZsnesTwin) {
         SCOPED_TRACE(compressed ? "compressed" : "plain");
         const Bytes state = test::Snes9xStateWithRam(twins.ram);
         test::Workspace zsnes(twins.zsnes);
-        test::Workspace snes9x(compressed ? test::GzipBytes(state) : state, "state.000");
+        test::Workspace snes9x(compressed ? GzipCompress(state) : state, "state.000");
         EXPECT_EQ(snes9x.form, zsnes.form);
 
         Edit(zsnes.form);
@@ -74,7 +75,7 @@ TEST(Snes9x, DamagedStatesFailClearlyAndStayUntouched) {
     Bytes truncatedBlock(good.begin(), good.end() - 10);
     Bytes badHeader = good;
     badHeader[14 + 3] = '-';
-    const Bytes gz = test::GzipBytes(good);
+    const Bytes gz = GzipCompress(good);
     const struct {
         const char* what;
         Bytes file;
@@ -86,8 +87,8 @@ TEST(Snes9x, DamagedStatesFailClearlyAndStayUntouched) {
         {"short RAM block", test::Snes9xState({{"RAM", Bytes(1000, 1)}}), "RAM block has 1000"},
         {"truncated compression", Bytes(gz.begin(), gz.begin() + static_cast<long>(gz.size() / 2)),
          "compressed data is damaged"},
-        {"compressed, but something else", test::GzipBytes(Bytes(50000, 7)), "not a Snes9x"},
-        {"unpacks to far more than any state", test::GzipBytes(Bytes(65 << 20, 0)),
+        {"compressed, but something else", GzipCompress(Bytes(50000, 7)), "not a Snes9x"},
+        {"unpacks to far more than any state", GzipCompress(Bytes(65 << 20, 0)),
          "far more than a save state"},
     };
     for (const auto& c : cases) {

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace ardentide::test {
 
@@ -32,20 +31,6 @@ Bytes Snes9xStateWithRam(const Bytes& ram) {
                         {"RAM", ram},
                         {"SRA", Bytes(8192, 0x22)},
                         {"SHO", Bytes(1000005, 0x33), true}});
-}
-
-Bytes GzipBytes(const Bytes& data) {
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
 }
 
 Bytes GunzipWithSystemTool(const std::string& path) {

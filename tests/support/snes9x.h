@@ -22,8 +22,6 @@ Bytes Snes9xState(const std::vector<Snes9xBlock>& blocks);
 // A state with a few blocks around a RAM block holding ram (131072 bytes).
 Bytes Snes9xStateWithRam(const Bytes& ram);
 
-Bytes GzipBytes(const Bytes& data);
-
 // Decompresses with the system's gzip program, the reader players' tools use; throws on failure.
 Bytes GunzipWithSystemTool(const std::string& path);
 
