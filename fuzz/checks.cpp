@@ -147,11 +147,11 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     EditorForm form;
     EditingSession session;
     LoadImage(opened.image, form, session);
-    ApplyEdits(script, form);
+    ApplyEdits(script, form, session.rosterNameText);
 
     Bytes saved = opened.image;
     RosterBytes roster = session.rosterBytes;
-    ApplyForm(saved, form, roster, SeededDraw(script.drawSeed));
+    ApplyForm(saved, form, roster, SeededDraw(script.drawSeed), &session);
     if (saved.size() != opened.image.size())
         return "the save changed the length from " + std::to_string(opened.image.size()) + " to " +
                std::to_string(saved.size());

@@ -51,9 +51,9 @@ EditScript DecodeEditScript(ByteReader& reader) {
     return script;
 }
 
-void ApplyEdits(const EditScript& script, EditorForm& form) {
+void ApplyEdits(const EditScript& script, EditorForm& form, const RosterNameTexts& names) {
     for (const Edit& edit : script.edits)
-        ApplyControlEdit(form, edit);
+        ApplyControlEdit(form, edit, names);
 }
 
 RandomDraw SeededDraw(std::uint32_t seed) {

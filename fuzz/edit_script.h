@@ -26,7 +26,7 @@ inline constexpr int kMostEdits = 48;
 EditScript DecodeEditScript(ByteReader& reader);
 
 // Makes the edits the way the window and the command line make them.
-void ApplyEdits(const EditScript& script, EditorForm& form);
+void ApplyEdits(const EditScript& script, EditorForm& form, const RosterNameTexts& names);
 
 // Draws in 0 <= r < 1 from the seed, reaching both ends (0 and the largest float below 1).
 RandomDraw SeededDraw(std::uint32_t seed);

@@ -34,11 +34,13 @@ void ShowRosterName(EditorForm& form, const RosterNameTexts& names, int id, int 
         box = kUnknownCharacter;
 }
 
-void PickCharacter(EditorForm& form, int slot, int id) {
+void PickCharacter(EditorForm& form, int slot, int id, const RosterNameTexts& names) {
     const auto s = static_cast<std::size_t>(slot);
     form.cboCharacter[s] = id;
     form.cboCharacterUnknown[s] = false;
     ShowPortrait(form, id, slot);
+    if (id != kNoSelection)
+        ShowRosterName(form, names, id, slot);
 }
 
 } // namespace ardentide

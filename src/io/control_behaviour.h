@@ -27,8 +27,9 @@ void ShowPortrait(EditorForm& form, int id, int slot);
 // Shows the stored name of character id (1..7) in a slot's name box, "Unknown" for any other id.
 void ShowRosterName(EditorForm& form, const RosterNameTexts& names, int id, int slot);
 
-// Picks an entry of a slot's character list, as a click does: the portrait follows, the name box
-// keeps its text.
-void PickCharacter(EditorForm& form, int slot, int id);
+// Picks an entry of a slot's character list, as a click does: the portrait and the name box follow
+// (the character's stored name, "Unknown" for no character), so that a save never writes one
+// character's name over another's.
+void PickCharacter(EditorForm& form, int slot, int id, const RosterNameTexts& names);
 
 } // namespace ardentide

@@ -3,8 +3,10 @@
 // the command line, the fuzzers) reaches the same control the same way.
 
 #include "editor_form.h"
+#include "model/name_codec.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,14 +33,22 @@ struct ControlInfo {
 };
 
 std::span<const ControlInfo> FormControls();
+
+// The numbers a box's field can store; nothing for a box that holds no number (a name).
+struct NumberRange {
+    std::int64_t least, most;
+};
+std::optional<NumberRange> StoredRange(const ControlInfo& box);
 const ControlInfo* FindControl(std::string_view name);
 
 // Sets a box's text as typing or pasting would, then applies the box's own range (if any).
 // The caller checks the length limit.
 void SetBoxText(EditorForm& form, const ControlInfo& box, int element, std::string_view text);
 
-// Selects an entry of a list as a click would; a character list shows the portrait.
-void PickListEntry(EditorForm& form, const ControlInfo& list, int element, int entry);
+// Selects an entry of a list as a click would; a character list shows the character's portrait and
+// stored name (from names).
+void PickListEntry(EditorForm& form, const ControlInfo& list, int element, int entry,
+                   const RosterNameTexts& names);
 
 // One change of one control, as a player makes it.
 struct ControlEdit {
@@ -50,7 +60,8 @@ struct ControlEdit {
 };
 
 // Makes the change: a box takes the text and keeps its own range, a list selects the entry (a
-// character list shows the portrait), a choice of the General panel is set.
-void ApplyControlEdit(EditorForm& form, const ControlEdit& edit);
+// character list shows the portrait and the stored name from names), a choice of the General
+// panel is set.
+void ApplyControlEdit(EditorForm& form, const ControlEdit& edit, const RosterNameTexts& names);
 
 } // namespace ardentide

@@ -16,6 +16,14 @@ namespace {
 namespace L = layout;
 namespace S = layout::slot;
 
+RosterName ReadName(const Bytes& image, int character) {
+    RosterName name;
+    const L::Range field = L::RosterName(character);
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(field.offset), field.width,
+                name.begin());
+    return name;
+}
+
 std::string Word(const Bytes& image, L::Range r) {
     return DecimalText(ReadUInt16(ReadInt16(image, r)));
 }
@@ -49,8 +57,7 @@ void LoadSlot(const Bytes& image, int slot, EditorForm& form, const RosterNameTe
 
     const std::uint8_t character = ReadByte(image, at(S::kCharacter));
     if (character < L::kCharacterListSize) {
-        PickCharacter(form, slot, character);
-        ShowRosterName(form, names, character, slot);
+        PickCharacter(form, slot, character, names);
     } else {
         // No entry for this code: the list says so, the name and portrait stay as they were.
         form.cboCharacter[i] = kNoSelection;
@@ -108,15 +115,42 @@ std::string ImageWarning(const std::string& path, const Bytes& image) {
 }
 
 void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
-    for (int c = 1; c <= L::kCharacterCount; ++c) {
-        const L::Range field = L::RosterName(c);
-        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(field.offset), field.width,
-                    session.rosterBytes[static_cast<std::size_t>(c - 1)].begin());
-    }
+    for (int c = 1; c <= L::kCharacterCount; ++c)
+        session.rosterBytes[static_cast<std::size_t>(c - 1)] = ReadName(image, c);
     session.rosterNameText = DecodeRosterNames(session.rosterBytes);
     LoadGeneral(image, form);
     for (int slot = 0; slot < L::kSlotCount; ++slot)
         LoadSlot(image, slot, form, session.rosterNameText);
+    session.shownAtLoad = form;
+}
+
+std::string NotThisGameReason(const Bytes& image) {
+    for (int c = 1; c <= L::kCharacterCount; ++c) {
+        if (DecodeRosterNames({ReadName(image, c)})[0].empty())
+            return "the stored name of character " + std::to_string(c) + " (" +
+                   std::string(kCharacterLabels[static_cast<std::size_t>(c)]) +
+                   ") does not start with a letter";
+    }
+    for (int slot = 0; slot < L::kSlotCount; ++slot) {
+        const std::uint8_t code = ReadByte(image, L::InSlot(slot, S::kCharacter));
+        if (code >= 1 && code <= L::kCharacterCount)
+            return {};
+    }
+    return "none of the five party slots holds one of the seven characters";
+}
+
+std::string NotThisGameWarning(const std::string& path, const Bytes& image) {
+    const std::string reason = NotThisGameReason(image);
+    if (reason.empty())
+        return {};
+    return Quoted(path) + " may not be a save state of Ardentide: " + reason +
+           ". Saving would write the game's values into it.";
+}
+
+void ForgetBulkChanges(EditorForm& form) {
+    form.cmdTres = kTreasureOff;
+    form.optItem = kKeepItems;
+    form.chkSkills = {};
 }
 
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session) {
@@ -137,6 +171,9 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     }
     if (state.kind == StateKind::Zsnes)
         result.warning = ImageWarning(path, state.image);
+    result.notThisGame = NotThisGameWarning(path, state.image);
+    // The General panel's orders belong to the file they were given for.
+    ForgetBulkChanges(form);
     LoadImage(state.image, form, session);
     session.loadedImage =
         state.kind == StateKind::Zsnes ? std::move(state.image) : std::move(state.file);

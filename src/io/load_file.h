@@ -15,11 +15,14 @@ struct LoadResult {
     LoadStatus status = LoadStatus::NoPath;
     std::string error;   // why the file could not be loaded; the form is unchanged
     std::string warning; // the file loaded, but the player should know this
+    // The file loaded, but it does not look like a state of this game (NotThisGameReason).
+    std::string notThisGame;
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
-// Reads the file once and fills every value control of the form. An empty path does nothing.
-// A missing, unreadable or too short file fails with a message and changes nothing.
+// Reads the file once and fills every value control of the form; the General panel's orders
+// return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
+// fails with a message and changes nothing.
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session);
 
 // Why an image cannot be a save state of the game (too short), or nothing.
@@ -27,7 +30,18 @@ std::string ImageError(const std::string& path, const Bytes& image);
 // What the player should know about an image that loads (an unknown signature), or nothing.
 std::string ImageWarning(const std::string& path, const Bytes& image);
 
-// Fills the form and the session's names from an image that ImageError accepts.
+// Fills the form and the session's names from an image that ImageError accepts, and keeps in the
+// session what the form then shows.
 void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session);
+
+// Why an image seems not to hold this game's values, or nothing. A cheap check that can be wrong:
+// every one of the seven stored character names must start with a letter, and at least one of the
+// five party slots must hold a character (code 1..7).
+std::string NotThisGameReason(const Bytes& image);
+std::string NotThisGameWarning(const std::string& path, const Bytes& image);
+
+// Returns the General panel's orders to "leave as it is": treasures OFF, the item list kept, no
+// skill table filled.
+void ForgetBulkChanges(EditorForm& form);
 
 } // namespace ardentide

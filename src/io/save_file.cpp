@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "state_container.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -49,42 +50,89 @@ std::optional<std::uint8_t> Strict8(const std::string& text) {
     return number ? ToUInt8(*number) : std::nullopt;
 }
 
-void ApplyGeneral(Image image, const EditorForm& form) {
-    PutInt32(image, L::kMoney, Strict32(form.txtMoney));
+// Which controls the player changed since the load. Without a load to compare with, every
+// control counts as changed and is written.
+class Edited {
+public:
+    Edited(const EditorForm& form, const EditorForm* loaded) : form_(form), loaded_(loaded) {}
 
-    // The food count is kept as two halves so that each fits a signed 16-bit part.
-    const double food = LenientNumber(form.txtFood);
-    const double firstPart = std::trunc(food / 2);
-    PutInt16(image, L::kFoodFirst, ToInt16(firstPart));
-    PutInt16(image, L::kFoodSecond, ToInt16(food - firstPart));
+    template <typename Member> bool operator()(Member member) const {
+        return loaded_ == nullptr || form_.*member != loaded_->*member;
+    }
+    template <typename Member> bool operator()(Member member, std::size_t i) const {
+        return loaded_ == nullptr || (form_.*member)[i] != (loaded_->*member)[i];
+    }
 
-    PutInt32(image, L::kBattles, Strict32(form.txtBattles));
-    PutByte(image, L::kTimeHours, Strict8(form.txtTimeH));
-    PutByte(image, L::kTimeMinutes, Strict8(form.txtTimeM));
+private:
+    const EditorForm& form_;
+    const EditorForm* loaded_;
+};
+
+using F = EditorForm;
+
+void ApplyGeneral(Image image, const EditorForm& form, const Edited& edited) {
+    if (edited(&F::txtMoney))
+        PutInt32(image, L::kMoney, Strict32(form.txtMoney));
+
+    if (edited(&F::txtFood)) {
+        // The food count is kept as two halves so that each fits a signed 16-bit part.
+        const double food = LenientNumber(form.txtFood);
+        const double firstPart = std::trunc(food / 2);
+        PutInt16(image, L::kFoodFirst, ToInt16(firstPart));
+        PutInt16(image, L::kFoodSecond, ToInt16(food - firstPart));
+    }
+
+    if (edited(&F::txtBattles))
+        PutInt32(image, L::kBattles, Strict32(form.txtBattles));
+    if (edited(&F::txtTimeH))
+        PutByte(image, L::kTimeHours, Strict8(form.txtTimeH));
+    if (edited(&F::txtTimeM))
+        PutByte(image, L::kTimeMinutes, Strict8(form.txtTimeM));
 }
 
-void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster) {
+// Writes the stored name of every character whose name the player changed: the name box of the
+// first slot that shows the character, when it differs from the character's stored name. With
+// nothing to compare with, every name is written.
+void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
+                const RosterNameTexts* storedNames) {
     std::array<SlotName, L::kSlotCount> slots;
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i] = {form.cboCharacter[i], form.txtName[i]};
-    EncodeRosterNames(roster, slots);
-    for (int c = 1; c <= L::kCharacterCount; ++c)
-        WriteBytes(image, L::RosterName(c).offset, roster[static_cast<std::size_t>(c - 1)]);
+    RosterBytes encoded = roster;
+    EncodeRosterNames(encoded, slots);
+    for (int c = 1; c <= L::kCharacterCount; ++c) {
+        const auto k = static_cast<std::size_t>(c - 1);
+        if (storedNames != nullptr) {
+            const auto first = std::find_if(slots.begin(), slots.end(),
+                                            [c](const SlotName& s) { return s.character == c; });
+            if (first == slots.end() || first->name == (*storedNames)[k])
+                continue;
+        }
+        roster[k] = encoded[k];
+        WriteBytes(image, L::RosterName(c).offset, roster[k]);
+    }
 }
 
-void ApplySlotBytes(Image image, const EditorForm& form, int slot) {
+void ApplySlotBytes(Image image, const EditorForm& form, int slot, const Edited& edited) {
     const auto i = static_cast<std::size_t>(slot);
     const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
     const auto lenient8 = [](const std::string& text) { return ToUInt8(LenientNumber(text)); };
 
-    PutByte(image, at(S::kCharacter), ToUInt8(form.cboCharacter[i]));
-    PutByte(image, at(S::kLevel), lenient8(form.txtLevel[i]));
-    PutByte(image, at(S::kConstitution), lenient8(form.txtCON[i]));
-    PutByte(image, at(S::kAgility), lenient8(form.txtAGL[i]));
-    PutByte(image, at(S::kLuck), lenient8(form.txtLUC[i]));
-    PutByte(image, at(S::kAccuracy), lenient8(form.txtACY[i]));
+    if (edited(&F::cboCharacter, i))
+        PutByte(image, at(S::kCharacter), ToUInt8(form.cboCharacter[i]));
+    const std::pair<PerSlot<std::string> F::*, L::Range> bytes[] = {{&F::txtLevel, S::kLevel},
+                                                                    {&F::txtCON, S::kConstitution},
+                                                                    {&F::txtAGL, S::kAgility},
+                                                                    {&F::txtLUC, S::kLuck},
+                                                                    {&F::txtACY, S::kAccuracy}};
+    for (const auto& [box, field] : bytes)
+        if (edited(box, i))
+            PutByte(image, at(field), lenient8((form.*box)[i]));
     for (int piece = 0; piece < S::kEquipmentCount; ++piece) {
-        const int index = (form.*kEquipmentLists[static_cast<std::size_t>(piece)])[i];
+        const auto list = kEquipmentLists[static_cast<std::size_t>(piece)];
+        if (!edited(list, i))
+            continue;
+        const int index = (form.*list)[i];
         const ItemCode code = IndexToItemCode(ItemLabel(index), index);
         const L::Offset offset = at(S::Equipment(piece)).offset;
         image[offset] = code.item;
@@ -92,18 +140,18 @@ void ApplySlotBytes(Image image, const EditorForm& form, int slot) {
     }
 }
 
-void ApplySlotWords(Image image, const EditorForm& form, int slot) {
+void ApplySlotWords(Image image, const EditorForm& form, int slot, const Edited& edited) {
     const auto i = static_cast<std::size_t>(slot);
     const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
     // The right-hand values go to both words of their pair: the one the game's own save writes
     // and the one a load reads back, so that an edit shows after the reload.
-    PutWord(image, at(S::kHpRightWritten), form.txtHPR[i]);
-    PutWord(image, at(S::kHpRight), form.txtHPR[i]);
-    PutWord(image, at(S::kHpLeft), form.txtHPL[i]);
-    PutWord(image, at(S::kTpRightWritten), form.txtTPR[i]);
-    PutWord(image, at(S::kTpRight), form.txtTPR[i]);
-    PutWord(image, at(S::kTpLeft), form.txtTPL[i]);
-    PutWord(image, at(S::kAttack), form.txtATK[i]);
+    const std::pair<PerSlot<std::string> F::*, L::Range> words[] = {
+        {&F::txtHPR, S::kHpRightWritten}, {&F::txtHPR, S::kHpRight}, {&F::txtHPL, S::kHpLeft},
+        {&F::txtTPR, S::kTpRightWritten}, {&F::txtTPR, S::kTpRight}, {&F::txtTPL, S::kTpLeft},
+        {&F::txtATK, S::kAttack}};
+    for (const auto& [box, field] : words)
+        if (edited(box, i))
+            PutWord(image, at(field), (form.*box)[i]);
 }
 
 // The load's message for a file that is no state, turned into the save's.
@@ -121,25 +169,33 @@ std::string TooShortToSave(const std::string& path, std::size_t size) {
 
 } // namespace
 
-void ApplyForm(Image image, const EditorForm& form, RosterBytes& roster, const RandomDraw& draw) {
-    ApplyGeneral(image, form);
-    ApplyNames(image, form, roster);
-    if (form.cboAge > kNoSelection)
+void ApplyForm(Image image, const EditorForm& form, RosterBytes& roster, const RandomDraw& draw,
+               const EditingSession* loaded) {
+    const EditorForm* shown =
+        loaded != nullptr && loaded->shownAtLoad ? &*loaded->shownAtLoad : nullptr;
+    const Edited edited(form, shown);
+    ApplyGeneral(image, form, edited);
+    ApplyNames(image, form, roster, shown != nullptr ? &loaded->rosterNameText : nullptr);
+    if (form.cboAge > kNoSelection && edited(&F::cboAge))
         PutByte(image, L::kEra, ToUInt8(form.cboAge));
     ApplyBulkChanges(image, form, draw);
     for (int slot = 0; slot < L::kSlotCount; ++slot)
-        ApplySlotBytes(image, form, slot);
+        ApplySlotBytes(image, form, slot, edited);
     for (int slot = 0; slot < L::kSlotCount; ++slot)
-        ApplySlotWords(image, form, slot);
+        ApplySlotWords(image, form, slot, edited);
     for (int e = 0; e < L::kEnemyCount; ++e) {
         const auto i = static_cast<std::size_t>(e);
-        PutWord(image, L::EnemyHpRight(e), form.txtEnemyHPR[i]);
-        PutWord(image, L::EnemyHpLeft(e), form.txtEnemyHPL[i]);
+        if (edited(&F::txtEnemyHPR, i))
+            PutWord(image, L::EnemyHpRight(e), form.txtEnemyHPR[i]);
+        if (edited(&F::txtEnemyHPL, i))
+            PutWord(image, L::EnemyHpLeft(e), form.txtEnemyHPL[i]);
     }
     for (int slot = 0; slot < L::kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (!edited(&F::txtExp, i))
+            continue;
         const L::Range field = L::InSlot(slot, S::kExperience);
-        if (const auto bytes =
-                WriteUInt24(LenientNumber(form.txtExp[static_cast<std::size_t>(slot)])))
+        if (const auto bytes = WriteUInt24(LenientNumber(form.txtExp[i])))
             WriteBytes(image, field.offset, *bytes);
     }
 }
@@ -175,7 +231,7 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
 
     Bytes image = state.image;
     RosterBytes roster = session.rosterBytes;
-    ApplyForm(image, form, roster, options.draw ? options.draw : ClockSeededDraw());
+    ApplyForm(image, form, roster, options.draw ? options.draw : ClockSeededDraw(), &session);
     std::string packError;
     Bytes content = PackState(state, image, packError);
     if (!packError.empty()) {
@@ -204,8 +260,23 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     result.backupPath = backup.path;
     PruneBackups(path, options.backupsKept);
 
+    // The texts the player typed: every box changed since the load, as the form or the caller
+    // has them.
+    const EditorForm before = session.shownAtLoad.value_or(form);
+    std::vector<TypedText> typed = EditedBoxes(form, before);
+    for (const TypedText& t : options.typed) {
+        const auto same = std::find_if(typed.begin(), typed.end(), [&t](const TypedText& e) {
+            return e.control == t.control && e.element == t.element;
+        });
+        if (same != typed.end())
+            same->text = t.text;
+        else
+            typed.push_back(t);
+    }
+
     // Show what the file now holds.
     LoadImage(image, form, session);
+    result.notStored = NotStoredAsTyped(typed, before, form);
     if (state.kind == StateKind::Zsnes)
         result.warning = ImageWarning(path, image);
     session.loadedImage = std::move(content);

@@ -5,10 +5,12 @@
 #include "editing_session.h"
 #include "editor_form.h"
 #include "save_state_file.h"
+#include "storage_notes.h"
 
 #include <chrono>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ardentide {
 
@@ -26,6 +28,9 @@ struct SaveOptions {
     WriteProbe probe; // lets tests fail the write part-way
     int backupsKept = kDefaultBackupsKept;
     static constexpr int kDefaultBackupsKept = 10;
+    // Texts as the player typed them where the form holds them changed (a box that keeps its
+    // range); the notes of what was not stored as typed speak of these.
+    std::vector<TypedText> typed;
 };
 
 struct SaveResult {
@@ -33,6 +38,8 @@ struct SaveResult {
     std::string message;    // for ChangedOnDisk and Failed
     std::string warning;    // from the reload, as for a load
     std::string backupPath; // the copy of the previous content
+    // One sentence per typed text that the file does not hold as typed (NotStoredAsTyped).
+    std::vector<std::string> notStored;
 };
 
 // Reads the file's current content, writes every control and bulk change into it, backs up the
@@ -40,10 +47,11 @@ struct SaveResult {
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});
 
-// Writes every control and bulk change into an image of the file (at least the least length).
-// Fields whose text does not convert keep their bytes. roster holds the stored names as loaded;
-// the names of the characters in the party are encoded into it and all seven are written.
+// Writes the controls and the bulk changes into an image of the file (at least the least length).
+// With a session that holds what its load showed, only the controls that differ from it are
+// written; without one, every control is. Fields whose text does not convert keep their bytes.
+// roster holds the stored names as loaded; the names written are encoded into it.
 void ApplyForm(std::span<std::uint8_t> image, const EditorForm& form, RosterBytes& roster,
-               const RandomDraw& draw);
+               const RandomDraw& draw, const EditingSession* loaded = nullptr);
 
 } // namespace ardentide

@@ -82,7 +82,7 @@ TEST(SaveSafety, AFileChangedOnDiskIsWrittenOnlyWhenAskedTo) {
     const Bytes saved = w.Contents();
     EXPECT_EQ(saved[outside], changed[outside]); // the emulator's change is kept
     EXPECT_EQ(test::Get(saved, L::kBattles), 42u);
-    EXPECT_NE(test::Get(saved, L::kMoney), 777u); // the window's money is written over it
+    EXPECT_EQ(test::Get(saved, L::kMoney), 777u); // the player did not change the money
     EXPECT_EQ(w.Save().status, SaveStatus::Saved) << "the reload takes the new content as loaded";
 }
 

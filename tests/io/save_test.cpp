@@ -39,7 +39,9 @@ void ExpectOnlyWrittenRangesChanged(const Bytes& before, const Bytes& after) {
         EXPECT_TRUE(InWrittenRange(offset)) << "byte 0x" << std::hex << offset << " changed";
 }
 
-TEST(SaveFile, WithoutEditsChangesOnlyWhatTheLoadCannotShow) {
+// Values that showing them loses detail of: a name with bytes after its end, food not split in
+// halves, right-hand words that differ, equipment of the second bank's code 7 and without an entry.
+TEST(SaveFile, WithoutEditsChangesNoByte) {
     Bytes image = test::MakeSaveState(3);
     SetBytes(image, L::RosterName(1).offset, {33, 66, 67, N, 40, 41, 0, 42});
     Set(image, L::kFoodFirst, 100);
@@ -52,15 +54,35 @@ TEST(SaveFile, WithoutEditsChangesOnlyWhatTheLoadCannotShow) {
     SetSlot(image, 1, S::Equipment(2), 0x0705); // bank byte 7 is the second bank
     SetSlot(image, 1, S::Equipment(3), 0x0150); // no entry: becomes nothing
 
-    const Bytes saved = SavedWith(image, [](EditorForm&) {});
+    Set(image, L::kTimeHours, 123);
+    Set(image, L::EnemyHpLeft(0), 12000);
+    EXPECT_EQ(SavedWith(image, [](EditorForm&) {}), image);
+}
+
+// Once the player changes a value, it is written the way the field stores it.
+TEST(SaveFile, AnEditedValueIsWrittenWhole) {
+    Bytes image = test::MakeSaveState(3);
+    SetBytes(image, L::RosterName(1).offset, {33, 66, 67, N, 40, 41, 0, 42});
+    Set(image, L::kFoodFirst, 100);
+    Set(image, L::kFoodSecond, 50);
+    SetSlot(image, 1, S::kHpRightWritten, 1);
+    SetSlot(image, 1, S::kHpRight, 500);
+    SetSlot(image, 1, S::kCharacter, 1);
+    SetSlot(image, 1, S::Equipment(3), 0x0150); // no entry: becomes nothing once picked again
+
+    const Bytes saved = SavedWith(image, [](EditorForm& f) {
+        f.txtName[0] = "ABC ";
+        f.txtFood = "151";
+        f.txtHPR[1] = "501";
+        f.cboHEAD[1] = 3;
+    });
     ExpectOnlyWrittenRangesChanged(image, saved);
-    EXPECT_EQ(StoredName(saved, 1), (Bytes{33, 66, 67, N, N, N, N, N}));
+    EXPECT_EQ(StoredName(saved, 1), (Bytes{33, 34, 35, N, N, N, N, N}));
     EXPECT_EQ(Get(saved, L::kFoodFirst), 75u);
-    EXPECT_EQ(Get(saved, L::kFoodSecond), 75u);
-    EXPECT_EQ(GetSlot(saved, 1, S::kHpRightWritten), 500u);
-    EXPECT_EQ(GetSlot(saved, 1, S::kTpRightWritten), 60u);
-    EXPECT_EQ(GetSlot(saved, 1, S::Equipment(2)), 0x0105u);
-    EXPECT_EQ(GetSlot(saved, 1, S::Equipment(3)), 0u);
+    EXPECT_EQ(Get(saved, L::kFoodSecond), 76u);
+    EXPECT_EQ(GetSlot(saved, 1, S::kHpRightWritten), 501u);
+    EXPECT_EQ(GetSlot(saved, 1, S::kHpRight), 501u);
+    EXPECT_EQ(GetSlot(saved, 1, S::Equipment(3)), 3u);
 
     // A second save without edits changes nothing more.
     EXPECT_EQ(SavedWith(saved, [](EditorForm&) {}), saved);
@@ -122,10 +144,12 @@ TEST(SaveFile, EachEditChangesExactlyItsOwnBytes) {
 }
 
 TEST(SaveFile, FoodIsSplitIntoTwoParts) {
+    Bytes image = test::MakeSaveState();
+    Set(image, L::kFoodFirst, 1000);
+    Set(image, L::kFoodSecond, 1000);
     for (const auto& [text, first, second] :
          {std::tuple{"7", 3u, 4u}, {"65534", 32767u, 32767u}, {"abc", 0u, 0u}, {"0", 0u, 0u}}) {
-        const Bytes saved =
-            SavedWith(test::MakeSaveState(), [&](EditorForm& f) { f.txtFood = text; });
+        const Bytes saved = SavedWith(image, [&](EditorForm& f) { f.txtFood = text; });
         EXPECT_EQ(Get(saved, L::kFoodFirst), first) << text;
         EXPECT_EQ(Get(saved, L::kFoodSecond), second) << text;
     }
@@ -203,9 +227,7 @@ TEST(SaveFile, NamesFollowTheLowestSlotOfEachCharacter) {
     });
     EXPECT_EQ(StoredName(saved, 2), (Bytes{45, 73, 65, N, N, N, N, N}));
     EXPECT_EQ(StoredName(saved, 6), (Bytes{43, 65, 82, 76, N, N, N, N}));
-    Bytes expectedLia = liaBefore; // in no slot: kept, but zeroes become 255
-    std::replace(expectedLia.begin(), expectedLia.end(), std::uint8_t{0}, N);
-    EXPECT_EQ(StoredName(saved, 7), expectedLia);
+    EXPECT_EQ(StoredName(saved, 7), liaBefore); // in no slot: kept
 }
 
 } // namespace

@@ -121,6 +121,7 @@ TEST(Snes9x, TheRealStateChangesOnlyListedBytesOfItsWorkMemory) {
         GTEST_SKIP() << "../shared/fixtures is absent; the real Snes9x state needs it";
     const Bytes before = test::GunzipWithSystemTool(*fixture);
     test::Workspace w(test::ReadBytes(*fixture), "state.000");
+    w.form.txtMoney = "4242";
     const SaveResult saved = w.Save();
     ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
     const Bytes after = test::GunzipWithSystemTool(w.path);
@@ -139,10 +140,13 @@ TEST(Snes9x, TheRealStateChangesOnlyListedBytesOfItsWorkMemory) {
         std::copy(blocksBefore[i].data.begin(), blocksBefore[i].data.end(),
                   zsnes.begin() + static_cast<long>(L::kWorkMemoryStart));
         test::Workspace twin(zsnes);
+        twin.form.txtMoney = "4242";
         ASSERT_EQ(twin.Save().status, SaveStatus::Saved);
         EXPECT_EQ(blocksAfter[i].data, test::WorkMemoryOf(twin.Contents()));
-        EXPECT_NE(blocksAfter[i].data, blocksBefore[i].data) << "a save of a foreign game's "
-                                                                "memory normalises some fields";
+        for (std::size_t at : test::DifferingOffsets(blocksBefore[i].data, blocksAfter[i].data))
+            EXPECT_TRUE(at + L::kWorkMemoryStart >= L::kMoney.offset &&
+                        at + L::kWorkMemoryStart < L::kMoney.end())
+                << "work memory byte " << at << " changed";
     }
 }
 

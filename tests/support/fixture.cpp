@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "model/byte_access.h"
+#include "model/name_codec.h"
 
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,19 @@ Bytes MakeSaveState(std::uint32_t seed, std::size_t length) {
     for (auto& b : image)
         b = static_cast<std::uint8_t>(engine());
     std::memcpy(image.data(), kZsnesHeader, std::min(length, kZsnesHeaderLength));
+    if (length < layout::kMinimumFileLength)
+        return image;
+    // What makes a state look like one of the game: a name for every character and a known
+    // character in every party slot.
+    for (int c = 1; c <= layout::kCharacterCount; ++c) {
+        const layout::Range name = layout::RosterName(c);
+        const std::uint8_t letters[] = {static_cast<std::uint8_t>('A' + c - 1 - 32), 'x' - 32,
+                                        kNoNameCharacter};
+        std::copy(std::begin(letters), std::end(letters),
+                  image.begin() + static_cast<std::ptrdiff_t>(name.offset));
+    }
+    for (int slot = 0; slot < layout::kSlotCount; ++slot)
+        SetSlot(image, slot, layout::slot::kCharacter, static_cast<std::uint32_t>(slot + 1));
     return image;
 }
 

@@ -19,6 +19,8 @@ inline constexpr std::size_t kRealStateLength = 275291;
 inline constexpr const char* kZsnesHeader = "ZSNES Save State File V143\x1A\x8F";
 inline constexpr std::size_t kZsnesHeaderLength = 28;
 
+// Every character has a short name ("Ax", "Bx", ...) and slots 1 to 5 hold characters 1 to 5, so
+// that the state passes the check for a state of the game.
 Bytes MakeSaveState(std::uint32_t seed = 1, std::size_t length = kRealStateLength);
 
 // Stores value little-endian in the field's width.

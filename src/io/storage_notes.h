@@ -1,0 +1,34 @@
+#pragma once
+// What a save did with the texts the player typed: every text that the file does not hold as
+// typed (not a number, out of the field's range, not whole, a name the game cannot hold) is named
+// in one sentence, so that neither the window nor the command line drops input silently.
+
+#include "editor_form.h"
+#include "form_controls.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ardentide {
+
+// A box's text as the player typed it.
+struct TypedText {
+    const ControlInfo* control = nullptr;
+    int element = 0;
+    std::string text;
+};
+
+// The boxes whose text differs from what the load showed, with their texts.
+std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& shownAtLoad);
+
+// One sentence per typed text that the save did not store as typed, naming the control as the
+// command line does: `txtMoney: "abc" is not a number; kept 1200`. before is the form as the load
+// showed it, after the form as the reload after the save shows it.
+std::vector<std::string> NotStoredAsTyped(std::span<const TypedText> typed,
+                                          const EditorForm& before, const EditorForm& after);
+
+// "txtMoney" for a single control, "txtATK.0" for an element of a control array.
+std::string ControlLabel(const ControlInfo& control, int element);
+
+} // namespace ardentide
