@@ -50,6 +50,8 @@ bool Load(const std::string& path, EditorForm& form, EditingSession& session, st
     }
     if (!loaded.warning.empty())
         Message(err, loaded.warning);
+    if (!loaded.notThisGame.empty())
+        Message(err, loaded.notThisGame);
     return true;
 }
 
@@ -111,14 +113,23 @@ int Set(const Args& args, std::ostream& out, std::ostream& err) {
     EditingSession session;
     if (!Load(path, form, session, err))
         return kFileError;
-    for (const Edit& edit : edits)
-        ApplyControlEdit(form, edit);
+    // A picked character shows its stored name, unless the same call names it anew: names last.
+    std::stable_partition(edits.begin(), edits.end(),
+                          [](const Edit& e) { return e.control->name != "txtName"; });
+    SaveOptions options;
+    for (const Edit& edit : edits) {
+        ApplyControlEdit(form, edit, session.rosterNameText);
+        if (edit.control->kind == ControlKind::Box)
+            options.typed.push_back({edit.control, edit.element, edit.text});
+    }
 
-    const SaveResult saved = SaveFile(path, form, session);
+    const SaveResult saved = SaveFile(path, form, session, options);
     if (saved.status != SaveStatus::Saved) {
         Message(err, saved.message.empty() ? "Cannot save " + Quoted(path) + "." : saved.message);
         return kFileError;
     }
+    for (const std::string& note : saved.notStored)
+        Message(err, note);
     out << "Saved " << Quoted(path) << "; its previous content is in " << Quoted(saved.backupPath)
         << ".\n"
         << std::flush;

@@ -24,7 +24,7 @@ struct SetCase {
     std::vector<std::string> assignments;
     L::Range field;
     Bytes bytes;                // what the field holds after the save
-    L::Range alsoChanged{0, 0}; // a character pick also stores the slot's name box
+    std::string warning;        // what stderr says of a text not stored as typed
 };
 
 TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
@@ -37,17 +37,23 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
     const Bytes mint(L::kSkillTables[1].width, 1);
     const SetCase cases[] = {
         {{"txtMoney=5000"}, L::kMoney, {0x88, 0x13, 0x00, 0x00}},
-        {{"txtCON.1=300"}, L::InSlot(1, S::kConstitution), {255}},
-        {{"cboWEAP.2=266"}, L::InSlot(2, S::Equipment(0)), {10, 1}},
-        {{"cboWEAP.2=10-Pudding"}, L::InSlot(2, S::Equipment(0)), {10, 1}},
-        {{"cboHEAD.0=0"}, L::InSlot(0, S::Equipment(3)), {0, 0}},
+        {{"txtCON.1=300"},
+         L::InSlot(1, S::kConstitution),
+         {255},
+         "txtCON.1: \"300\" is out of range 0..255; stored 255"},
+        {{"cboWEAP.2=267"}, L::InSlot(2, S::Equipment(0)), {11, 1}},
+        {{"cboWEAP.2=11-Knight's Sabre"}, L::InSlot(2, S::Equipment(0)), {11, 1}},
+        {{"cboHEAD.0=13"}, L::InSlot(0, S::Equipment(3)), {13, 0}},
         {{"cboAge=1-Past"}, L::kEra, {1}},
         {{"cboAge=2"}, L::kEra, {2}},
         {{"chkSkills.1=1"}, L::kSkillTables[1], mint},
         {{"cmdTres=ON"}, L::kTreasureFlags, {0xFF, 0xFF, 0xFF}},
-        {{"cboCharacter.0=5-Ramberd"}, L::InSlot(0, S::kCharacter), {5}, L::RosterName(5)},
+        {{"cboCharacter.0=5-Ramberd"}, L::InSlot(0, S::kCharacter), {5}},
         {{"txtLevel.4=40", "txtLevel.4=41"}, L::InSlot(4, S::kLevel), {41}},
-        {{"txtFood=70000"}, {L::kFoodFirst.offset, 4}, {0xFF, 0x7F, 0xFF, 0x7F}},
+        {{"txtFood=70000"},
+         {L::kFoodFirst.offset, 4},
+         {0xFF, 0x7F, 0xFF, 0x7F},
+         "txtFood: \"70000\" is out of range 0..65534; stored 65534"},
         {{"txtExp.3=9999999"}, L::InSlot(3, S::kExperience), {0x7F, 0x96, 0x98}},
     };
     for (const SetCase& c : cases) {
@@ -58,7 +64,8 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
         const Outcome run = RunCli(args);
         const std::string what = c.assignments.front();
         ASSERT_EQ(run.status, 0) << what << ": " << run.err;
-        EXPECT_EQ(run.err, "") << what;
+        EXPECT_EQ(run.err, c.warning.empty() ? "" : "ardentide-cli: " + c.warning + "\n")
+            << what;
 
         const Bytes saved = test::ReadBytes(path);
         EXPECT_EQ(test::Slice(saved, c.field), c.bytes) << what;
@@ -66,7 +73,7 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
             return offset >= r.offset && offset < r.end();
         };
         for (const std::size_t offset : test::DifferingOffsets(saved, plainSave))
-            EXPECT_TRUE(within(offset, c.field) || within(offset, c.alsoChanged))
+            EXPECT_TRUE(within(offset, c.field))
                 << what << " changed 0x" << std::hex << offset;
         EXPECT_TRUE(fs::is_directory(dir.path() / kBackupFolderName)) << what;
     }
