@@ -6,6 +6,18 @@
 
 namespace ardentide::ui {
 
+TypingLimit::TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+}
+
+QValidator::State TypingLimit::validate(QString& input, int&) const {
+    return input.size() <= limit_ || input.size() < before_.size() ? Acceptable : Invalid;
+}
+
+void LimitTyping(QLineEdit* box, int limit) {
+    box->setValidator(new TypingLimit(box, limit));
+}
+
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, upperLimit](const QString& text) {
         const QString kept = QString::fromStdString(ClampToRange(text.toStdString(), upperLimit));

@@ -1,12 +1,31 @@
 #pragma once
-// A numeric box that keeps its number within 0..limit whenever its text changes: typing, pasting
-// and code alike, by the same rule that loading applies.
+// What a box allows as the player types: a length limit that stops typing, never a value the file
+// holds, and for numeric boxes a range kept whenever the text changes (typing, pasting and code
+// alike, by the same rule that loading applies).
 
 #include <QLineEdit>
+#include <QValidator>
 
 #include <cstdint>
 
 namespace ardentide::ui {
+
+// Accepts a change that leaves the text within the limit, or one that shortens it: a loaded value
+// longer than the limit is shown whole and can be edited down, but no typing makes a text longer
+// than the limit allows. (QLineEdit's own maximum length would also cut a text set by code.)
+class TypingLimit : public QValidator {
+    Q_OBJECT
+public:
+    TypingLimit(QLineEdit* box, int limit);
+    State validate(QString& input, int& position) const override;
+    int limit() const { return limit_; }
+
+private:
+    int limit_;
+    QString before_; // the box's text before the change being validated
+};
+
+void LimitTyping(QLineEdit* box, int limit);
 
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit);
 

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace ardentide::ui {
 namespace {
@@ -47,8 +48,9 @@ constexpr int kLineLeft = 120, kLineRight = 4800;
 
 } // namespace
 
-CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits, QWidget* parent)
-    : QWidget(parent), slot_(slot), portraits_(portraits) {
+CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
+                               const RosterNameTexts& names, QWidget* parent)
+    : QWidget(parent), slot_(slot), portraits_(portraits), names_(names) {
     setObjectName(QStringLiteral("picOptions_%1").arg(slot + 1));
     setFont(PanelFont());
 
@@ -78,9 +80,12 @@ void CharacterPanel::MakeLabels() {
 }
 
 void CharacterPanel::MakeBoxes() {
-    for (const ControlPlace& place : kBoxes)
-        MakeBox(this, bound_, place.control, slot_,
-                TwipsRect(place.left, place.top, place.width, kBoxHeight));
+    for (const ControlPlace& place : kBoxes) {
+        QLineEdit* box = MakeBox(this, bound_, place.control, slot_,
+                                 TwipsRect(place.left, place.top, place.width, kBoxHeight));
+        if (place.control == "txtName")
+            name_ = box;
+    }
 }
 
 void CharacterPanel::MakeLines() {
@@ -102,12 +107,15 @@ void CharacterPanel::MakeEquipmentLists() {
 }
 
 void CharacterPanel::CharacterPicked(int id) {
-    // The click's behaviour is the engine's: the portrait follows, the name box keeps its text.
+    // The click's behaviour is the engine's: the portrait and the name box follow.
+    const auto s = static_cast<std::size_t>(slot_);
     EditorForm scratch;
-    scratch.imgSlot[static_cast<std::size_t>(slot_)] = portrait_;
-    PickCharacter(scratch, slot_, id);
-    ShowUnknown(scratch.cboCharacterUnknown[static_cast<std::size_t>(slot_)]);
-    ShowPicture(scratch.imgSlot[static_cast<std::size_t>(slot_)]);
+    scratch.imgSlot[s] = portrait_;
+    scratch.txtName[s] = name_->text().toStdString();
+    PickCharacter(scratch, slot_, id, names_);
+    ShowUnknown(scratch.cboCharacterUnknown[s]);
+    ShowPicture(scratch.imgSlot[s]);
+    name_->setText(QString::fromStdString(scratch.txtName[s]));
 }
 
 void CharacterPanel::ShowPicture(Portrait portrait) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 
 namespace ardentide::ui {
 
@@ -16,7 +17,9 @@ class ListBox;
 class CharacterPanel : public QWidget {
     Q_OBJECT
 public:
-    CharacterPanel(int slot, const PortraitStore& portraits, QWidget* parent = nullptr);
+    // names are the stored names of the file being edited, which a picked character shows.
+    CharacterPanel(int slot, const PortraitStore& portraits, const RosterNameTexts& names,
+                   QWidget* parent = nullptr);
 
     void Show(const EditorForm& form);
     void Collect(EditorForm& form) const;
@@ -34,6 +37,8 @@ private:
 
     int slot_;
     const PortraitStore& portraits_;
+    const RosterNameTexts& names_;
+    QLineEdit* name_ = nullptr;
     BoundControls bound_;
     QLabel* picture_ = nullptr;
     ListBox* character_ = nullptr;

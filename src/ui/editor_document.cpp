@@ -3,7 +3,9 @@
 #include "io/load_file.h"
 #include "wait_cursor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,10 +14,13 @@ namespace ardentide::ui {
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
 bool EditorDocument::Load(const QString& path, EditorForm& form) {
+    // Loaded aside first: a file the player decides not to open leaves everything as it was.
     LoadResult result;
+    EditorForm loaded = form;
+    EditingSession session;
     {
         const WaitCursor busy;
-        result = LoadFile(QFile::encodeName(path).toStdString(), form, session_);
+        result = LoadFile(QFile::encodeName(path).toStdString(), loaded, session);
     }
     switch (result.status) {
     case LoadStatus::NoPath:
@@ -26,6 +31,10 @@ bool EditorDocument::Load(const QString& path, EditorForm& form) {
         ShowProblem(QObject::tr("Cannot load"), result.error);
         return false;
     case LoadStatus::Loaded:
+        if (!result.notThisGame.empty() && !AskToOpenAnyway(result.notThisGame))
+            return false;
+        form = std::move(loaded);
+        session_ = std::move(session);
         path_ = path;
         if (!result.warning.empty())
             ShowWarning(result.warning);
@@ -38,6 +47,7 @@ bool EditorDocument::Save(EditorForm& form) {
     if (path_.isEmpty())
         return false;
     SaveOptions options = options_;
+    saveReport_.clear();
     for (;;) {
         SaveResult result;
         {
@@ -48,6 +58,18 @@ bool EditorDocument::Save(EditorForm& form) {
         case SaveStatus::NoPath:
             return false;
         case SaveStatus::Saved:
+            saveReport_ =
+                QObject::tr("Saved %1; its previous content is in %2.")
+                    .arg(QFileInfo(path_).fileName(),
+                         QDir(QFileInfo(path_).absolutePath())
+                             .relativeFilePath(QFile::decodeName(result.backupPath.c_str())));
+            if (!result.notStored.empty()) {
+                saveReport_ += QObject::tr(" Not stored as typed: %n value(s).", nullptr,
+                                           static_cast<int>(result.notStored.size()));
+                ShowNotStored(result.notStored);
+            }
+            if (!result.warning.empty())
+                ShowWarning(result.warning);
             return true;
         case SaveStatus::Failed:
             ShowProblem(QObject::tr("Cannot save"), result.message);
@@ -84,6 +106,30 @@ EditorDocument::AskAboutChangedFile(const QString& message) const {
     if (box.clickedButton() == reload)
         return ChangedOnDiskChoice::Reload;
     return ChangedOnDiskChoice::Cancel;
+}
+
+bool EditorDocument::AskToOpenAnyway(const std::string& message) const {
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Not a state of this game?"),
+                    QString::fromStdString(message), QMessageBox::NoButton, dialogParent_);
+    box.setObjectName(QStringLiteral("notThisGameQuestion"));
+    QPushButton* open = box.addButton(QObject::tr("Open anyway"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
+void EditorDocument::ShowNotStored(const std::vector<std::string>& sentences) const {
+    QStringList lines;
+    for (const std::string& sentence : sentences)
+        lines << QString::fromStdString(sentence);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Not stored as typed"),
+                    QObject::tr("The file was saved, but these values are not stored as they "
+                                "were typed:"),
+                    QMessageBox::Ok, dialogParent_);
+    box.setObjectName(QStringLiteral("notStoredMessage"));
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    box.exec();
 }
 
 void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {

@@ -19,14 +19,21 @@ public:
     // The file last loaded; empty until a load succeeds.
     const QString& path() const { return path_; }
 
+    // The stored names of the file's characters, which a character picked in a slot shows.
+    const RosterNameTexts& storedNames() const { return session_.rosterNameText; }
+
     // Loads a file into form, which holds what the window shows: values the file does not
-    // decide (a portrait behind an unknown character, the General panel's orders) are kept.
-    // Returns true when the form changed.
+    // decide (a portrait behind an unknown character) are kept, the General panel's orders
+    // return to "leave as it is". A file that does not look like a state of the game is loaded
+    // only when the player says so. Returns true when the form changed.
     bool Load(const QString& path, EditorForm& form);
 
     // Saves form into the current file and reloads it; asks first when the file changed on disk.
     // Returns true when the form changed (saved, or reloaded at the player's wish).
     bool Save(EditorForm& form);
+
+    // One line on the outcome of the last save, for the status bar; empty when it failed.
+    const QString& saveReport() const { return saveReport_; }
 
     // Lets tests fix the random draws and fail writes.
     void setSaveOptions(const SaveOptions& options) { options_ = options; }
@@ -34,13 +41,16 @@ public:
 private:
     enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
+    bool AskToOpenAnyway(const std::string& message) const;
     void ShowProblem(const QString& title, const std::string& text) const;
     void ShowWarning(const std::string& text) const;
+    void ShowNotStored(const std::vector<std::string>& sentences) const;
 
     QWidget* dialogParent_;
     QString path_;
     EditingSession session_;
     SaveOptions options_;
+    QString saveReport_;
 };
 
 } // namespace ardentide::ui

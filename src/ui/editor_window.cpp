@@ -12,14 +12,17 @@
 #include "tab_strip.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace ardentide::ui {
@@ -30,9 +33,9 @@ const QRect kClientArea = TwipsRect(0, 0, 5430, 6000);
 const QRect kTabStripArea = TwipsRect(120, 120, 5175, 5775);
 const QRect kPanelArea = TwipsRect(240, 480, 4935, 5295);
 
-QString PickSaveState(QWidget* parent, const QString& lastPicked) {
+QString PickSaveState(QWidget* parent, const QString& startAt) {
     const QStringList filters = SaveStateFilters();
-    return QFileDialog::getOpenFileName(parent, EditorWindow::tr("Open"), lastPicked,
+    return QFileDialog::getOpenFileName(parent, EditorWindow::tr("Open"), startAt,
                                         filters.join(QStringLiteral(";;")));
 }
 
@@ -71,6 +74,10 @@ EditorWindow::EditorWindow(QWidget* parent)
 
     setCentralWidget(MakeWorkingSurface());
     AddEditorMenus(this);
+    save_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
+    save_->setEnabled(false); // nothing to save into until a file is loaded
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
@@ -102,7 +109,7 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     general_ = new GeneralPanel(surface);
     panels_[0] = general_;
     for (int slot = 0; slot < layout::kSlotCount; ++slot) {
-        auto* panel = new CharacterPanel(slot, portraits_, surface);
+        auto* panel = new CharacterPanel(slot, portraits_, document_.storedNames(), surface);
         characters_[static_cast<std::size_t>(slot)] = panel;
         panels_[static_cast<std::size_t>(slot + 1)] = panel;
     }
@@ -142,11 +149,24 @@ bool EditorWindow::loadPath(const QString& path) {
     if (!document_.Load(path, shown))
         return false;
     ShowForm(shown);
+    ShowFileName();
+    statusBar()->clearMessage();
     return true;
 }
 
+void EditorWindow::ShowFileName() {
+    const QString caption = tr(kCaption);
+    setWindowTitle(document_.path().isEmpty()
+                       ? caption
+                       : QFileInfo(document_.path()).fileName() + QStringLiteral(" - ") + caption);
+    save_->setEnabled(!document_.path().isEmpty());
+}
+
 void EditorWindow::fileLoad() {
-    const QString picked = openDialog_(this, lastPicked_);
+    // The dialog starts in the folder of the file being edited, else where the last pick was.
+    const QString start =
+        document_.path().isEmpty() ? lastPicked_ : QFileInfo(document_.path()).absolutePath();
+    const QString picked = openDialog_(this, start);
     if (picked.isEmpty())
         return;
     lastPicked_ = picked;
@@ -155,8 +175,12 @@ void EditorWindow::fileLoad() {
 
 void EditorWindow::fileSave() {
     EditorForm shown = form();
-    if (document_.Save(shown))
+    if (document_.Save(shown)) {
         ShowForm(shown);
+        ShowFileName();
+    }
+    if (!document_.saveReport().isEmpty())
+        statusBar()->showMessage(document_.saveReport());
 }
 
 void EditorWindow::helpTopics() {

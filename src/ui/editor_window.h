@@ -26,9 +26,10 @@ QStringList SaveStateFilters();
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Asks the player for a save state to open, starting at the file last picked; an empty
+    // Asks the player for a save state to open, starting in the folder of the file being edited
+    // (or at the file last picked); an empty
     // result means the player cancelled. Tests put their own in place of the file dialog.
-    using OpenDialog = std::function<QString(QWidget* parent, const QString& lastPicked)>;
+    using OpenDialog = std::function<QString(QWidget* parent, const QString& startAt)>;
 
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
@@ -62,6 +63,7 @@ private:
     QWidget* MakeWorkingSurface();
     void SelectPanel(int index);
     void ShowForm(const EditorForm& form);
+    void ShowFileName();
 
     PortraitStore portraits_;
     EditorDocument document_;
@@ -72,6 +74,7 @@ private:
     std::array<CharacterPanel*, layout::kSlotCount> characters_{};
     std::array<QWidget*, kPanelCount> panels_{};
     HelpWindow* help_ = nullptr;
+    QAction* save_ = nullptr;
     bool placed_ = false;
 };
 

@@ -20,12 +20,18 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        // Ctrl+Shift+Tab and other Tab chords stop here: they neither switch tabs nor move on.
-        if (modifiers & Qt::ControlModifier) {
-            event->accept();
-            return;
-        }
+    const bool backwards = (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Tab) &&
+                           modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (backwards) {
+        setCurrentIndex(currentIndex() > 0 ? currentIndex() - 1 : count() - 1);
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (modifiers & Qt::ControlModifier)) {
+        // Other Tab chords with Ctrl stop here: they neither switch tabs nor move on.
+        event->accept();
+        return;
     }
     QTabBar::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "ui_test_support.h"
 
 #include "io/form_controls.h"
+#include "ui/box_range.h"
 #include "ui/list_box.h"
 #include "ui/widget_factory.h"
 
@@ -46,7 +47,9 @@ private slots:
                 const QString name = ui::ControlName(info.name, e, info.elements);
                 QLineEdit* box = editor.Box(name);
                 QVERIFY2(box != nullptr, qPrintable(name));
-                QCOMPARE(box->maxLength(), info.maxLength);
+                const auto* limit = qobject_cast<const ui::TypingLimit*>(box->validator());
+                QVERIFY2(limit != nullptr, qPrintable(name));
+                QCOMPARE(limit->limit(), info.maxLength);
                 ++boxes;
             }
         }

@@ -1,5 +1,5 @@
-// A party slot's character list: the portrait follows the choice, the name box does not, the open
-// list can be scrolled without choosing, and a code without an entry shows "Unknown".
+// A party slot's character list: the portrait and the character's stored name follow the choice,
+// the open list can be scrolled without choosing, and a code without an entry shows "Unknown".
 
 #include "ui_test_support.h"
 
@@ -55,7 +55,7 @@ private slots:
         }
     }
 
-    void portraitFollowsTheListAndTheNameStays_data() {
+    void portraitAndStoredNameFollowTheList_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("portrait");
@@ -65,12 +65,18 @@ private slots:
         QTest::newRow("Lia in Chr#5") << 4 << 7 << int(Portrait::Lia) << QSize(65, 66);
         QTest::newRow("Ramberd in Chr#3") << 2 << 5 << int(Portrait::Rambard) << QSize(66, 66);
     }
-    void portraitFollowsTheListAndTheNameStays() {
+    void portraitAndStoredNameFollowTheList() {
         QFETCH(int, slot);
         QFETCH(int, id);
         QFETCH(int, portrait);
         QFETCH(QSize, size);
         Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState(); // character c is named by letter c and "x"
+        const std::uint8_t n = kNoNameCharacter;
+        SetBytes(image, layout::RosterName(id).offset, {45, 73, 65, n, 0, 0, 0, 0}); // "Mia"
+        SetSlot(image, slot, layout::slot::kCharacter, 0);
+        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", image)));
         ClickTab(*editor.window, slot + 1);
         QLineEdit* name = editor.Box(QStringLiteral("txtName_%1").arg(slot));
         TypeInto(name, "Zed");
@@ -80,13 +86,13 @@ private slots:
         QCOMPARE(Shown(editor, slot), Picture(static_cast<Portrait>(portrait)));
         // Unscaled: the picture at its own size.
         QCOMPARE(editor.Find<QLabel>(QStringLiteral("imgSlot_%1").arg(slot))->size(), size);
-        QCOMPARE(name->text(), QString("Zed"));
+        QCOMPARE(name->text(), QString("Mia"));
         QCOMPARE(editor.window->form().imgSlot[static_cast<std::size_t>(slot)],
                  static_cast<Portrait>(portrait));
 
         Pick(CharacterList(editor, slot), 0);
         QCOMPARE(Shown(editor, slot), Picture(Portrait::Default));
-        QCOMPARE(name->text(), QString("Zed"));
+        QCOMPARE(name->text(), QString("Unknown"));
     }
 
     void scrollingTheOpenListChoosesNothing() {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -43,7 +44,8 @@ private slots:
         QVERIFY(!editor.window->windowIcon().isNull());
         QCOMPARE(editor.window->centralWidget()->size(), QSize(362, 400));
         QCOMPARE(editor.window->minimumSize(), editor.window->maximumSize());
-        QCOMPARE(editor.window->height(), 400 + editor.window->menuBar()->sizeHint().height());
+        QCOMPARE(editor.window->height(), 400 + editor.window->menuBar()->sizeHint().height() +
+                                              editor.window->statusBar()->sizeHint().height());
     }
 
     void menusHaveTheirEntriesKeysAndShortcuts() {

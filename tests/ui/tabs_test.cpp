@@ -71,17 +71,19 @@ private slots:
         }
     }
 
-    void otherTabChordsOnTheStripDoNotSwitch() {
+    void ctrlShiftTabSelectsThePreviousTabAndWraps() {
         Editor editor;
-        ClickTab(*editor.window, 2);
+        ClickTab(*editor.window, 1);
         ui::TabStrip* tabs = editor.window->tabStrip();
         // Ctrl+Shift+Tab arrives as Backtab; some systems send Tab with both modifiers.
         QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
         QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(tabs->currentIndex(), 5);
+        QCOMPARE(PanelsOutOfStep(*editor.window), QString());
+        // Other chords with Ctrl neither switch tabs nor move the focus on.
         QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(tabs->currentIndex(), 5);
         QCOMPARE(QApplication::focusWidget(), tabs);
         QCOMPARE(PanelsOutOfStep(*editor.window), QString());
     }
