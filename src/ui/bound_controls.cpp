@@ -1,5 +1,7 @@
 #include "bound_controls.h"
 
+#include "box_range.h"
+
 namespace ardentide::ui {
 
 void BoundControls::AddBox(QLineEdit* box, const ControlInfo& info, int element) {
@@ -13,7 +15,7 @@ void BoundControls::AddList(QComboBox* list, const ControlInfo& info, int elemen
 void BoundControls::Show(const EditorForm& form) const {
     EditorForm source = form; // the table's accessors hand out writable fields
     for (const auto& box : boxes_)
-        box.widget->setText(QString::fromStdString(*box.info->text(source, box.element)));
+        ShowText(box.widget, QString::fromStdString(*box.info->text(source, box.element)));
     for (const auto& list : lists_)
         list.widget->setCurrentIndex(*list.info->index(source, list.element));
 }

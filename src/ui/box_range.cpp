@@ -11,7 +11,17 @@ TypingLimit::TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(li
 }
 
 QValidator::State TypingLimit::validate(QString& input, int&) const {
-    return input.size() <= limit_ || input.size() < before_.size() ? Acceptable : Invalid;
+    const bool shown = !allowed_.isNull() && input == allowed_;
+    return shown || input.size() <= limit_ || input.size() < before_.size() ? Acceptable : Invalid;
+}
+
+void ShowText(QLineEdit* box, const QString& text) {
+    auto* limit = qobject_cast<TypingLimit*>(const_cast<QValidator*>(box->validator()));
+    if (limit != nullptr)
+        limit->Allow(text);
+    box->setText(text);
+    if (limit != nullptr)
+        limit->Allow(QString());
 }
 
 void LimitTyping(QLineEdit* box, int limit) {

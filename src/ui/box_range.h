@@ -20,12 +20,20 @@ public:
     State validate(QString& input, int& position) const override;
     int limit() const { return limit_; }
 
+    // Lets the program itself show a text of any length (a loaded value).
+    void Allow(const QString& text) { allowed_ = text; }
+
 private:
     int limit_;
-    QString before_; // the box's text before the change being validated
+    QString before_;  // the box's text before the change being validated
+    QString allowed_; // a text the program is showing
 };
 
 void LimitTyping(QLineEdit* box, int limit);
+
+// Shows a text in a box, whole, whatever the box's typing limit. (A text the box's validator
+// refuses would leave the box unchecked for the typing that follows.)
+void ShowText(QLineEdit* box, const QString& text);
 
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit);
 

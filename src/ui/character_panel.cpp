@@ -1,5 +1,6 @@
 #include "character_panel.h"
 
+#include "box_range.h"
 #include "fonts.h"
 #include "io/control_behaviour.h"
 #include "twips.h"
@@ -115,7 +116,7 @@ void CharacterPanel::CharacterPicked(int id) {
     PickCharacter(scratch, slot_, id, names_);
     ShowUnknown(scratch.cboCharacterUnknown[s]);
     ShowPicture(scratch.imgSlot[s]);
-    name_->setText(QString::fromStdString(scratch.txtName[s]));
+    ShowText(name_, QString::fromStdString(scratch.txtName[s]));
 }
 
 void CharacterPanel::ShowPicture(Portrait portrait) {

@@ -1,0 +1,218 @@
+// What the player did not ask for stays as it is: values longer than their box, the General
+// panel's orders of another file, the name of a character picked in a slot; and what the window
+// tells the player: texts not stored as typed, a state of another game, the file in the title and
+// the save in the status bar.
+
+#include "ui_test_support.h"
+
+#include "model/layout.h"
+#include "ui/list_box.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+using namespace ardentide;
+using namespace ardentide::test;
+namespace L = ardentide::layout;
+namespace S = ardentide::layout::slot;
+
+namespace {
+
+// A boss with more hit points than its box takes characters, and more hours than two digits.
+Bytes LongValuesState() {
+    Bytes image = MakeSaveState(11);
+    Set(image, L::EnemyHpLeft(0), 12000);
+    Set(image, L::EnemyHpRight(3), 65535);
+    Set(image, L::kTimeHours, 123);
+    SetSlot(image, 2, S::kHpLeft, 54321);
+    return image;
+}
+
+// Saves with Ctrl+S, answering any message box that opens with its only button.
+void SaveByKeys(Editor& editor) {
+    AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                ClickButton(QString()));
+}
+
+std::vector<std::size_t> ChangedBytes(const Bytes& before, const QString& path) {
+    return DifferingOffsets(before, ReadBytes(path.toStdString()));
+}
+
+} // namespace
+
+class UntouchedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void longValuesAreShownWholeAndSavedUnchanged() {
+        Editor editor;
+        const TempDir dir;
+        const Bytes image = LongValuesState();
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+        QCOMPARE(editor.Box("txtEnemyHPL_0")->text(), QString("12000"));
+        QCOMPARE(editor.Box("txtTimeH")->text(), QString("123"));
+        QCOMPARE(editor.Box("txtHPL_2")->text(), QString("54321"));
+
+        SaveByKeys(editor);
+        QCOMPARE(ChangedBytes(image, path), std::vector<std::size_t>{});
+
+        // One edit elsewhere changes that edit's bytes and no other.
+        TypeInto(editor.Box("txtMoney"), "4321");
+        SaveByKeys(editor);
+        const std::vector<std::size_t> money{L::kMoney.offset, L::kMoney.offset + 1,
+                                             L::kMoney.offset + 2, L::kMoney.offset + 3};
+        std::vector<std::size_t> changed = ChangedBytes(image, path);
+        QVERIFY(!changed.empty());
+        for (std::size_t offset : changed)
+            QVERIFY2(offset >= L::kMoney.offset && offset < L::kMoney.end(),
+                     qPrintable(QString::number(offset, 16)));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 4321u);
+    }
+
+    void theLimitStopsTypingButNotEditingDown() {
+        Editor editor;
+        const TempDir dir;
+        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", LongValuesState())));
+        QLineEdit* boss = editor.Box("txtEnemyHPL_0");
+        QTest::mouseClick(boss, Qt::LeftButton);
+        QTest::keyClick(boss, Qt::Key_End);
+        QTest::keyClicks(boss, "9");
+        QCOMPARE(boss->text(), QString("12000")); // no longer than it was
+        QTest::keyClick(boss, Qt::Key_Backspace);
+        QCOMPARE(boss->text(), QString("1200"));
+        QTest::keyClicks(boss, "7");
+        QCOMPARE(boss->text(), QString("1200")); // back within the limit, the limit holds
+    }
+
+    void ordersOfOneFileAreNotAppliedToTheNext() {
+        Editor editor;
+        const TempDir dir;
+        const QString first = WriteState(dir, "first.zst", MakeSaveState(1));
+        const Bytes secondImage = MakeSaveState(2);
+        const QString second = WriteState(dir, "second.zst", secondImage);
+        QVERIFY(editor.window->loadPath(first));
+        QTest::mouseClick(editor.Find<QPushButton>("cmdTres"), Qt::LeftButton);
+        QTest::mouseClick(editor.Find<QRadioButton>("optItem_3"), Qt::LeftButton);
+        QTest::mouseClick(editor.Find<QCheckBox>("chkSkills_1"), Qt::LeftButton);
+        SaveByKeys(editor);
+        QCOMPARE(Get(ReadBytes(first.toStdString()), L::kTreasureFlags), 0xFFFFFFu);
+
+        editor.pick = second;
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(editor.Find<QPushButton>("cmdTres")->text(), QString("OFF"));
+        QVERIFY(editor.Find<QRadioButton>("optItem_0")->isChecked());
+        QVERIFY(!editor.Find<QCheckBox>("chkSkills_1")->isChecked());
+        TypeInto(editor.Box("txtBattles"), "77");
+        SaveByKeys(editor);
+        for (std::size_t offset : ChangedBytes(secondImage, second))
+            QVERIFY2(offset >= L::kBattles.offset && offset < L::kBattles.end(),
+                     qPrintable(QString::number(offset, 16)));
+        QCOMPARE(Get(ReadBytes(second.toStdString()), L::kBattles), 77u);
+    }
+
+    void aPickedCharacterShowsAndSavesItsStoredName() {
+        Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState(4);
+        SetSlot(image, 1, S::kCharacter, 2);
+        SetBytes(image, L::RosterName(6).offset, {43, 65, 82, 76, 255, 255, 255, 255}); // Karl
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+        ClickTab(*editor.window, 2);
+        auto* list = editor.Find<ui::ListBox>("cboCharacter_1");
+        QTest::mouseClick(list, Qt::LeftButton);
+        QTest::keyClick(list->view(), Qt::Key_End);
+        QTest::keyClick(list->view(), Qt::Key_Up);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QCOMPARE(list->currentIndex(), 6);
+        QCOMPARE(editor.Box("txtName_1")->text(), QString("Karl"));
+        SaveByKeys(editor);
+        const Bytes saved = ReadBytes(path.toStdString());
+        QCOMPARE(GetSlot(saved, 1, S::kCharacter), 6u);
+        // Neither the new character's name nor the old one's was written over.
+        for (int c : {2, 6}) {
+            const L::Range name = L::RosterName(c);
+            for (std::size_t i = name.offset; i < name.end(); ++i)
+                QCOMPARE(saved[i], image[i]);
+        }
+    }
+
+    void textsNotStoredAsTypedAreListedAfterTheSave() {
+        Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState(5);
+        Set(image, L::kMoney, 1200);
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+        TypeInto(editor.Box("txtMoney"), "abc");
+        ClickTab(*editor.window, 1);
+        TypeInto(editor.Box("txtATK_0"), "xy");
+        SeenMessage seen;
+        QString details;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                    details = box->informativeText();
+                                ClickButton(QString(), &seen)(modal);
+                            }));
+        QCOMPARE(seen.title, QString("Not stored as typed"));
+        QVERIFY2(details.contains(QStringLiteral("txtMoney: \"abc\" is not a number; kept 1200")),
+                 qPrintable(details));
+        QVERIFY2(details.contains(QStringLiteral("txtATK.0: \"xy\" is not a number; stored 0")),
+                 qPrintable(details));
+        QVERIFY(editor.window->statusBar()->currentMessage().contains(QStringLiteral("game.zst")));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 1200u);
+    }
+
+    void aStateOfAnotherGameIsOpenedOnlyWhenThePlayerSaysSo() {
+        Editor editor;
+        const TempDir dir;
+        Bytes other = MakeSaveState(6);
+        for (int c = 1; c <= L::kCharacterCount; ++c)
+            SetBytes(other, L::RosterName(c).offset, {0, 0, 0, 0, 0, 0, 0, 0});
+        const QString path = WriteState(dir, "other.zst", other);
+
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Cancel"), &seen)));
+        QVERIFY2(seen.text.contains(QStringLiteral("may not be a save state of Ardentide")),
+                 qPrintable(seen.text));
+        QVERIFY(editor.window->currentPath().isEmpty());
+        QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
+
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Open anyway"))));
+        QCOMPARE(editor.window->currentPath(), path);
+    }
+
+    void theTitleNamesTheFileAndSaveWaitsForOne() {
+        Editor editor;
+        QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
+        const TempDir dir;
+        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", MakeSaveState())));
+        QCOMPARE(editor.window->windowTitle(),
+                 QString("game.zst - Ardentide Save State Editor v1.1"));
+        QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
+        SaveByKeys(editor);
+        QVERIFY2(editor.window->statusBar()->currentMessage().contains(
+                     QStringLiteral("ardentide-backups/game.zst.")),
+                 qPrintable(editor.window->statusBar()->currentMessage()));
+
+        // The open dialog starts in the folder of the file being edited.
+        QString startedAt;
+        editor.window->setOpenDialog([&](QWidget*, const QString& start) {
+            startedAt = start;
+            return QString();
+        });
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(startedAt, QString::fromStdString(dir.path().string()));
+    }
+};
+
+QTEST_MAIN(UntouchedTest)
+#include "untouched_test.moc"
