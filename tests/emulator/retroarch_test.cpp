@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 
 namespace ardentide::test {
@@ -22,6 +23,15 @@ namespace L = layout;
 constexpr std::size_t kBatteryKiB = 8; // as most cartridges with a battery
 constexpr std::size_t kKiB = 1024;
 const char* const kContentFile = "test.sfc";
+
+// Where RetroArch or the core is missing, the test skips with the reason; CI sets
+// ARDENTIDE_REQUIRE_RETROARCH, where a missing package is a failure instead.
+#define SKIP_UNLESS_RETROARCH_RUNS(core)                                                           \
+    if (const auto why = RetroArchUnavailable(core)) {                                             \
+        if (std::getenv("ARDENTIDE_REQUIRE_RETROARCH"))                                            \
+            FAIL() << *why;                                                                        \
+        GTEST_SKIP() << *why;                                                                      \
+    }
 
 struct CartridgeRun {
     std::string core;
@@ -57,8 +67,7 @@ class RetroArchStates : public testing::TestWithParam<CartridgeRun> {};
 
 TEST_P(RetroArchStates, HoldTheTestProgramsWorkMemoryAtOnePlace) {
     const CartridgeRun run = GetParam();
-    if (const auto why = RetroArchUnavailable(run.core))
-        GTEST_SKIP() << *why;
+    SKIP_UNLESS_RETROARCH_RUNS(run.core);
     const TempDir dir;
     const std::string content = dir.Write(kContentFile, TestRom(run.batteryKiB));
     RetroArch retroArch(dir.path(), run.core, content);
@@ -106,8 +115,7 @@ class RetroArchRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(RetroArchRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
     const std::string core = GetParam();
-    if (const auto why = RetroArchUnavailable(core))
-        GTEST_SKIP() << *why;
+    SKIP_UNLESS_RETROARCH_RUNS(core);
     const TempDir dir;
     const std::string content = dir.Write(kContentFile, TestRom(kBatteryKiB));
     RetroArch retroArch(dir.path(), core, content);
