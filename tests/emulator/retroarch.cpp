@@ -124,13 +124,13 @@ std::optional<std::string> RetroArchUnavailable(const std::string& core) {
 }
 
 RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::path& content)
-    : dir_(dir), states_(dir / "states"), log_(dir / "retroarch.log"),
+    : dir_(dir), states_(dir / "states"), saves_(dir / "saves"), log_(dir / "retroarch.log"),
       contentStem_(content.stem().string()) {
     const fs::path program = FindProgram(kProgram);
     if (program.empty())
         throw std::runtime_error("RetroArch is not installed");
     const fs::path home = dir / "home";
-    for (const fs::path& folder : {states_, dir / "saves", home, home / ".config"})
+    for (const fs::path& folder : {states_, saves_, home, home / ".config"})
         fs::create_directories(folder);
     port_ = FreeUdpPort();
     socket_ = ConnectedSocket(port_);
@@ -149,7 +149,7 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
                     {"network_cmd_enable", "true"},
                     {"network_cmd_port", std::to_string(port_)},
                     {"savestate_directory", states_.string()},
-                    {"savefile_directory", (dir / "saves").string()},
+                    {"savefile_directory", saves_.string()},
                     // States where the test looks for them, named by slot, compressed as by
                     // default, and written only when asked.
                     {"sort_savestates_enable", "false"},
@@ -298,6 +298,10 @@ void RetroArch::Send(const std::string& command) {
 
 fs::path RetroArch::StatePath(int slot) const {
     return states_ / (contentStem_ + ".state" + (slot > 0 ? std::to_string(slot) : ""));
+}
+
+fs::path RetroArch::BatterySavePath() const {
+    return saves_ / (contentStem_ + ".srm");
 }
 
 std::optional<Bytes> RetroArch::WaitForState(int slot) {

@@ -42,6 +42,8 @@ public:
     // Waits until the slot's state file is there and completely written; its bytes, or nothing
     // if it does not come in time.
     std::optional<Bytes> WaitForState(int slot);
+    // Where RetroArch writes the cartridge's battery memory when it quits.
+    std::filesystem::path BatterySavePath() const;
 
     // Asks RetroArch to quit and waits; kills it when it does not. True if it quit by itself
     // with status 0. Further calls do nothing.
@@ -55,6 +57,7 @@ private:
 
     std::filesystem::path dir_;
     std::filesystem::path states_;
+    std::filesystem::path saves_;
     std::filesystem::path log_;
     std::string contentStem_;
     std::uint16_t port_ = 0;

@@ -13,12 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace ardentide::test {
 namespace {
 
 namespace L = layout;
+namespace fs = std::filesystem;
 
 constexpr std::size_t kBatteryKiB = 8; // as most cartridges with a battery
 constexpr std::size_t kKiB = 1024;
@@ -32,15 +34,6 @@ const char* const kContentFile = "test.sfc";
             FAIL() << *why;                                                                        \
         GTEST_SKIP() << *why;                                                                      \
     }
-
-struct CartridgeRun {
-    std::string core;
-    std::size_t batteryKiB;
-};
-
-std::string RunName(const testing::TestParamInfo<CartridgeRun>& info) {
-    return info.param.core + "_" + std::to_string(info.param.batteryKiB) + "KiB";
-}
 
 std::string CoreName(const testing::TestParamInfo<std::string>& info) {
     return info.param;
@@ -63,35 +56,41 @@ Bytes Unpacked(const Bytes& file) {
     return bytes ? *bytes : Bytes{};
 }
 
-class RetroArchStates : public testing::TestWithParam<CartridgeRun> {};
+class RetroArchStates : public testing::TestWithParam<std::string> {};
 
-TEST_P(RetroArchStates, HoldTheTestProgramsWorkMemoryAtOnePlace) {
-    const CartridgeRun run = GetParam();
-    SKIP_UNLESS_RETROARCH_RUNS(run.core);
-    const TempDir dir;
-    const std::string content = dir.Write(kContentFile, TestRom(run.batteryKiB));
-    RetroArch retroArch(dir.path(), run.core, content);
-    ASSERT_TRUE(retroArch.WaitUntilPlaying()) << retroArch.Log();
+TEST_P(RetroArchStates, HoldTheWorkMemoryAfterTheBatteryMemoryTheHeaderDeclares) {
+    const std::string core = GetParam();
+    SKIP_UNLESS_RETROARCH_RUNS(core);
+    std::vector<std::size_t> workMemoryAt;
+    for (const std::size_t batteryKiB : {std::size_t{0}, kBatteryKiB}) {
+        SCOPED_TRACE(std::to_string(batteryKiB) + " KiB of battery memory");
+        const TempDir dir;
+        const std::string content = dir.Write(kContentFile, TestRom(batteryKiB));
+        RetroArch retroArch(dir.path(), core, content);
+        ASSERT_TRUE(retroArch.WaitUntilPlaying()) << retroArch.Log();
 
-    retroArch.Send("SAVE_STATE");
-    const auto state = retroArch.WaitForState(0);
-    ASSERT_TRUE(state) << "no state at " << retroArch.StatePath(0) << "\n" << retroArch.Log();
-    EXPECT_TRUE(retroArch.Stop()) << retroArch.Log();
+        retroArch.Send("SAVE_STATE");
+        const auto state = retroArch.WaitForState(0);
+        ASSERT_TRUE(state) << "no state at " << retroArch.StatePath(0) << "\n" << retroArch.Log();
+        EXPECT_TRUE(retroArch.Stop()) << retroArch.Log();
 
-    ASSERT_TRUE(IsRzip(*state) || IsRastate(*state)) << "neither rzip nor a block container";
-    const Bytes unpacked = Unpacked(*state);
-    EXPECT_TRUE(IsRastate(unpacked));
-    const auto at = WorkMemoryIn(unpacked);
-    ASSERT_TRUE(at);
-    // The battery memory comes before the work memory in this core's data.
-    EXPECT_GE(*at, run.batteryKiB * kKiB);
+        // RetroArch writes the battery memory the header declares, if any, when it quits.
+        const fs::path battery = retroArch.BatterySavePath();
+        EXPECT_EQ(fs::exists(battery) ? fs::file_size(battery) : 0, batteryKiB * kKiB);
+        ASSERT_TRUE(IsRzip(*state) || IsRastate(*state)) << "neither rzip nor a block container";
+        const Bytes unpacked = Unpacked(*state);
+        EXPECT_TRUE(IsRastate(unpacked));
+        const auto at = WorkMemoryIn(unpacked);
+        ASSERT_TRUE(at);
+        workMemoryAt.push_back(*at);
+    }
+    // The core keeps the battery memory ahead of the work memory, which moves by its size.
+    EXPECT_EQ(workMemoryAt[1] - workMemoryAt[0], kBatteryKiB * kKiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(MercuryCores, RetroArchStates,
-                         testing::Values(CartridgeRun{"bsnes_mercury_balanced", 0},
-                                         CartridgeRun{"bsnes_mercury_balanced", kBatteryKiB},
-                                         CartridgeRun{"bsnes_mercury_performance", kBatteryKiB}),
-                         RunName);
+                         testing::Values("bsnes_mercury_balanced", "bsnes_mercury_performance"),
+                         CoreName);
 
 // The money as the program leaves it in the work memory, as the tool shows it.
 std::string PatternMoney() {
