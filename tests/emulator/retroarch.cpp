@@ -124,7 +124,7 @@ std::optional<std::string> RetroArchUnavailable(const std::string& core) {
 }
 
 RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::path& content)
-    : dir_(dir), states_(dir / "states"), saves_(dir / "saves"), log_(dir / "retroarch.log"),
+    : states_(dir / "states"), saves_(dir / "saves"), log_(dir / "retroarch.log"),
       contentStem_(content.stem().string()) {
     const fs::path program = FindProgram(kProgram);
     if (program.empty())
@@ -173,8 +173,12 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
 
     const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (log < 0 || nothing < 0)
+    if (log < 0 || nothing < 0) {
+        for (const int fd : {log, nothing, socket_})
+            if (fd >= 0)
+                ::close(fd);
         throw std::runtime_error("cannot open the log of RetroArch");
+    }
 
     // Everything the child needs is made before fork: after it, only system calls.
     std::vector<std::string> args{
@@ -206,8 +210,11 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
 
     const pid_t parent = ::getpid();
     pid_ = ::fork();
-    if (pid_ < 0)
+    if (pid_ < 0) {
+        for (const int fd : {log, nothing, socket_})
+            ::close(fd);
         throw std::runtime_error("cannot start RetroArch");
+    }
     if (pid_ == 0) {
         // Dies with the test process, whatever ends it; a group of its own for the kill.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -55,7 +55,6 @@ private:
     bool Exited();
     void Kill();
 
-    std::filesystem::path dir_;
     std::filesystem::path states_;
     std::filesystem::path saves_;
     std::filesystem::path log_;
