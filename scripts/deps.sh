@@ -2,7 +2,11 @@
 # Sourced, not run.
 
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
-    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config)
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
+    # The emulator test runs RetroArch headless on builds of one SNES core. Recommends stay out:
+    # RetroArch's bring libgamemode0, whose client aborts RetroArch where no session bus runs.
+    retroarch libretro-bsnes-mercury-performance libretro-bsnes-mercury-accuracy
+    libretro-bsnes-mercury-balanced libretro-core-info)
 
 ardentide_install_packages() {
     local missing=()
