@@ -2,8 +2,10 @@
 
 #include "ardentide/version.h"
 #include "assignment.h"
+#include "history.h"
 #include "io/load_file.h"
 #include "io/save_file.h"
+#include "messages.h"
 #include "show_json.h"
 #include "show_text.h"
 #include "usage.h"
@@ -16,26 +18,6 @@ namespace ardentide::cli {
 namespace {
 
 using Args = std::vector<std::string>;
-
-// Writes one message line; control characters are escaped so that it stays one line.
-void Message(std::ostream& err, std::string_view text) {
-    std::string line = "ardentide-cli: ";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        } else {
-            line += c;
-        }
-    }
-    err << line << '\n' << std::flush;
-}
-
-int UsageError(std::ostream& err, std::string_view text) {
-    Message(err, std::string(text) + "; " + kHelpHint);
-    return kUsageError;
-}
 
 bool IsOption(const std::string& arg) {
     return arg.size() > 1 && arg.front() == '-';
@@ -155,6 +137,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Show(rest, out, err);
     if (args.front() == "set")
         return Set(rest, out, err);
+    if (args.front() == "backups")
+        return Backups(rest, out, err);
+    if (args.front() == "restore")
+        return Restore(rest, out, err);
+    if (args.front() == "diff")
+        return Diff(rest, out, err);
     return UsageError(err, "unknown command \"" + args.front() + "\"");
 }
 

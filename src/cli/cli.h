@@ -12,6 +12,7 @@ enum ExitStatus {
     kSuccess = 0,
     kFileError = 1,  // the file cannot be loaded or saved
     kUsageError = 2, // unknown command or control, value not allowed, missing arguments
+    kDiffer = 3,     // diff: the two states differ
 };
 
 // Runs one command line (without the program name); output to out, messages to err, one line

@@ -73,15 +73,35 @@ void PruneBackups(const std::string& path, int keep) {
         fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
 }
 
+std::vector<BackupInfo> ListBackups(const std::string& path) {
+    const fs::path file(ResolvedPath(path));
+    // Named from the path as given, so that a relative path gives relative backup paths.
+    const fs::path folder = fs::path(path).parent_path() / kBackupFolderName;
+    std::vector<Backup> backups =
+        BackupsOf(file.parent_path() / kBackupFolderName, file.filename().string());
+    std::vector<BackupInfo> listed;
+    for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(it->path, ec);
+        std::string taken = it->stamp; // "2026-12-12_20-51-07" -> "2026-12-12 20:51:07"
+        constexpr std::size_t kTimeStart = 11;
+        taken[kTimeStart - 1] = ' ';
+        std::replace(taken.begin() + kTimeStart, taken.end(), '-', ':');
+        listed.push_back({(folder / it->path.filename()).string(), taken, ec ? 0 : size});
+    }
+    return listed;
+}
+
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now) {
+                         std::chrono::system_clock::time_point now, const std::string& action) {
     BackupResult result;
     const fs::path file(ResolvedPath(path));
     const fs::path folder = file.parent_path() / kBackupFolderName;
     const std::string fileName = file.filename().string();
     const auto failed = [&](const std::string& reason) {
-        result.error = "Cannot save " + Quoted(path) + ": its backup could not be written (" +
-                       reason + "). The file was not changed.";
+        result.error = "Cannot " + action + " " + Quoted(path) +
+                       ": its backup could not be written (" + reason +
+                       "). The file was not changed.";
         return result;
     };
 

@@ -5,7 +5,9 @@
 #include "save_state_file.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ardentide {
 
@@ -19,10 +21,21 @@ struct BackupResult {
 
 // Keeps the file's current content as a new backup (symbolic links followed): a hard link to
 // it where possible, otherwise a copy of content.
+// action names what the backup is taken for in its messages ("save", "restore").
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now);
+                         std::chrono::system_clock::time_point now,
+                         const std::string& action = "save");
 
 // Removes the oldest backups of the file beyond keep.
 void PruneBackups(const std::string& path, int keep = kBackupsKept);
+
+struct BackupInfo {
+    std::string path;  // in the backup folder beside the file, as reached from the file's path
+    std::string taken; // local time the backup was taken: "2026-12-12 20:51:07"
+    std::uintmax_t size = 0;
+};
+
+// The file's backups, newest first; none when there is no backup folder.
+std::vector<BackupInfo> ListBackups(const std::string& path);
 
 } // namespace ardentide

@@ -153,7 +153,8 @@ void ForgetBulkChanges(EditorForm& form) {
     form.chkSkills = {};
 }
 
-LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session) {
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    Bytes* image) {
     LoadResult result;
     if (path.empty())
         return result;
@@ -172,9 +173,12 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     if (state.kind == StateKind::Zsnes)
         result.warning = ImageWarning(path, state.image);
     result.notThisGame = NotThisGameWarning(path, state.image);
+    result.format = StateKindName(state.kind);
     // The General panel's orders belong to the file they were given for.
     ForgetBulkChanges(form);
     LoadImage(state.image, form, session);
+    if (image != nullptr)
+        *image = state.image;
     session.loadedImage =
         state.kind == StateKind::Zsnes ? std::move(state.image) : std::move(state.file);
     result.status = LoadStatus::Loaded;

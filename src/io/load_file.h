@@ -17,13 +17,16 @@ struct LoadResult {
     std::string warning; // the file loaded, but the player should know this
     // The file loaded, but it does not look like a state of this game (NotThisGameReason).
     std::string notThisGame;
+    std::string format; // what kind of state the file is, for people ("ZSNES save state")
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
 // Reads the file once and fills every value control of the form; the General panel's orders
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
 // fails with a message and changes nothing.
-LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session);
+// image, when given, receives the state laid out like a ZSNES state.
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    Bytes* image = nullptr);
 
 // Why an image cannot be a save state of the game (too short), or nothing.
 std::string ImageError(const std::string& path, const Bytes& image);

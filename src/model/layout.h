@@ -166,6 +166,34 @@ constexpr auto WrittenRanges() {
     return r;
 }
 
+// Every range a control shows, as a load reads it (the regions only bulk changes write and the
+// right-hand words only a save writes are not among them).
+constexpr auto ShownRanges() {
+    constexpr int kGeneral = 7 + kCharacterCount;
+    constexpr int kPerSlot = 12 + slot::kEquipmentCount;
+    std::array<Range, kGeneral + kSlotCount * kPerSlot + 2 * kEnemyCount> r{};
+    int n = 0;
+    for (Range g : {kTimeHours, kTimeMinutes, kBattles, kFoodFirst, kFoodSecond, kEra, kMoney})
+        r[n++] = g;
+    for (int c = 1; c <= kCharacterCount; ++c)
+        r[n++] = RosterName(c);
+    for (int s = 0; s < kSlotCount; ++s) {
+        for (Range f : {slot::kCharacter, slot::kHpRight, slot::kHpLeft, slot::kTpRight,
+                        slot::kTpLeft, slot::kLevel, slot::kAttack, slot::kConstitution,
+                        slot::kAgility, slot::kLuck, slot::kAccuracy, slot::kExperience})
+            r[n++] = InSlot(s, f);
+        for (int p = 0; p < slot::kEquipmentCount; ++p)
+            r[n++] = InSlot(s, slot::Equipment(p));
+    }
+    for (int e = 0; e < kEnemyCount; ++e) {
+        r[n++] = EnemyHpRight(e);
+        r[n++] = EnemyHpLeft(e);
+    }
+    if (n != static_cast<int>(r.size()))
+        throw "the list of shown ranges does not match its count"; // fails the constant evaluation
+    return r;
+}
+
 constexpr bool NoWrittenRangesOverlap() {
     const auto r = WrittenRanges();
     for (std::size_t i = 0; i < r.size(); ++i)

@@ -24,7 +24,7 @@ struct SetCase {
     std::vector<std::string> assignments;
     L::Range field;
     Bytes bytes;                // what the field holds after the save
-    std::string warning;        // what stderr says of a text not stored as typed
+    std::string warning{};      // what stderr says of a text not stored as typed
 };
 
 TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {

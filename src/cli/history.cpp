@@ -1,0 +1,164 @@
+#include "history.h"
+
+#include "cli.h"
+#include "io/backups.h"
+#include "io/load_file.h"
+#include "io/restore_backup.h"
+#include "io/state_diff.h"
+#include "messages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+
+namespace ardentide::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+// The files of a command that takes between least and most of them and no option but those
+// allowed; a usage message otherwise.
+std::optional<Args> Files(const std::string& command, const Args& args, std::size_t least,
+                          std::size_t most, const std::string& usage, std::ostream& err,
+                          const std::vector<std::string>& options = {}) {
+    Args files;
+    for (const std::string& arg : args) {
+        if (IsOption(arg)) {
+            if (std::find(options.begin(), options.end(), arg) == options.end()) {
+                UsageError(err, command + ": unknown option \"" + arg + "\"");
+                return std::nullopt;
+            }
+        } else {
+            files.push_back(arg);
+        }
+    }
+    const bool empty = std::any_of(files.begin(), files.end(), [](auto& f) { return f.empty(); });
+    if (files.size() < least || files.size() > most || empty) {
+        UsageError(err, command + ": takes " + usage);
+        return std::nullopt;
+    }
+    return files;
+}
+
+struct Loaded {
+    EditorForm form;
+    Bytes image;
+};
+
+// Loads a state for comparing; reports why not. Warnings are left out: a comparison writes
+// nothing, so there is nothing to warn of.
+std::optional<Loaded> LoadToCompare(const std::string& path, std::ostream& err) {
+    Loaded loaded;
+    EditingSession session;
+    const LoadResult result = LoadFile(path, loaded.form, session, &loaded.image);
+    if (!result.ok()) {
+        Message(err, result.error);
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+} // namespace
+
+int Backups(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto files = Files("backups", args, 1, 1, "one FILE", err);
+    if (!files)
+        return kUsageError;
+    const std::string& path = files->front();
+    const std::optional<Loaded> now = LoadToCompare(path, err);
+    if (!now)
+        return kFileError;
+    for (const BackupInfo& backup : ListBackups(path)) {
+        out << backup.path << "  " << backup.taken << "  " << backup.size << " bytes  ";
+        Loaded then;
+        EditingSession session;
+        if (LoadFile(backup.path, then.form, session, &then.image).ok()) {
+            const std::size_t count =
+                CompareStates(then.form, then.image, now->form, now->image).controls.size();
+            out << count << (count == 1 ? " control differs" : " controls differ");
+        } else {
+            out << "not readable as a save state";
+        }
+        out << '\n';
+    }
+    out << std::flush;
+    return kSuccess;
+}
+
+int Restore(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto files = Files("restore", args, 1, 2, "FILE and at most one BACKUP", err);
+    if (!files)
+        return kUsageError;
+    const std::string& path = files->front();
+    std::string backup;
+    if (files->size() == 2) {
+        backup = (*files)[1];
+    } else {
+        const std::vector<BackupInfo> backups = ListBackups(path);
+        if (backups.empty()) {
+            Message(err, "Cannot restore " + Quoted(path) +
+                             ": it has no backup. Nothing was "
+                             "written.");
+            return kFileError;
+        }
+        backup = backups.front().path;
+    }
+    const RestoreResult restored = RestoreBackup(path, backup, std::chrono::system_clock::now());
+    if (!restored.ok()) {
+        Message(err, restored.error);
+        return kFileError;
+    }
+    out << "Restored " << Quoted(path) << " from " << Quoted(backup)
+        << "; the content it replaced is in " << Quoted(restored.keptAs) << ".\n"
+        << std::flush;
+    return kSuccess;
+}
+
+int Diff(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto files = Files("diff", args, 2, 2, "two files, A and B", err, {"--json"});
+    if (!files)
+        return kUsageError;
+    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+    const std::optional<Loaded> a = LoadToCompare((*files)[0], err);
+    if (!a)
+        return kFileError;
+    const std::optional<Loaded> b = LoadToCompare((*files)[1], err);
+    if (!b)
+        return kFileError;
+    const StateDifference difference = CompareStates(a->form, a->image, b->form, b->image);
+
+    if (json) {
+        using Json = nlohmann::ordered_json;
+        Json controls = Json::array();
+        for (const ControlDifference& d : difference.controls) {
+            Json entry = {{"control", d.name}};
+            if (d.index >= 0)
+                entry["index"] = d.index;
+            entry["a"] = d.a;
+            entry["b"] = d.b;
+            controls.push_back(std::move(entry));
+        }
+        const Json result = {{"controls", std::move(controls)},
+                             {"otherBytes", difference.otherBytes}};
+        out << result.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else {
+        for (const ControlDifference& d : difference.controls)
+            out << d.control << ": \"" << d.a << "\" -> \"" << d.b << "\"\n";
+        if (difference.otherBytes > 0)
+            out << "other bytes of the work memory that differ: " << difference.otherBytes << '\n';
+    }
+    out << std::flush;
+    if (!out) {
+        Message(err, "diff: the output could not be written.");
+        return kFileError;
+    }
+    return difference.same() ? kSuccess : kDiffer;
+}
+
+} // namespace ardentide::cli

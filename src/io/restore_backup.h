@@ -1,0 +1,21 @@
+#pragma once
+// Putting a backup back in place of its file: all or nothing, and undoable, since the file's
+// present content is first kept as a backup in turn.
+
+#include <chrono>
+#include <string>
+
+namespace ardentide {
+
+struct RestoreResult {
+    std::string error;  // empty on success; nothing was written then
+    std::string keptAs; // the backup of the content the restore replaced
+    bool ok() const { return error.empty(); }
+};
+
+// Restores backup (a path) over path. A backup that cannot be read, is no save state, or is a
+// state of another format than the file writes nothing, not even a backup.
+RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
+                            std::chrono::system_clock::time_point now);
+
+} // namespace ardentide

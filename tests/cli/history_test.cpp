@@ -1,0 +1,158 @@
+// backups, restore and diff: looking back at what saves did, and undoing them.
+
+#include "cli_runner.h"
+#include "io/backups.h"
+#include "support/fixture.h"
+#include "support/snes9x.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <set>
+
+namespace ardentide {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Outcome;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempDir;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::vector<fs::path> BackupFiles(const TempDir& dir) {
+    const fs::path folder = dir.path() / kBackupFolderName;
+    std::vector<fs::path> files;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The first column of each line of backups: the backup's path.
+std::vector<std::string> ListedPaths(const std::string& path) {
+    const Outcome listed = RunCli({"backups", path});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    std::vector<std::string> paths;
+    for (const std::string& row : Lines(listed.out))
+        paths.push_back(row.substr(0, row.find("  ")));
+    return paths;
+}
+
+TEST(CliHistory, DiffBackupsAndRestoreUndoASave) {
+    const TempDir dir;
+    const Bytes original = test::KnownState();
+    const std::string path = dir.Write("game.zst", original);
+
+    const Outcome same = RunCli({"diff", path, path});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+    const Outcome none = RunCli({"backups", path});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+
+    ASSERT_EQ(RunCli({"set", path, "txtMoney=5000", "txtLevel.1=12", "cboAge=1"}).status, 0);
+    const Bytes edited = ReadBytes(path);
+
+    const Outcome listed = RunCli({"backups", path});
+    ASSERT_EQ(Lines(listed.out).size(), 1u) << listed.out;
+    EXPECT_NE(listed.out.find("3 controls differ"), std::string::npos) << listed.out;
+    const std::string newest = ListedPaths(path).front();
+    EXPECT_EQ(ReadBytes(newest), original);
+
+    // diff names exactly the changed controls, in text and in JSON.
+    const Outcome differ = RunCli({"diff", newest, path});
+    EXPECT_EQ(differ.status, 3) << differ.err;
+    const std::vector<std::string> rows = Lines(differ.out);
+    ASSERT_EQ(rows.size(), 3u) << differ.out;
+    EXPECT_EQ(rows[0], "txtMoney: \"123456\" -> \"5000\"");
+    EXPECT_EQ(rows[1], "cboAge: \"\" -> \"1-Past\"");
+    EXPECT_EQ(rows[2].rfind("txtLevel.1: ", 0), 0u) << rows[2];
+    const auto json = nlohmann::json::parse(RunCli({"diff", path, newest, "--json"}).out);
+    std::set<std::string> named;
+    for (const auto& entry : json["controls"])
+        named.insert(
+            entry["control"].get<std::string>() +
+            (entry.contains("index") ? "." + std::to_string(entry["index"].get<int>()) : ""));
+    EXPECT_EQ(named, (std::set<std::string>{"txtMoney", "cboAge", "txtLevel.1"}));
+    EXPECT_EQ(json["controls"][0]["a"], "5000");
+    EXPECT_EQ(json["otherBytes"], 0);
+
+    // restore puts the old bytes back; a second restore the new ones.
+    const Outcome first = RunCli({"restore", path});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(ReadBytes(path), original);
+    const Outcome second = RunCli({"restore", path});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(ReadBytes(path), edited);
+    EXPECT_EQ(ListedPaths(path).size(), 3u);
+}
+
+TEST(CliHistory, ARestoreThatCannotBeDoneWritesNothing) {
+    const TempDir dir;
+    const std::string path = dir.Write("game.zst", test::KnownState());
+    ASSERT_EQ(RunCli({"set", path, "txtMoney=1"}).status, 0);
+    const Bytes before = ReadBytes(path);
+    const std::vector<fs::path> backups = BackupFiles(dir);
+
+    const TempDir other;
+    const std::string snes9x =
+        other.Write("game.000", test::Snes9xStateWithRam(test::WorkMemoryOf(before)));
+    const std::string notAState = other.Write("notes.txt", Bytes{'h', 'i'});
+    struct Case {
+        std::string backup, reason;
+    };
+    for (const Case& c :
+         {Case{(dir.path() / "missing.bak").string(), "cannot be read"},
+          Case{snes9x, "the backup is a Snes9x save state, but the file is a ZSNES"},
+          Case{notAState, "no save state"}}) {
+        const Outcome refused = RunCli({"restore", path, c.backup});
+        EXPECT_EQ(refused.status, 1) << c.backup;
+        EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
+        EXPECT_EQ(ReadBytes(path), before) << c.backup;
+        EXPECT_EQ(BackupFiles(dir), backups) << c.backup;
+    }
+
+    const TempDir fresh;
+    const std::string lonely = fresh.Write("game.zst", test::KnownState());
+    const Outcome nothing = RunCli({"restore", lonely});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_NE(nothing.err.find("it has no backup"), std::string::npos) << nothing.err;
+    EXPECT_TRUE(BackupFiles(fresh).empty());
+}
+
+TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {
+    const TempDir dir;
+    const Bytes zsnes = test::KnownState();
+    Bytes ram = test::WorkMemoryOf(zsnes);
+    const std::string a = dir.Write("a.zst", zsnes);
+    const std::string same = dir.Write("b.000", test::Snes9xStateWithRam(ram));
+    EXPECT_EQ(RunCli({"diff", a, same}).status, 0);
+
+    ram[layout::kTreasureFlags.offset - layout::kWorkMemoryStart] ^= 0xFF; // no control shows it
+    const std::string other = dir.Write("c.000", test::Snes9xStateWithRam(ram));
+    const Outcome differ = RunCli({"diff", a, other});
+    EXPECT_EQ(differ.status, 3);
+    EXPECT_EQ(differ.out, "other bytes of the work memory that differ: 1\n");
+
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"diff", a},
+                                                  {"diff", a, a, a},
+                                                  {"diff", a, same, "--xml"},
+                                                  {"restore"},
+                                                  {"backups"}}) {
+        EXPECT_EQ(RunCli(wrong).status, 2) << wrong.front() << " " << wrong.size();
+    }
+    EXPECT_EQ(RunCli({"diff", a, (dir.path() / "missing.zst").string()}).status, 1);
+}
+
+} // namespace
+} // namespace ardentide
