@@ -110,6 +110,21 @@ const ControlInfo* FindControl(std::string_view name) {
     return it == kControls.end() ? nullptr : &*it;
 }
 
+bool SameValues(const EditorForm& a, const EditorForm& b) {
+    EditorForm x = a, y = b; // the table's accessors hand out writable fields
+    for (const ControlInfo& control : kControls) {
+        for (int element = 0; element < control.elements; ++element) {
+            if (control.kind == ControlKind::Box &&
+                *control.text(x, element) != *control.text(y, element))
+                return false;
+            if (control.kind == ControlKind::List &&
+                *control.index(x, element) != *control.index(y, element))
+                return false;
+        }
+    }
+    return true;
+}
+
 void SetBoxText(EditorForm& form, const ControlInfo& box, int element, std::string_view text) {
     std::string& target = *box.text(form, element);
     target = box.clampLimit > 0 ? ClampToRange(text, box.clampLimit) : std::string(text);

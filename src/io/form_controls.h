@@ -41,6 +41,10 @@ struct NumberRange {
 std::optional<NumberRange> StoredRange(const ControlInfo& box);
 const ControlInfo* FindControl(std::string_view name);
 
+// Whether two forms hold the same values in every box and list (the General panel's orders and
+// what follows from the values, such as portraits, are not compared).
+bool SameValues(const EditorForm& a, const EditorForm& b);
+
 // Sets a box's text as typing or pasting would, then applies the box's own range (if any).
 // The caller checks the length limit.
 void SetBoxText(EditorForm& form, const ControlInfo& box, int element, std::string_view text);

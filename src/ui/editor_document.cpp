@@ -1,5 +1,6 @@
 #include "editor_document.h"
 
+#include "io/form_controls.h"
 #include "io/load_file.h"
 #include "wait_cursor.h"
 
@@ -35,6 +36,7 @@ bool EditorDocument::Load(const QString& path, EditorForm& form) {
             return false;
         form = std::move(loaded);
         session_ = std::move(session);
+        ordersAtRest_ = form;
         path_ = path;
         if (!result.warning.empty())
             ShowWarning(result.warning);
@@ -58,14 +60,17 @@ bool EditorDocument::Save(EditorForm& form) {
         case SaveStatus::NoPath:
             return false;
         case SaveStatus::Saved:
+            ordersAtRest_ = form;
             saveReport_ =
                 QObject::tr("Saved %1; its previous content is in %2.")
                     .arg(QFileInfo(path_).fileName(),
                          QDir(QFileInfo(path_).absolutePath())
                              .relativeFilePath(QFile::decodeName(result.backupPath.c_str())));
             if (!result.notStored.empty()) {
-                saveReport_ += QObject::tr(" Not stored as typed: %n value(s).", nullptr,
-                                           static_cast<int>(result.notStored.size()));
+                const auto count = static_cast<int>(result.notStored.size());
+                saveReport_ += count == 1
+                                   ? QObject::tr(" One value was not stored as typed.")
+                                   : QObject::tr(" %1 values were not stored as typed.").arg(count);
                 ShowNotStored(result.notStored);
             }
             if (!result.warning.empty())
@@ -87,6 +92,22 @@ bool EditorDocument::Save(EditorForm& form) {
         }
         return false;
     }
+}
+
+bool EditorDocument::HasUnsavedEdits(const EditorForm& form) const {
+    if (path_.isEmpty() || !session_.shownAtLoad)
+        return false;
+    const bool sameOrders = form.cmdTres == ordersAtRest_.cmdTres &&
+                            form.optItem == ordersAtRest_.optItem &&
+                            form.chkSkills == ordersAtRest_.chkSkills;
+    return !sameOrders || !SameValues(form, *session_.shownAtLoad);
+}
+
+bool EditorDocument::FileChangedOnDisk() const {
+    if (path_.isEmpty())
+        return false;
+    const ReadResult now = ReadWholeFile(QFile::encodeName(path_).toStdString());
+    return !now.ok() || now.bytes != session_.loadedImage;
 }
 
 EditorDocument::ChangedOnDiskChoice

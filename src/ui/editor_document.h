@@ -32,6 +32,13 @@ public:
     // Returns true when the form changed (saved, or reloaded at the player's wish).
     bool Save(EditorForm& form);
 
+    // Whether form holds values or orders that differ from what the file held at its last load or
+    // save.
+    bool HasUnsavedEdits(const EditorForm& form) const;
+
+    // Whether the file on disk no longer holds what was last loaded or saved.
+    bool FileChangedOnDisk() const;
+
     // One line on the outcome of the last save, for the status bar; empty when it failed.
     const QString& saveReport() const { return saveReport_; }
 
@@ -51,6 +58,7 @@ private:
     EditingSession session_;
     SaveOptions options_;
     QString saveReport_;
+    EditorForm ordersAtRest_; // the General panel's orders as last loaded or saved
 };
 
 } // namespace ardentide::ui

@@ -31,6 +31,16 @@ void AddEditorMenus(EditorWindow* window) {
     QAction* save = AddEntry(file, "mnuFileSave", EditorWindow::tr("&Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, window, &EditorWindow::fileSave);
+    QAction* revert = AddEntry(file, "mnuFileRevert", EditorWindow::tr("&Revert"));
+    revert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    QObject::connect(revert, &QAction::triggered, window, &EditorWindow::fileRevert);
+    AddSeparator(file, "mnuFileSep1");
+    QAction* restore = AddEntry(file, "mnuFileRestore", EditorWindow::tr("Restore &Backup..."));
+    restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QObject::connect(restore, &QAction::triggered, window, &EditorWindow::fileRestoreBackup);
+    QAction* compare = AddEntry(file, "mnuFileCompare", EditorWindow::tr("&Compare With..."));
+    compare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QObject::connect(compare, &QAction::triggered, window, &EditorWindow::fileCompareWith);
     AddSeparator(file, "mnuFileSep2");
     QAction* exit = AddEntry(file, "mnuFileExit", EditorWindow::tr("&Exit"));
     // Ends the program at once: nothing is saved and nothing is asked.

@@ -8,18 +8,27 @@
 #include "fonts.h"
 #include "general_panel.h"
 #include "help_window.h"
+#include "history_dialogs.h"
+#include "io/restore_backup.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -78,6 +87,19 @@ EditorWindow::EditorWindow(QWidget* parent)
     save_->setEnabled(false); // nothing to save into until a file is loaded
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
+    MakeChangeNotice();
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
+
+    // Every edit of a value or an order updates the title's mark of unsaved edits.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &EditorWindow::ShowFileName);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &EditorWindow::ShowFileName);
+    for (QAbstractButton* button : centralWidget()->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &EditorWindow::ShowFileName);
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, this, &EditorWindow::ShowFileName);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
@@ -85,6 +107,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(help, &QShortcut::activated, this, &EditorWindow::showHelp);
 
     SelectPanel(0);
+    ShowFileName();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -151,15 +174,56 @@ bool EditorWindow::loadPath(const QString& path) {
     ShowForm(shown);
     ShowFileName();
     statusBar()->clearMessage();
+    WatchFile();
     return true;
 }
 
 void EditorWindow::ShowFileName() {
     const QString caption = tr(kCaption);
-    setWindowTitle(document_.path().isEmpty()
-                       ? caption
-                       : QFileInfo(document_.path()).fileName() + QStringLiteral(" - ") + caption);
-    save_->setEnabled(!document_.path().isEmpty());
+    // "[*]" is where Qt puts the "*" of a window with unsaved edits.
+    setWindowTitle(document_.path().isEmpty() ? caption
+                                              : QFileInfo(document_.path()).fileName() +
+                                                    QStringLiteral("[*] - ") + caption);
+    setWindowModified(document_.HasUnsavedEdits(form()));
+    const bool loaded = !document_.path().isEmpty();
+    for (QAction* action : {save_, findChild<QAction*>(QStringLiteral("mnuFileRevert")),
+                            findChild<QAction*>(QStringLiteral("mnuFileRestore")),
+                            findChild<QAction*>(QStringLiteral("mnuFileCompare"))})
+        action->setEnabled(loaded);
+}
+
+void EditorWindow::MakeChangeNotice() {
+    changeNotice_ = new QWidget(this);
+    changeNotice_->setObjectName(QStringLiteral("changeNotice"));
+    auto* text = new QLabel(tr("The file has changed on disk."), changeNotice_);
+    auto* reload = new QPushButton(tr("Re&load"), changeNotice_);
+    reload->setObjectName(QStringLiteral("reloadButton"));
+    auto* layout = new QHBoxLayout(changeNotice_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    layout->addWidget(reload);
+    statusBar()->addWidget(changeNotice_, 1);
+    changeNotice_->hide();
+    connect(reload, &QPushButton::clicked, this, &EditorWindow::fileRevert);
+}
+
+void EditorWindow::WatchFile() {
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!document_.path().isEmpty())
+        watcher_->addPath(document_.path());
+    changeNotice_->hide();
+}
+
+void EditorWindow::FileChangedOnDisk() {
+    // An emulator replaces the file rather than writing into it, which ends the watch.
+    if (!watcher_->files().contains(document_.path()) && QFileInfo::exists(document_.path()))
+        watcher_->addPath(document_.path());
+    // The editor's own saves change the file too; only a change by someone else is news.
+    if (document_.FileChangedOnDisk()) {
+        statusBar()->clearMessage();
+        changeNotice_->show();
+    }
 }
 
 void EditorWindow::fileLoad() {
@@ -178,9 +242,52 @@ void EditorWindow::fileSave() {
     if (document_.Save(shown)) {
         ShowForm(shown);
         ShowFileName();
+        WatchFile();
     }
     if (!document_.saveReport().isEmpty())
         statusBar()->showMessage(document_.saveReport());
+}
+
+void EditorWindow::fileRevert() {
+    if (!document_.path().isEmpty())
+        loadPath(document_.path());
+}
+
+void EditorWindow::fileRestoreBackup() {
+    if (document_.path().isEmpty())
+        return;
+    BackupDialog dialog(document_.path(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+        return;
+    const RestoreResult restored = RestoreBackup(QFile::encodeName(document_.path()).toStdString(),
+                                                 QFile::encodeName(dialog.chosen()).toStdString(),
+                                                 std::chrono::system_clock::now());
+    if (!restored.ok()) {
+        QMessageBox::critical(this, tr("Cannot restore"), QString::fromStdString(restored.error));
+        return;
+    }
+    if (loadPath(document_.path()))
+        statusBar()->showMessage(
+            tr("Restored %1 from a backup; the content it replaced is kept as a backup too.")
+                .arg(QFileInfo(document_.path()).fileName()));
+}
+
+void EditorWindow::fileCompareWith() {
+    if (document_.path().isEmpty())
+        return;
+    const QString other = openDialog_(this, QFileInfo(document_.path()).absolutePath());
+    if (other.isEmpty())
+        return;
+    EditorForm a, b;
+    Bytes imageA, imageB;
+    QString error;
+    if (!LoadToCompare(document_.path(), a, imageA, error) ||
+        !LoadToCompare(other, b, imageB, error)) {
+        QMessageBox::critical(this, tr("Cannot compare"), error);
+        return;
+    }
+    CompareDialog dialog(document_.path(), other, CompareStates(a, imageA, b, imageB), this);
+    dialog.exec();
 }
 
 void EditorWindow::helpTopics() {

@@ -6,6 +6,8 @@
 #include "portrait_store.h"
 
 #include <QMainWindow>
+
+class QFileSystemWatcher;
 #include <QStringList>
 
 #include <array>
@@ -45,11 +47,16 @@ public:
     EditorForm form() const;
 
     TabStrip* tabStrip() const { return tabs_; }
+    // The notice below the tabs that the file changed on disk, with its Reload button.
+    QWidget* changeNotice() const { return changeNotice_; }
     QWidget* panel(int index) const { return panels_[static_cast<std::size_t>(index)]; }
 
 public slots:
     void fileLoad();
     void fileSave();
+    void fileRevert();
+    void fileRestoreBackup();
+    void fileCompareWith();
     void helpTopics();
     void helpAbout();
     void showHelp();
@@ -64,6 +71,9 @@ private:
     void SelectPanel(int index);
     void ShowForm(const EditorForm& form);
     void ShowFileName();
+    void WatchFile();
+    void FileChangedOnDisk();
+    void MakeChangeNotice();
 
     PortraitStore portraits_;
     EditorDocument document_;
@@ -75,6 +85,8 @@ private:
     std::array<QWidget*, kPanelCount> panels_{};
     HelpWindow* help_ = nullptr;
     QAction* save_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QWidget* changeNotice_ = nullptr; // in the status bar: the file changed on disk, Reload
     bool placed_ = false;
 };
 

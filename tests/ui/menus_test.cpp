@@ -63,6 +63,9 @@ private slots:
         const Entry entries[] = {
             {"mnuFileLoad", "&Load", QKeySequence(Qt::CTRL | Qt::Key_O)},
             {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnuFileRevert", "&Revert", QKeySequence(Qt::CTRL | Qt::Key_R)},
+            {"mnuFileRestore", "Restore &Backup...", QKeySequence(Qt::CTRL | Qt::Key_B)},
+            {"mnuFileCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
             {"mnuFileExit", "&Exit", QKeySequence()},
             {"mnuHelpTopics", "&Topics\tF1", QKeySequence()}, // F1 shown, not bound
             {"mnuHelpAbout", "&About", QKeySequence()},
@@ -73,9 +76,10 @@ private slots:
             QCOMPARE(action->text(), QString(entry.caption));
             QCOMPARE(action->shortcut(), entry.shortcut);
         }
+        QVERIFY(Action(editor, "mnuFileSep1")->isSeparator());
         QVERIFY(Action(editor, "mnuFileSep2")->isSeparator());
         QVERIFY(Action(editor, "mnuHelpSep")->isSeparator());
-        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 2);
+        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 6);
     }
 
     void openDialogOffersZsnesStatesFirstThenSnes9xStates() {

@@ -39,6 +39,12 @@ void SaveByKeys(Editor& editor) {
                 ClickButton(QString()));
 }
 
+// The title as the window system shows it: "*" where the window has unsaved edits.
+QString ShownTitle(const QWidget& window) {
+    return window.windowTitle().replace(
+        QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 std::vector<std::size_t> ChangedBytes(const Bytes& before, const QString& path) {
     return DifferingOffsets(before, ReadBytes(path.toStdString()));
 }
@@ -195,7 +201,7 @@ private slots:
         QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
         const TempDir dir;
         QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", MakeSaveState())));
-        QCOMPARE(editor.window->windowTitle(),
+        QCOMPARE(ShownTitle(*editor.window),
                  QString("game.zst - Ardentide Save State Editor v1.1"));
         QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
         SaveByKeys(editor);

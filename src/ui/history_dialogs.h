@@ -1,0 +1,58 @@
+#pragma once
+// Looking back from the window: the backups of the file being edited, with what each would
+// change, and a comparison of the file with another state.
+
+#include "io/state_diff.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ardentide::ui {
+
+// File > Restore Backup...: the backups newest first (time, size, controls that differ from the
+// file); the selected one's differences below; Restore accepts with that backup chosen.
+class BackupDialog : public QDialog {
+    Q_OBJECT
+public:
+    BackupDialog(const QString& path, QWidget* parent);
+
+    QString chosen() const { return chosen_; }
+    QTableWidget* table() const { return table_; }
+    QPlainTextEdit* details() const { return details_; }
+    QPushButton* restoreButton() const { return restore_; }
+
+private:
+    void ShowDetails();
+
+    QTableWidget* table_;
+    QPlainTextEdit* details_;
+    QPushButton* restore_;
+    QString chosen_;
+    std::vector<QString> paths_;
+    std::vector<QString> differences_;
+};
+
+// File > Compare With...: every control whose value differs, this file's and the other's.
+class CompareDialog : public QDialog {
+    Q_OBJECT
+public:
+    CompareDialog(const QString& thisFile, const QString& otherFile,
+                  const StateDifference& difference, QWidget* parent);
+
+    QTableWidget* table() const { return table_; }
+
+private:
+    QTableWidget* table_;
+};
+
+// Loads a state for comparing; false with error set when it cannot be read as one.
+bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error);
+
+} // namespace ardentide::ui

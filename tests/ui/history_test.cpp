@@ -1,0 +1,149 @@
+// Looking back from the window: Revert, the mark of unsaved edits, Restore Backup, Compare With,
+// and the notice when another program rewrites the file.
+
+#include "ui_test_support.h"
+
+#include "io/backups.h"
+#include "model/layout.h"
+#include "ui/history_dialogs.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
+
+using namespace ardentide;
+using namespace ardentide::test;
+namespace L = ardentide::layout;
+
+namespace {
+
+void SaveByKeys(Editor& editor) {
+    AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                ClickButton(QString()));
+}
+
+QString Cell(QTableWidget* table, int row, int column) {
+    return table->item(row, column) != nullptr ? table->item(row, column)->text() : QString();
+}
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void revertDropsUnsavedEditsAndTheTitleMarksThem() {
+        Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState();
+        Set(image, L::kMoney, 1200);
+        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", image)));
+        QVERIFY(!editor.window->isWindowModified());
+        TypeInto(editor.Box("txtMoney"), "99");
+        QVERIFY(editor.window->isWindowModified());
+        PressOnWindow(*editor.window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("1200"));
+        QVERIFY(!editor.window->isWindowModified());
+
+        TypeInto(editor.Box("txtMoney"), "99");
+        SaveByKeys(editor);
+        QVERIFY(!editor.window->isWindowModified()); // saved: nothing left unsaved
+    }
+
+    void restoreBackupPutsTheChosenBackupBack() {
+        Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState();
+        Set(image, L::kMoney, 1200);
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+        TypeInto(editor.Box("txtMoney"), "5000");
+        SaveByKeys(editor);
+        const Bytes saved = ReadBytes(path.toStdString());
+
+        QString details;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_B, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<ui::BackupDialog*>(modal);
+                                QVERIFY(dialog != nullptr);
+                                QCOMPARE(dialog->table()->rowCount(), 1);
+                                QCOMPARE(Cell(dialog->table(), 0, 2), QString("1 control"));
+                                details = dialog->details()->toPlainText();
+                                QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
+                            }));
+        QVERIFY2(details.contains(QStringLiteral("txtMoney: \"5000\" -> \"1200\"")),
+                 qPrintable(details));
+        QCOMPARE(ReadBytes(path.toStdString()), image);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("1200"));
+        // The content the restore replaced is a backup in turn.
+        const auto backups = ListBackups(path.toStdString());
+        QCOMPARE(backups.size(), std::size_t{2});
+        QCOMPARE(ReadBytes(backups.front().path), saved);
+    }
+
+    void compareWithShowsEveryDifferingControl() {
+        Editor editor;
+        const TempDir dir;
+        Bytes mine = MakeSaveState(1);
+        Set(mine, L::kMoney, 1200);
+        Bytes theirs = mine;
+        Set(theirs, L::kMoney, 77);
+        SetSlot(theirs, 2, layout::slot::kLevel, 9);
+        QVERIFY(editor.window->loadPath(WriteState(dir, "mine.zst", mine)));
+        editor.pick = WriteState(dir, "theirs.zst", theirs);
+
+        QStringList rows;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_D, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<ui::CompareDialog*>(modal);
+                                QVERIFY(dialog != nullptr);
+                                QTableWidget* table = dialog->table();
+                                for (int row = 0; row < table->rowCount(); ++row)
+                                    rows << Cell(table, row, 0) + "|" + Cell(table, row, 1) + "|" +
+                                                Cell(table, row, 2);
+                                dialog->reject();
+                            }));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], QString("txtMoney|1200|77"));
+        QVERIFY2(rows[1].startsWith(QStringLiteral("txtLevel.2|")) && rows[1].endsWith("|9"),
+                 qPrintable(rows[1]));
+    }
+
+    void aRewriteByAnotherProgramOffersReload() {
+        Editor editor;
+        const TempDir dir;
+        Bytes image = MakeSaveState();
+        Set(image, L::kMoney, 1200);
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+
+        // The editor's own save is no news.
+        TypeInto(editor.Box("txtBattles"), "5");
+        SaveByKeys(editor);
+        QTest::qWait(200);
+        QVERIFY(editor.window->changeNotice()->isHidden());
+
+        // An emulator writes the file anew.
+        Set(image, L::kMoney, 4444);
+        WriteState(dir, "game.zst.new", image);
+        std::filesystem::rename(dir.path() / "game.zst.new", dir.path() / "game.zst");
+        QTRY_VERIFY(!editor.window->changeNotice()->isHidden());
+        auto* reload = editor.window->changeNotice()->findChild<QPushButton*>("reloadButton");
+        QVERIFY(reload != nullptr);
+        QTest::mouseClick(reload, Qt::LeftButton);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("4444"));
+        QVERIFY(editor.window->changeNotice()->isHidden());
+
+        // And again, now that the watch follows the new file.
+        Set(image, L::kMoney, 5555);
+        WriteState(dir, "game.zst.new", image);
+        std::filesystem::rename(dir.path() / "game.zst.new", dir.path() / "game.zst");
+        QTRY_VERIFY(!editor.window->changeNotice()->isHidden());
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "history_test.moc"
