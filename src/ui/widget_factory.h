@@ -29,7 +29,7 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
                   const QRect& geometry);
 
 // Widens a check box, option button or push button so that its caption is never cut; the
-// design's widths were measured with a narrower font than some systems have.
+// layout's widths were measured with a narrower font than some systems have.
 void FitCaption(QAbstractButton* button);
 
 // The room between a caption and the control that follows it on its row.
