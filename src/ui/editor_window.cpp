@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "general_panel.h"
 #include "help_window.h"
+#include "io/readable_formats.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
@@ -45,16 +46,21 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-// ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
-// states too, so they get an entry of their own.
+// One entry per emulator whose states the engine reads, ZSNES first as the editor has always
+// offered them, then all files.
 QStringList SaveStateFilters() {
-    QStringList snes9x;
-    for (int slot = 0; slot <= 9; ++slot)
-        snes9x << QStringLiteral("*.00%1").arg(slot);
-    snes9x << QStringLiteral("*.frz") << QStringLiteral("*.oops");
-    return {EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
-            EditorWindow::tr("Snes9x Save States (%1)").arg(snes9x.join(QLatin1Char(' '))),
-            EditorWindow::tr("All files (*)")};
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    QStringList filters;
+    for (const ReadableFormat& format : kReadableFormats) {
+        QStringList patterns;
+        for (const std::string_view pattern : format.patterns)
+            patterns << text(pattern);
+        filters << QStringLiteral("%1 (%2)").arg(text(format.filterName),
+                                                 patterns.join(QLatin1Char(' ')));
+    }
+    return filters << EditorWindow::tr("All files (*)");
 }
 
 EditorWindow::EditorWindow(QWidget* parent)
