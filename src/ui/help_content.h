@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the help that come from the engine's own tables: the emulators whose states it
+// What the help takes from the engine's own tables: the emulators whose states it
 // reads and what each box can store. The help page holds a marker where each one goes.
 
 #include <QString>
@@ -9,7 +9,7 @@ namespace ardentide::ui {
 inline constexpr const char* kReadableFormatsMarker = "<!-- readable formats -->";
 inline constexpr const char* kBoxRangesMarker = "<!-- box ranges -->";
 
-// The page with both markers replaced by their lists.
+// The page with each marker giving way to its list.
 QString FillHelpPage(QString html);
 
 QString ReadableFormatsHtml(); // one list entry per emulator, with its file names
