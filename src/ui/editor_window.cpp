@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 
 namespace ardentide::ui {
 namespace {
@@ -107,29 +108,51 @@ QWidget* EditorWindow::MakeWorkingSurface() {
 
     general_ = new GeneralPanel(surface);
     panels_[0] = general_;
-    for (int slot = 0; slot < layout::kSlotCount; ++slot) {
-        auto* panel = new CharacterPanel(slot, portraits_, surface);
-        characters_[static_cast<std::size_t>(slot)] = panel;
-        panels_[static_cast<std::size_t>(slot + 1)] = panel;
-    }
-    for (QWidget* panel : panels_) {
-        panel->setGeometry(kPanelArea);
-        panel->raise();
-    }
+    general_->setGeometry(kPanelArea);
+    general_->raise();
+    surface_ = surface;
     connect(tabs_, &QTabBar::currentChanged, this, &EditorWindow::SelectPanel);
     return surface;
 }
 
+// The five character panels are hidden at start, and building them is most of the window's cost:
+// they are built just after the window is first shown, or earlier when anything asks for them.
+void EditorWindow::MakeCharacterPanels() const {
+    if (characters_[0] != nullptr)
+        return;
+    for (int slot = 0; slot < layout::kSlotCount; ++slot) {
+        auto* panel = new CharacterPanel(slot, portraits_, surface_);
+        characters_[static_cast<std::size_t>(slot)] = panel;
+        panels_[static_cast<std::size_t>(slot + 1)] = panel;
+        panel->setGeometry(kPanelArea);
+        panel->raise();
+        const bool selected = tabs_->currentIndex() == slot + 1;
+        panel->setEnabled(selected);
+        panel->setVisible(selected);
+    }
+}
+
+QWidget* EditorWindow::panel(int index) const {
+    if (index > 0)
+        MakeCharacterPanels();
+    return panels_[static_cast<std::size_t>(index)];
+}
+
 void EditorWindow::SelectPanel(int index) {
+    if (index > 0)
+        MakeCharacterPanels();
     // Exactly the selected tab's panel is seen and usable; the others leave the focus order.
     for (int i = 0; i < kPanelCount; ++i) {
         QWidget* panel = panels_[static_cast<std::size_t>(i)];
+        if (panel == nullptr)
+            continue;
         panel->setEnabled(i == index);
         panel->setVisible(i == index);
     }
 }
 
 EditorForm EditorWindow::form() const {
+    MakeCharacterPanels();
     EditorForm result;
     general_->Collect(result);
     for (const CharacterPanel* panel : characters_)
@@ -138,6 +161,7 @@ EditorForm EditorWindow::form() const {
 }
 
 void EditorWindow::ShowForm(const EditorForm& form) {
+    MakeCharacterPanels();
     general_->Show(form);
     for (CharacterPanel* panel : characters_)
         panel->Show(form);
@@ -187,6 +211,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
+    QTimer::singleShot(0, this, [this] { MakeCharacterPanels(); });
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

@@ -44,7 +44,7 @@ public:
     EditorForm form() const;
 
     TabStrip* tabStrip() const { return tabs_; }
-    QWidget* panel(int index) const { return panels_[static_cast<std::size_t>(index)]; }
+    QWidget* panel(int index) const;
 
 public slots:
     void fileLoad();
@@ -60,6 +60,7 @@ protected:
 
 private:
     QWidget* MakeWorkingSurface();
+    void MakeCharacterPanels() const;
     void SelectPanel(int index);
     void ShowForm(const EditorForm& form);
 
@@ -69,8 +70,10 @@ private:
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;
-    std::array<CharacterPanel*, layout::kSlotCount> characters_{};
-    std::array<QWidget*, kPanelCount> panels_{};
+    QWidget* surface_ = nullptr;
+    // Built on first need (see MakeCharacterPanels), also from the const accessors.
+    mutable std::array<CharacterPanel*, layout::kSlotCount> characters_{};
+    mutable std::array<QWidget*, kPanelCount> panels_{};
     HelpWindow* help_ = nullptr;
     bool placed_ = false;
 };
