@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 
 namespace ardentide {
@@ -78,30 +77,10 @@ const std::array kControls{
     ControlInfo{"cboACC2", K::List, kSlots, 0, 0, kItems, nullptr, ElementIndex<&F::cboACC2>},
 };
 
-// What the file can store for each number box: the width and sign of its field (a food count is
-// two signed halves, kept within its box's limit).
-constexpr std::int64_t kByteMost = 0xFF, kWordMost = 0xFFFF, kTripleMost = 0xFFFFFF;
-constexpr NumberRange kByte{0, kByteMost}, kWord{0, kWordMost}, kTriple{0, kTripleMost},
-    kSigned32{INT32_MIN, INT32_MAX}, kFood{0, kFoodLimit};
-constexpr std::pair<std::string_view, NumberRange> kRanges[] = {
-    {"txtTimeH", kByte},       {"txtTimeM", kByte},    {"txtMoney", kSigned32}, {"txtFood", kFood},
-    {"txtBattles", kSigned32}, {"txtEnemyHPL", kWord}, {"txtEnemyHPR", kWord},  {"txtLevel", kByte},
-    {"txtHPL", kWord},         {"txtHPR", kWord},      {"txtTPL", kWord},       {"txtTPR", kWord},
-    {"txtATK", kWord},         {"txtLUC", kByte},      {"txtAGL", kByte},       {"txtCON", kByte},
-    {"txtACY", kByte},         {"txtExp", kTriple},
-};
-
 } // namespace
 
 std::span<const ControlInfo> FormControls() {
     return kControls;
-}
-
-std::optional<NumberRange> StoredRange(const ControlInfo& box) {
-    for (const auto& [name, range] : kRanges)
-        if (name == box.name)
-            return range;
-    return std::nullopt;
 }
 
 const ControlInfo* FindControl(std::string_view name) {

@@ -34,11 +34,6 @@ struct ControlInfo {
 
 std::span<const ControlInfo> FormControls();
 
-// The numbers a box's field can store; nothing for a box that holds no number (a name).
-struct NumberRange {
-    std::int64_t least, most;
-};
-std::optional<NumberRange> StoredRange(const ControlInfo& box);
 const ControlInfo* FindControl(std::string_view name);
 
 // Whether two forms hold the same values in every box and list (the General panel's orders and

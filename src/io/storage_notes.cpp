@@ -1,6 +1,7 @@
 #include "storage_notes.h"
 
 #include "model/number_text.h"
+#include "stored_ranges.h"
 
 #include <cmath>
 
@@ -18,11 +19,11 @@ std::string NumberReason(const ControlInfo& box, std::string_view typed, std::st
         return {};
     if (!number)
         return "is not a number";
-    if (const auto range = StoredRange(box);
-        range &&
-        (*number < static_cast<double>(range->least) || *number > static_cast<double>(range->most)))
-        return "is out of range " + std::to_string(range->least) + ".." +
-               std::to_string(range->most);
+    if (const auto range = StoredRangeOf(box.name);
+        range && (*number < static_cast<double>(range->lowest) ||
+                  *number > static_cast<double>(range->highest)))
+        return "is out of range " + std::to_string(range->lowest) + ".." +
+               std::to_string(range->highest);
     if (*number != std::trunc(*number))
         return "is not a whole number";
     return "was not stored as typed";
@@ -74,7 +75,8 @@ std::vector<std::string> NotStoredAsTyped(std::span<const TypedText> typed,
     for (const TypedText& t : typed) {
         const ControlInfo& box = *t.control;
         const std::string& stored = *box.text(now, t.element);
-        const bool isName = !StoredRange(box);
+        const auto range = StoredRangeOf(box.name);
+        const bool isName = range && range->textLength > 0;
         const std::string reason = isName ? NameReason(after, t.element, t.text, stored)
                                           : NumberReason(box, t.text, stored);
         if (reason.empty())

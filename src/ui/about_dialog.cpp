@@ -4,6 +4,7 @@
 
 #include "ardentide/version.h"
 #include "fonts.h"
+#include "io/readable_formats.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -23,8 +24,12 @@ QPalette WhiteOnBlack(QPalette palette) {
     return palette;
 }
 
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A stand-in font is taller than the narrow display face the box was drawn for; it shrinks until
-// the whole text shows without a scroll bar.
+// the whole text shows without a scroll bar. A text still taller at the smallest size scrolls.
 void FitText(QTextEdit* text) {
     constexpr double kSmallestPointSize = 7.0, kStep = 0.25;
     QTextDocument* document = text->document();
@@ -75,11 +80,20 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
 }
 
 QString AboutDialog::Text() {
-    const QStringList lines{
+    QStringList lines{
         tr("Important things:"),
         QString(),
         tr("- Works with the English fan translation patch (100% translated) of the game."),
-        tr("- Only for Zsnes Savesates"),
+        tr("- Reads the save states of:"),
+    };
+    for (const ReadableFormat& format : kReadableFormats) {
+        QString line =
+            QStringLiteral("    %1: %2").arg(Utf8(format.emulator), Utf8(format.fileNames));
+        if (!format.note.empty())
+            line += QStringLiteral(" (%1)").arg(Utf8(format.note));
+        lines << line;
+    }
+    lines << QStringList{
         QString(),
         tr("Programmed by: the Ardentide editor contributors"),
         tr("Offsets by: the Ardentide editor contributors"),

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "ardentide/version.h"
 #include "editor_window.h"
+#include "fonts.h"
 #include "tab_strip.h"
 
 #include <QApplication>
@@ -98,7 +99,13 @@ int RunEditor(int argc, char* argv[]) {
     QApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
     const StartOptions options = ReadCommandLine(QCoreApplication::arguments());
+    // A text box lays out its empty text once as it is built, in the application's font, before
+    // it takes the window's. Building the window under the window's own font spares loading a
+    // font that nothing in the window shows; dialogs and menus keep the usual one afterwards.
+    const QFont usualFont = QApplication::font();
+    QApplication::setFont(WindowFont());
     EditorWindow window;
+    QApplication::setFont(usualFont);
     Start(window, options);
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "general_panel.h"
 #include "help_window.h"
 #include "history_dialogs.h"
+#include "io/readable_formats.h"
 #include "io/restore_backup.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
@@ -33,6 +34,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 
 namespace ardentide::ui {
 namespace {
@@ -57,16 +59,21 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-// ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
-// states too, so they get an entry of their own.
+// One entry per emulator whose states the engine reads, ZSNES first as the editor has always
+// offered them, then all files.
 QStringList SaveStateFilters() {
-    QStringList snes9x;
-    for (int slot = 0; slot <= 9; ++slot)
-        snes9x << QStringLiteral("*.00%1").arg(slot);
-    snes9x << QStringLiteral("*.frz") << QStringLiteral("*.oops");
-    return {EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
-            EditorWindow::tr("Snes9x Save States (%1)").arg(snes9x.join(QLatin1Char(' '))),
-            EditorWindow::tr("All files (*)")};
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    QStringList filters;
+    for (const ReadableFormat& format : kReadableFormats) {
+        QStringList patterns;
+        for (const std::string_view pattern : format.patterns)
+            patterns << text(pattern);
+        filters << QStringLiteral("%1 (%2)").arg(text(format.filterName),
+                                                 patterns.join(QLatin1Char(' ')));
+    }
+    return filters << EditorWindow::tr("All files (*)");
 }
 
 EditorWindow::EditorWindow(QWidget* parent)
@@ -91,15 +98,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
 
-    // Every edit of a value or an order updates the title's mark of unsaved edits.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::textChanged, this, &EditorWindow::ShowFileName);
-    for (QComboBox* list : findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentIndexChanged, this, &EditorWindow::ShowFileName);
-    for (QAbstractButton* button : centralWidget()->findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::toggled, this, &EditorWindow::ShowFileName);
-    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
-        connect(button, &QPushButton::clicked, this, &EditorWindow::ShowFileName);
+    WatchEdits(general_);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
@@ -131,29 +130,65 @@ QWidget* EditorWindow::MakeWorkingSurface() {
 
     general_ = new GeneralPanel(surface);
     panels_[0] = general_;
-    for (int slot = 0; slot < layout::kSlotCount; ++slot) {
-        auto* panel = new CharacterPanel(slot, portraits_, document_.storedNames(), surface);
-        characters_[static_cast<std::size_t>(slot)] = panel;
-        panels_[static_cast<std::size_t>(slot + 1)] = panel;
-    }
-    for (QWidget* panel : panels_) {
-        panel->setGeometry(kPanelArea);
-        panel->raise();
-    }
+    general_->setGeometry(kPanelArea);
+    general_->raise();
+    surface_ = surface;
     connect(tabs_, &QTabBar::currentChanged, this, &EditorWindow::SelectPanel);
     return surface;
 }
 
+// The five character panels are hidden at start, and building them is most of the window's cost:
+// they are built just after the window is first shown, or earlier when anything asks for them.
+void EditorWindow::MakeCharacterPanels() const {
+    if (characters_[0] != nullptr)
+        return;
+    for (int slot = 0; slot < layout::kSlotCount; ++slot) {
+        auto* panel = new CharacterPanel(slot, portraits_, document_.storedNames(), surface_);
+        characters_[static_cast<std::size_t>(slot)] = panel;
+        panels_[static_cast<std::size_t>(slot + 1)] = panel;
+        panel->setGeometry(kPanelArea);
+        panel->raise();
+        const bool selected = tabs_->currentIndex() == slot + 1;
+        panel->setEnabled(selected);
+        panel->setVisible(selected);
+        // Built on first need, also from const accessors; the window itself is never const.
+        const_cast<EditorWindow*>(this)->WatchEdits(panel);
+    }
+}
+
+void EditorWindow::WatchEdits(QWidget* panel) {
+    // Every edit of a value or an order updates the title's mark of unsaved edits.
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &EditorWindow::ShowFileName);
+    for (QComboBox* list : panel->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &EditorWindow::ShowFileName);
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::toggled, this, &EditorWindow::ShowFileName);
+        connect(button, &QAbstractButton::clicked, this, &EditorWindow::ShowFileName);
+    }
+}
+
+QWidget* EditorWindow::panel(int index) const {
+    if (index > 0)
+        MakeCharacterPanels();
+    return panels_[static_cast<std::size_t>(index)];
+}
+
 void EditorWindow::SelectPanel(int index) {
+    if (index > 0)
+        MakeCharacterPanels();
     // Exactly the selected tab's panel is seen and usable; the others leave the focus order.
     for (int i = 0; i < kPanelCount; ++i) {
         QWidget* panel = panels_[static_cast<std::size_t>(i)];
+        if (panel == nullptr)
+            continue;
         panel->setEnabled(i == index);
         panel->setVisible(i == index);
     }
 }
 
 EditorForm EditorWindow::form() const {
+    MakeCharacterPanels();
     EditorForm result;
     general_->Collect(result);
     for (const CharacterPanel* panel : characters_)
@@ -162,6 +197,7 @@ EditorForm EditorWindow::form() const {
 }
 
 void EditorWindow::ShowForm(const EditorForm& form) {
+    MakeCharacterPanels();
     general_->Show(form);
     for (CharacterPanel* panel : characters_)
         panel->Show(form);
@@ -184,7 +220,8 @@ void EditorWindow::ShowFileName() {
     setWindowTitle(document_.path().isEmpty() ? caption
                                               : QFileInfo(document_.path()).fileName() +
                                                     QStringLiteral("[*] - ") + caption);
-    setWindowModified(document_.HasUnsavedEdits(form()));
+    // Before a load there is nothing to compare with (nor any character panel to build).
+    setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
     for (QAction* action : {save_, findChild<QAction*>(QStringLiteral("mnuFileRevert")),
                             findChild<QAction*>(QStringLiteral("mnuFileRestore")),
@@ -312,6 +349,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
+    QTimer::singleShot(0, this, [this] { MakeCharacterPanels(); });
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

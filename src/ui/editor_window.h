@@ -49,7 +49,7 @@ public:
     TabStrip* tabStrip() const { return tabs_; }
     // The notice below the tabs that the file changed on disk, with its Reload button.
     QWidget* changeNotice() const { return changeNotice_; }
-    QWidget* panel(int index) const { return panels_[static_cast<std::size_t>(index)]; }
+    QWidget* panel(int index) const;
 
 public slots:
     void fileLoad();
@@ -68,12 +68,14 @@ protected:
 
 private:
     QWidget* MakeWorkingSurface();
+    void MakeCharacterPanels() const;
     void SelectPanel(int index);
     void ShowForm(const EditorForm& form);
     void ShowFileName();
     void WatchFile();
     void FileChangedOnDisk();
     void MakeChangeNotice();
+    void WatchEdits(QWidget* panel);
 
     PortraitStore portraits_;
     EditorDocument document_;
@@ -81,8 +83,10 @@ private:
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;
-    std::array<CharacterPanel*, layout::kSlotCount> characters_{};
-    std::array<QWidget*, kPanelCount> panels_{};
+    QWidget* surface_ = nullptr;
+    // Built on first need (see MakeCharacterPanels), also from the const accessors.
+    mutable std::array<CharacterPanel*, layout::kSlotCount> characters_{};
+    mutable std::array<QWidget*, kPanelCount> panels_{};
     HelpWindow* help_ = nullptr;
     QAction* save_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;

@@ -9,7 +9,7 @@ constexpr double kDialogPointSize = 8.25;
 constexpr double kAboutTitlePointSize = 26.25;
 constexpr double kAboutTextPointSize = 9.75;
 constexpr int kAboutWeight = 800;
-// Metric twins of the design's fonts keep every caption within the widths the layout gives it.
+// Metric twins of the window's own fonts keep every caption within the widths the layout gives it.
 const QStringList kMetricTwins{"Liberation Sans", "Arimo"};
 // The common wide sans face is drawn narrower, to about the twins' width.
 const QString kWideStandIn = QStringLiteral("DejaVu Sans");

@@ -1,6 +1,6 @@
 #pragma once
-// The fonts the window's design names, with installed stand-ins where a named font is missing
-// (the design's fonts come with one desktop system only).
+// The fonts the window is drawn for, with installed stand-ins where one is missing (the fonts the
+// layout was measured with come with one desktop system only).
 
 #include <QFont>
 #include <QStringList>

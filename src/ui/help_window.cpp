@@ -1,9 +1,9 @@
 #include "help_window.h"
 
+#include "help_browser.h"
 #include "ui_resources.h"
 
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace ardentide::ui {
@@ -18,7 +18,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 520);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
     browser_->setSource(QUrl(QString::fromLatin1(kStartPage)));

@@ -6,14 +6,15 @@ namespace ardentide::ui {
 
 PortraitStore::PortraitStore() {
     EnsureResources();
-    for (int i = 0; i < kPortraitCount; ++i) {
-        const auto portrait = static_cast<Portrait>(i);
-        pictures_[static_cast<std::size_t>(i)].load(ResourcePath(portrait));
-    }
 }
 
 const QPixmap& PortraitStore::Picture(Portrait portrait) const {
-    return pictures_[static_cast<std::size_t>(portrait)];
+    const auto i = static_cast<std::size_t>(portrait);
+    if (!read_[i]) {
+        read_[i] = true;
+        pictures_[i].load(ResourcePath(portrait));
+    }
+    return pictures_[i];
 }
 
 QString PortraitStore::ResourcePath(Portrait portrait) {

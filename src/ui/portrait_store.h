@@ -1,5 +1,6 @@
 #pragma once
-// The eight portraits the party slots show, loaded once from the program's resources.
+// The eight portraits the party slots show, each loaded from the program's resources the first
+// time a slot shows it: a window that shows only the default portrait reads one picture.
 
 #include "io/editor_form.h"
 
@@ -19,7 +20,9 @@ public:
     static QString ResourcePath(Portrait portrait);
 
 private:
-    std::array<QPixmap, kPortraitCount> pictures_;
+    // Filled on first use; a picture that fails to load stays null and is not read again.
+    mutable std::array<QPixmap, kPortraitCount> pictures_;
+    mutable std::array<bool, kPortraitCount> read_{};
 };
 
 } // namespace ardentide::ui

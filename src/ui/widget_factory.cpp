@@ -82,7 +82,9 @@ void FitCaption(QAbstractButton* button) {
 }
 
 void KeepCaptionsClear(QWidget* container) {
-    constexpr int kNarrowest = 70, kStep = 5; // font stretch, in percent
+    // The letters move closer rather than being drawn narrower: a narrower face would be one more
+    // font to load as the window starts, closer letters reuse the one the window already has.
+    constexpr qreal kTightest = 80, kStep = 2; // advance of each letter, in percent
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty())
@@ -96,10 +98,10 @@ void KeepCaptionsClear(QWidget* container) {
                 room = std::min(room, g.left() - label->x() - kCaptionGap);
         }
         QFont font = label->font();
-        int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-        while (label->sizeHint().width() > room && stretch > kNarrowest) {
-            stretch -= kStep;
-            font.setStretch(stretch);
+        qreal spacing = 100;
+        while (label->sizeHint().width() > room && spacing > kTightest) {
+            spacing -= kStep;
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
             label->setFont(font);
         }
         const int hint = label->sizeHint().width();

@@ -29,14 +29,14 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
                   const QRect& geometry);
 
 // Widens a check box, option button or push button so that its caption is never cut; the
-// design's widths were measured with a narrower font than some systems have.
+// layout's widths were measured with a narrower font than some systems have.
 void FitCaption(QAbstractButton* button);
 
 // The room between a caption and the control that follows it on its row.
 inline constexpr int kCaptionGap = 3;
 
-// Draws a label's caption narrower where it would come closer than kCaptionGap to the next control
-// of its row; the layout's room was measured with a narrower font than some systems have.
+// Sets a label's letters closer where its caption would come closer than kCaptionGap to the next
+// control of its row; the layout's room was measured with a narrower font than some systems have.
 void KeepCaptionsClear(QWidget* container);
 
 } // namespace ardentide::ui

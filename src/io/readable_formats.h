@@ -1,0 +1,31 @@
+#pragma once
+// The save states the editor reads, one entry per emulator, in the order the open dialog offers
+// them. The About box, the help and the open dialog take their lists from here, so that an
+// emulator the engine learns to read is named everywhere by one new entry.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace ardentide {
+
+struct ReadableFormat {
+    std::string_view emulator;                  // "ZSNES"
+    std::string_view fileNames;                 // the file names, as a person reads them
+    std::string_view filterName;                // the open dialog's name for the file type
+    std::span<const std::string_view> patterns; // the open dialog's patterns for them
+    std::string_view note = {};                 // what else a reader should know, if anything
+};
+
+inline constexpr std::array<std::string_view, 1> kZsnesPatterns{"*.zs*"};
+inline constexpr std::array<std::string_view, 12> kSnes9xPatterns{
+    "*.000", "*.001", "*.002", "*.003", "*.004", "*.005",
+    "*.006", "*.007", "*.008", "*.009", "*.frz", "*.oops"};
+
+inline constexpr std::array kReadableFormats{
+    ReadableFormat{"ZSNES", "*.zst, *.zs1 to *.zs9", "Zsnes Save State Files", kZsnesPatterns},
+    ReadableFormat{"Snes9x", "*.000 to *.009, *.frz, *.oops", "Snes9x Save States", kSnes9xPatterns,
+                   "compressed or plain"},
+};
+
+} // namespace ardentide

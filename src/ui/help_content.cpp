@@ -1,0 +1,76 @@
+#include "help_content.h"
+
+#include "io/form_controls.h"
+#include "io/readable_formats.h"
+#include "io/stored_ranges.h"
+
+namespace ardentide::ui {
+namespace {
+
+QString Html(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+QString Cell(const QString& content) {
+    return QStringLiteral("<td>%1</td>").arg(content);
+}
+
+QString NameCell(const ControlInfo& box) {
+    QString name = QStringLiteral("<tt>%1</tt>").arg(Html(box.name));
+    if (box.elements > 1)
+        name += QStringLiteral(" (0 to %1)").arg(box.elements - 1);
+    return name;
+}
+
+QString HoldsCell(const StoredRange& range) {
+    if (range.textLength > 0)
+        return QStringLiteral("up to %1 %2").arg(range.textLength).arg(Html(range.form));
+    return QStringLiteral("%1 to %2 (%3)")
+        .arg(range.lowest)
+        .arg(range.highest)
+        .arg(Html(range.form));
+}
+
+QString TypingCell(const ControlInfo& box) {
+    QString typing = QStringLiteral("up to %1 characters").arg(box.maxLength);
+    if (box.clampLimit > 0)
+        typing += QStringLiteral("; a larger number becomes %1 as you type, a negative one 0")
+                      .arg(box.clampLimit);
+    return typing;
+}
+
+} // namespace
+
+QString ReadableFormatsHtml() {
+    QString list = QStringLiteral("<ul>\n");
+    for (const ReadableFormat& format : kReadableFormats) {
+        list += QStringLiteral("<li><b>%1</b> states: <tt>%2</tt>")
+                    .arg(Html(format.emulator), Html(format.fileNames));
+        if (!format.note.empty())
+            list += QStringLiteral(", ") + Html(format.note);
+        list += QStringLiteral("</li>\n");
+    }
+    return list + QStringLiteral("</ul>\n");
+}
+
+QString BoxRangesHtml() {
+    QString table =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                       "<tr><th>Field</th><th>Name</th><th>Stores</th><th>Typing</th></tr>\n");
+    for (const ControlInfo& box : FormControls()) {
+        const auto range = StoredRangeOf(box.name);
+        if (!range)
+            continue;
+        table += QStringLiteral("<tr>") + Cell(Html(range->caption)) + Cell(NameCell(box)) +
+                 Cell(HoldsCell(*range)) + Cell(TypingCell(box)) + QStringLiteral("</tr>\n");
+    }
+    return table + QStringLiteral("</table>\n");
+}
+
+QString FillHelpPage(QString html) {
+    html.replace(QLatin1String(kReadableFormatsMarker), ReadableFormatsHtml());
+    html.replace(QLatin1String(kBoxRangesMarker), BoxRangesHtml());
+    return html;
+}
+
+} // namespace ardentide::ui
