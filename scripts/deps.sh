@@ -1,17 +1,22 @@
-# Shared by scripts/run and scripts/test: makes sure the Debian packages the build needs are there.
-# Sourced, not run.
+# Shared by scripts/run, scripts/test and the other scripts: makes sure the Debian packages the
+# build needs are there. Sourced, not run.
 
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
-    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
-    # The emulator test runs RetroArch headless on builds of one SNES core. Recommends stay out:
-    # RetroArch's bring libgamemode0, whose client aborts RetroArch where no session bus runs.
-    retroarch libretro-bsnes-mercury-performance libretro-bsnes-mercury-accuracy
-    libretro-bsnes-mercury-balanced libretro-core-info)
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config)
 
+# Only the tests need these. The emulator test runs RetroArch headless on builds of one SNES
+# core. Recommends stay out: RetroArch's bring libgamemode0, whose client aborts RetroArch where
+# no session bus runs.
+ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
+    libretro-bsnes-mercury-accuracy libretro-bsnes-mercury-balanced libretro-core-info)
+
+# ardentide_install_packages [test]: the build's packages, and with "test" the tests' too.
 ardentide_install_packages() {
+    local wanted=("${ARDENTIDE_PACKAGES[@]}")
+    [ "${1:-}" = "test" ] && wanted+=("${ARDENTIDE_TEST_PACKAGES[@]}")
     local missing=()
     local p
-    for p in "${ARDENTIDE_PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$p")
     done
