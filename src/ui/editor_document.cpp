@@ -4,7 +4,6 @@
 #include "io/load_file.h"
 #include "wait_cursor.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -61,18 +60,13 @@ bool EditorDocument::Save(EditorForm& form) {
             return false;
         case SaveStatus::Saved:
             ordersAtRest_ = form;
-            saveReport_ =
-                QObject::tr("Saved %1; its previous content is in %2.")
-                    .arg(QFileInfo(path_).fileName(),
-                         QDir(QFileInfo(path_).absolutePath())
-                             .relativeFilePath(QFile::decodeName(result.backupPath.c_str())));
-            if (!result.notStored.empty()) {
-                const auto count = static_cast<int>(result.notStored.size());
-                saveReport_ += count == 1
-                                   ? QObject::tr(" One value was not stored as typed.")
-                                   : QObject::tr(" %1 values were not stored as typed.").arg(count);
+            // Short enough for the status bar of the narrow window: the backup's folder is
+            // always the one beside the file.
+            saveReport_ = QObject::tr("Saved. Backup: %1")
+                              .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str()))
+                                       .fileName());
+            if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
-            }
             if (!result.warning.empty())
                 ShowWarning(result.warning);
             return true;

@@ -305,8 +305,8 @@ void EditorWindow::fileRestoreBackup() {
     }
     if (loadPath(document_.path()))
         statusBar()->showMessage(
-            tr("Restored %1 from a backup; the content it replaced is kept as a backup too.")
-                .arg(QFileInfo(document_.path()).fileName()));
+            tr("Restored. Backup of the replaced content: %1")
+                .arg(QFileInfo(QFile::decodeName(restored.keptAs.c_str())).fileName()));
 }
 
 void EditorWindow::fileCompareWith() {

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
         SaveByKeys(editor);
         QVERIFY2(editor.window->statusBar()->currentMessage().contains(
-                     QStringLiteral("ardentide-backups/game.zst.")),
+                     QStringLiteral("Saved. Backup: game.zst.")),
                  qPrintable(editor.window->statusBar()->currentMessage()));
 
         // The open dialog starts in the folder of the file being edited.
