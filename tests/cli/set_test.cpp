@@ -23,8 +23,8 @@ using test::TempDir;
 struct SetCase {
     std::vector<std::string> assignments;
     L::Range field;
-    Bytes bytes;                // what the field holds after the save
-    std::string warning{};      // what stderr says of a text not stored as typed
+    Bytes bytes;           // what the field holds after the save
+    std::string warning{}; // what stderr says of a text not stored as typed
 };
 
 TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
@@ -64,8 +64,7 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
         const Outcome run = RunCli(args);
         const std::string what = c.assignments.front();
         ASSERT_EQ(run.status, 0) << what << ": " << run.err;
-        EXPECT_EQ(run.err, c.warning.empty() ? "" : "ardentide-cli: " + c.warning + "\n")
-            << what;
+        EXPECT_EQ(run.err, c.warning.empty() ? "" : "ardentide-cli: " + c.warning + "\n") << what;
 
         const Bytes saved = test::ReadBytes(path);
         EXPECT_EQ(test::Slice(saved, c.field), c.bytes) << what;
@@ -73,8 +72,7 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
             return offset >= r.offset && offset < r.end();
         };
         for (const std::size_t offset : test::DifferingOffsets(saved, plainSave))
-            EXPECT_TRUE(within(offset, c.field))
-                << what << " changed 0x" << std::hex << offset;
+            EXPECT_TRUE(within(offset, c.field)) << what << " changed 0x" << std::hex << offset;
         EXPECT_TRUE(fs::is_directory(dir.path() / kBackupFolderName)) << what;
     }
 }
@@ -140,5 +138,57 @@ TEST(CliSet, StoresWhatTheWindowStoresAfterTheSameEdits) {
     EXPECT_EQ(json["txtHPR"][2], "0");
 }
 
+TEST(CliSet, TextsNotStoredAsTypedAreNamedAndTheRestIsSaved) {
+    const TempDir dir;
+    const Bytes original = KnownState();
+    const std::string path = dir.Write("f.zst", original);
+    const Outcome run = RunCli({"set", path, "txtMoney=abc", "txtATK.0=xy", "txtLevel.0=9"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "ardentide-cli: txtMoney: \"abc\" is not a number; kept 123456\n"
+                       "ardentide-cli: txtATK.0: \"xy\" is not a number; stored 0\n");
+    const Bytes saved = test::ReadBytes(path);
+    EXPECT_EQ(test::Slice(saved, L::kMoney), test::Slice(original, L::kMoney));
+    EXPECT_EQ(test::GetSlot(saved, 0, S::kAttack), 0u);
+    EXPECT_EQ(test::GetSlot(saved, 0, S::kLevel), 9u);
+}
+
+TEST(CliSet, APickedCharacterShowsItsStoredNameUnlessTheCallNamesIt) {
+    for (const bool named : {false, true}) {
+        const TempDir dir;
+        const Bytes original = KnownState();
+        const std::string path = dir.Write("f.zst", original);
+        std::vector<std::string> args{"set", path};
+        if (named)
+            args.push_back("txtName.1=Bob"); // before the pick: names count whatever the order
+        args.push_back("cboCharacter.1=5-Ramberd");
+        const Outcome run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Bytes saved = test::ReadBytes(path);
+        EXPECT_EQ(test::GetSlot(saved, 1, S::kCharacter), 5u);
+        const auto json = nlohmann::json::parse(RunCli({"show", path, "--json"}).out);
+        if (named) {
+            EXPECT_EQ(json["txtName"][1], "Bob");
+        } else {
+            // The stored name shows, and no name was written over another character's.
+            EXPECT_EQ(test::Slice(saved, L::kRosterTableRange),
+                      test::Slice(original, L::kRosterTableRange));
+            EXPECT_EQ(json["txtName"][1], "Ex"); // character 5 of the test states
+        }
+    }
+}
+
+TEST(CliSet, AStateOfAnotherGameIsSavedWithAWarning) {
+    const auto fixture = test::SharedFixture("other-game-zsnes-v143.zst");
+    if (!fixture)
+        GTEST_SKIP() << "../shared/fixtures is absent; the other game's state needs it";
+    const TempDir dir;
+    const std::string path = dir.Write("other.zst", test::ReadBytes(*fixture));
+    const Outcome run = RunCli({"show", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("may not be a save state of Ardentide"), std::string::npos) << run.err;
+    const Outcome set = RunCli({"set", path, "txtMoney=1"});
+    EXPECT_EQ(set.status, 0);
+    EXPECT_NE(set.err.find("may not be a save state of Ardentide"), std::string::npos) << set.err;
+}
 } // namespace
 } // namespace ardentide
