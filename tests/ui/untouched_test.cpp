@@ -196,6 +196,20 @@ private slots:
         QCOMPARE(editor.window->currentPath(), path);
     }
 
+    void theRealStateOfAnotherGameAsks() {
+        const auto fixture = SharedFixture("other-game-zsnes-v143.zst");
+        if (!fixture)
+            QSKIP("../shared/fixtures is absent; the other game's state needs it");
+        Editor editor;
+        const TempDir dir;
+        const QString path = WriteState(dir, "other.zst", ReadBytes(*fixture));
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Cancel"), &seen)));
+        QCOMPARE(seen.title, QString("Not a state of this game?"));
+        QVERIFY(editor.window->currentPath().isEmpty());
+    }
+
     void theTitleNamesTheFileAndSaveWaitsForOne() {
         Editor editor;
         QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
