@@ -1,6 +1,6 @@
 #include "fuzz_input.h"
 
-#include "io/state_container.h"
+#include "io/layers/gzip_layer.h"
 #include "model/layout.h"
 
 #include <algorithm>

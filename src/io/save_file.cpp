@@ -6,7 +6,7 @@
 #include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
-#include "state_container.h"
+#include "opened_state.h"
 
 #include <cmath>
 #include <filesystem>
@@ -163,26 +163,24 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = Quoted(path) + " has changed on disk since it was loaded.";
         return result;
     }
-    const OpenedState state = OpenState(path, current.bytes);
+    OpenedState state = OpenState(path, current.bytes);
     if (!state.ok()) {
-        result.message = CannotSaveBecause(path, state.error);
+        result.message = CannotSaveBecause(path, state.error());
         return result;
     }
-    if (state.image.size() < L::kMinimumFileLength) {
-        result.message = TooShortToSave(path, state.image.size());
+    if (state.Image().size() < L::kMinimumFileLength) {
+        result.message = TooShortToSave(path, state.Image().size());
         return result;
     }
 
-    Bytes image = state.image;
     RosterBytes roster = session.rosterBytes;
-    ApplyForm(image, form, roster, options.draw ? options.draw : ClockSeededDraw());
-    std::string packError;
-    Bytes content = PackState(state, image, packError);
-    if (!packError.empty()) {
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw());
+    if (std::string packError = state.Pack(); !packError.empty()) {
         result.message =
             "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
         return result;
     }
+    const Bytes& content = state.File();
 
     // Nothing, not even a backup, is written for a file that cannot take the save.
     if (std::string error = CheckWritable(path); !error.empty()) {
@@ -205,10 +203,10 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     PruneBackups(path, options.backupsKept);
 
     // Show what the file now holds.
-    LoadImage(image, form, session);
-    if (state.kind == StateKind::Zsnes)
-        result.warning = ImageWarning(path, image);
-    session.loadedImage = std::move(content);
+    LoadImage(state.Image(), form, session);
+    if (state.FileIsImage())
+        result.warning = ImageWarning(path, state.Image());
+    session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;
 }
