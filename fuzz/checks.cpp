@@ -2,8 +2,8 @@
 
 #include "edit_script.h"
 #include "io/load_file.h"
-#include "io/save_file.h"
 #include "io/opened_state.h"
+#include "io/save_file.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 

@@ -33,7 +33,8 @@ std::string KnownStates() {
 OpenedState OpenState(const std::string& path, Bytes file) {
     OpenedState opened;
     const auto fail = [&](std::string_view layer, const std::string& why) {
-        opened.error_ = "Cannot load " + Quoted(path) + ": " + std::string(layer) + ": " + why + ".";
+        opened.error_ =
+            "Cannot load " + Quoted(path) + ": " + std::string(layer) + ": " + why + ".";
         return std::move(opened);
     };
     opened.buffers_.push_back(std::move(file));
@@ -45,8 +46,7 @@ OpenedState OpenState(const std::string& path, Bytes file) {
             layers::ByteView(opened.buffers_[buffer]).subspan(offset, length);
         const Layer* layer = FindLayer(bytes, depth == 0);
         if (layer == nullptr)
-            return fail(opened.steps_.back().layer->Name(),
-                        "what it holds is " + KnownStates());
+            return fail(opened.steps_.back().layer->Name(), "what it holds is " + KnownStates());
         Peeled peeled = layer->Peel(bytes);
         if (!peeled.error.empty())
             return fail(layer->Name(), peeled.error);
@@ -77,8 +77,8 @@ OpenedState OpenState(const std::string& path, Bytes file) {
             opened.workOffset_ = offset + peeled.offset;
             opened.coreOffset_ = offset;
             opened.coreLength_ = length;
-            const auto memory = opened.buffers_[buffer].begin() +
-                                static_cast<std::ptrdiff_t>(opened.workOffset_);
+            const auto memory =
+                opened.buffers_[buffer].begin() + static_cast<std::ptrdiff_t>(opened.workOffset_);
             opened.image_.reserve(L::kWorkMemoryStart + L::kWorkMemorySize);
             opened.image_.assign(L::kWorkMemoryStart, 0);
             opened.image_.insert(opened.image_.end(), memory,

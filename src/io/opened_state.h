@@ -50,7 +50,7 @@ private:
     struct Step {
         const layers::Layer* layer = nullptr;
         layers::Peeled::Kind kind{};
-        std::size_t buffer = 0;      // the layer's bytes: buffers_[buffer] [offset, +length)
+        std::size_t buffer = 0; // the layer's bytes: buffers_[buffer] [offset, +length)
         std::size_t offset = 0;
         std::size_t length = 0;
         std::size_t innerOffset = 0; // Slice: the inner bytes, in the same buffer
@@ -64,7 +64,7 @@ private:
     std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer
     std::vector<Step> steps_;    // outermost first
     bool fileIsImage_ = false;
-    Bytes image_;                // unless the file is its image
+    Bytes image_; // unless the file is its image
     std::size_t workBuffer_ = 0;
     std::size_t workOffset_ = 0;
     std::size_t coreOffset_ = 0; // where the innermost layer's bytes start in workBuffer_

@@ -12,9 +12,9 @@
 namespace ardentide::layers {
 namespace {
 
-const GzipLayer kGzip;       // standalone Snes9x: gzip -> Snes9x
-const Snes9xLayer kSnes9x;   // core data
-const ZsnesLayer kZsnes;     // any other file: the file is the image
+const GzipLayer kGzip;     // standalone Snes9x: gzip -> Snes9x
+const Snes9xLayer kSnes9x; // core data
+const ZsnesLayer kZsnes;   // any other file: the file is the image
 
 const std::array<const Layer*, 3> kLayers{&kGzip, &kSnes9x, &kZsnes};
 

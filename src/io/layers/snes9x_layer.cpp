@@ -45,8 +45,8 @@ Peeled Snes9xLayer::Peel(ByteView state) const {
             state[at + header - 1] != ':')
             return Peeled::Fail("a block header at byte " + std::to_string(at) + " is damaged");
         const std::string name = Text(state.subspan(at, kBlockNameLength));
-        const std::string digits = Text(state.subspan(at + kBlockNameLength + 1,
-                                                      kBlockLengthDigits));
+        const std::string digits =
+            Text(state.subspan(at + kBlockNameLength + 1, kBlockLengthDigits));
         at += header;
         std::size_t length = 0;
         if (digits == kLongLengthMark) {
@@ -65,8 +65,8 @@ Peeled Snes9xLayer::Peel(ByteView state) const {
             return Peeled::Fail("the block " + name + " is cut short");
         if (name == kRamBlock) {
             if (length != layout::kWorkMemorySize)
-                return Peeled::Fail("its RAM block has " + std::to_string(length) +
-                                    " bytes, not " + std::to_string(layout::kWorkMemorySize));
+                return Peeled::Fail("its RAM block has " + std::to_string(length) + " bytes, not " +
+                                    std::to_string(layout::kWorkMemorySize));
             found = true;
             peeled.offset = at;
         }

@@ -14,10 +14,10 @@ inline constexpr int kZlibMemoryLevel = 8;      // zlib's default, as every writ
 Bytes Deflate(ByteView data, int level, int windowBits);
 
 enum class InflateResult {
-    Ok,        // the stream ended, all of in used, `produced` bytes written
-    Overrun,   // the stream holds more than the window
-    Trailing,  // the stream ended before the end of in
-    Damaged,   // not a well-formed stream, or cut short
+    Ok,       // the stream ended, all of in used, `produced` bytes written
+    Overrun,  // the stream holds more than the window
+    Trailing, // the stream ended before the end of in
+    Damaged,  // not a well-formed stream, or cut short
 };
 
 // Inflates exactly one stream from in into out (never past out's end).

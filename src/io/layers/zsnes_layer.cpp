@@ -16,8 +16,7 @@ Peeled ZsnesLayer::Peel(ByteView bytes) const {
             std::memcmp(bytes.data(), signature, layout::kSignatureLength) == 0)
             peeled.description =
                 "ZSNES state (" +
-                std::string(signature + layout::kSignatureLength - kVersionLength,
-                            kVersionLength) +
+                std::string(signature + layout::kSignatureLength - kVersionLength, kVersionLength) +
                 ")";
     return peeled;
 }
