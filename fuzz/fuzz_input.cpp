@@ -1,6 +1,7 @@
 #include "fuzz_input.h"
 
 #include "io/layers/gzip_layer.h"
+#include "io/layers/rzip_layer.h"
 #include "model/layout.h"
 
 #include <algorithm>
@@ -25,6 +26,28 @@ void AppendBlock(Bytes& to, const char* name, const Bytes& data) {
     std::snprintf(header, sizeof header, "%.3s:%06zu:", name, data.size());
     Append(to, header);
     to.insert(to.end(), data.begin(), data.end());
+}
+
+void AppendU32(Bytes& to, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        to.push_back(static_cast<std::uint8_t>(value));
+}
+
+// Blocks of a RetroArch state: id, u32 length, data padded to a multiple of 8.
+void AppendRastateBlock(Bytes& to, const char* id, const Bytes& data) {
+    Append(to, std::string_view(id, 4));
+    AppendU32(to, static_cast<std::uint32_t>(data.size()));
+    to.insert(to.end(), data.begin(), data.end());
+    to.resize(to.size() + (8 - data.size() % 8) % 8, 0);
+}
+
+Bytes RetroArchState(const Bytes& core) {
+    Bytes state;
+    Append(state, "RASTATE\x01");
+    AppendRastateBlock(state, "MEM ", core);
+    AppendRastateBlock(state, "ACHV", Bytes(13, 'a'));
+    AppendRastateBlock(state, "END ", {});
+    return state;
 }
 
 } // namespace
@@ -63,7 +86,19 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
     AppendBlock(state, "NAM", Bytes(nameLength, 'n'));
     AppendBlock(state, "RAM", memory);
     AppendBlock(state, "SRA", Bytes(nameLength, 's'));
-    return kind == Container::Snes9x ? state : GzipCompress(state);
+    switch (kind) {
+    case Container::Snes9x:
+        return state;
+    case Container::Snes9xCompressed:
+        return GzipCompress(state);
+    case Container::RetroArchSnes9x:
+        return RetroArchState(state);
+    case Container::RetroArchSnes9xRzip:
+        return layers::RzipCompress(RetroArchState(state), 4096);
+    case Container::Zsnes: // made above
+        break;
+    }
+    return state;
 }
 
 } // namespace ardentide::fuzz

@@ -4,6 +4,8 @@
 #include "layer_list.h"
 
 #include "gzip_layer.h"
+#include "rastate_layer.h"
+#include "rzip_layer.h"
 #include "snes9x_layer.h"
 #include "zsnes_layer.h"
 
@@ -12,11 +14,13 @@
 namespace ardentide::layers {
 namespace {
 
-const GzipLayer kGzip;     // standalone Snes9x: gzip -> Snes9x
+const GzipLayer kGzip; // standalone Snes9x: gzip -> Snes9x
+const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
+const RastateLayer kRastate;
 const Snes9xLayer kSnes9x; // core data
 const ZsnesLayer kZsnes;   // any other file: the file is the image
 
-const std::array<const Layer*, 3> kLayers{&kGzip, &kSnes9x, &kZsnes};
+const std::array<const Layer*, 5> kLayers{&kGzip, &kRzip, &kRastate, &kSnes9x, &kZsnes};
 
 } // namespace
 
