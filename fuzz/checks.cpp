@@ -143,8 +143,13 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     const Bytes file = StateFile(kind, reader.Rest(), nameLength);
 
     OpenedState opened = OpenState(kPath, file);
-    if (!opened.ok())
+    if (!opened.ok()) {
+        // bsnes data does not store its battery memory's size; work memory that happens to look
+        // like the fields after another size makes the place uncertain, which must be refused.
+        if (Contains(opened.error(), "is not certain"))
+            return {};
         return "a well-formed state was refused: " + opened.error();
+    }
     const Bytes image = opened.Image();
     if (const std::string error = ImageError(kPath, image); !error.empty())
         return "a long enough state was refused: " + error;

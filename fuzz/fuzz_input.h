@@ -49,8 +49,10 @@ enum class Container {
     Snes9xCompressed,
     RetroArchSnes9x,     // RetroArch state (MEM, ACHV, END) around Snes9x data, not compressed
     RetroArchSnes9xRzip, // the same in rzip
+    RetroArchBsnesRzip,  // rzip, RetroArch state, bsnes v115 data
+    RetroArchMercuryRzip // rzip, RetroArch state, bsnes-mercury data
 };
-inline constexpr int kContainerCount = 5;
+inline constexpr int kContainerCount = 7;
 
 // A file of the kind whose game memory comes from the bytes (as Repeated makes it). A ZSNES state
 // then gets its signature; a Snes9x state gets a name block of nameLength bytes before its memory

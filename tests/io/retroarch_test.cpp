@@ -20,6 +20,10 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+Bytes WorkMemoryOfImage(const Bytes& image) {
+    return test::WorkMemoryOf(image);
+}
+
 void Edit(EditorForm& form) {
     form.txtMoney = "5000";
     form.txtName[1] = "Zed";
@@ -28,6 +32,13 @@ void Edit(EditorForm& form) {
 }
 
 constexpr std::uint32_t kSmallChunks = 4096;
+
+// Where the work memory lies, as measured on the real files: in bsnes-mercury data 10915 bytes
+// after the battery memory's size, in bsnes v115 data 644; the fixtures' battery memory is 8 KiB.
+constexpr std::size_t kMercuryWorkMemory = 10915;
+constexpr std::size_t kV115WorkMemory = 644;
+constexpr std::size_t kFixtureBatteryMemory = 8192;
+constexpr std::size_t kRastateMemData = 16; // "RASTATE" and version, "MEM " and its length
 
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i)
@@ -100,6 +111,110 @@ TEST(RetroArch, Snes9xDataShowsAndSavesLikeItsZsnesTwin) {
     }
 }
 
+TEST(RetroArch, TheRealMercuryStateHoldsTheTestProgramsWorkMemory) {
+    const auto fixture = test::SharedFixture("retroarch-bsnes-mercury.state");
+    if (!fixture)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real RetroArch state needs it";
+    const Bytes file = test::ReadBytes(*fixture);
+    OpenedState opened = OpenState(*fixture, file);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    EXPECT_EQ(WorkMemoryOfImage(opened.Image()), test::TestProgramMemory());
+    EXPECT_EQ(opened.Format(), "RetroArch rzip (128 KiB chunks) / RetroArch state / "
+                               "bsnes-mercury (Balanced) core data, 8 KiB of battery memory");
+
+    // Wrapped again unchanged, it unpacks to the same bytes in the same chunks.
+    ASSERT_EQ(opened.Pack(), "");
+    std::uint32_t chunkSize = 0;
+    EXPECT_EQ(test::RzipUnpack(opened.File(), &chunkSize), test::RzipUnpack(file));
+    EXPECT_EQ(chunkSize, layers::kRzipDefaultChunkSize);
+}
+
+TEST(RetroArch, AnEditOfTheRealStateChangesOnlyWorkMemoryAndKeepsTheCompression) {
+    const auto fixture = test::SharedFixture("retroarch-bsnes-mercury.state");
+    if (!fixture)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real RetroArch state needs it";
+    const Bytes original = test::ReadBytes(*fixture);
+    test::Workspace w(original, "game.state");
+    w.form.txtMoney = "123456";
+    w.form.txtHPR[0] = "999";
+    const SaveResult saved = w.Save();
+    ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
+
+    const Bytes written = w.Contents();
+    ASSERT_GE(written.size(), 12u);
+    EXPECT_TRUE(std::equal(original.begin(), original.begin() + 12, written.begin()))
+        << "rzip with the same chunk size";
+    const Bytes before = test::RzipUnpack(original);
+    const Bytes after = test::RzipUnpack(written);
+    ASSERT_EQ(after.size(), before.size());
+
+    // The work memory of the MEM block (which starts 16 bytes in) after 8 KiB of battery memory.
+    const std::size_t memory = kRastateMemData + kMercuryWorkMemory + kFixtureBatteryMemory;
+    const auto changed = test::DifferingOffsets(before, after);
+    ASSERT_FALSE(changed.empty());
+    for (const std::size_t offset : changed) {
+        ASSERT_GE(offset, memory);
+        ASSERT_LT(offset, memory + L::kWorkMemorySize);
+    }
+    EXPECT_EQ(w.form.txtMoney, "123456");
+    test::Workspace again(written, "again.state");
+    EXPECT_EQ(again.form.txtMoney, "123456");
+    EXPECT_EQ(again.form.txtHPR[0], "999");
+}
+
+TEST(BsnesData, TheWorkMemoryIsFoundWhateverTheBatteryMemory) {
+    const Bytes memory = test::TestProgramMemory();
+    const struct {
+        const char* what;
+        Bytes core;
+        const char* format;
+    } cases[] = {
+        {"v115, none", test::BsnesV115Data(0, memory), "bsnes 115 core data, no battery memory"},
+        {"v115, 8 KiB", test::BsnesV115Data(8192, memory),
+         "bsnes 115 core data, 8 KiB of battery memory"},
+        {"v115, 512 KiB, PAL", test::BsnesV115Data(512 * 1024, memory, test::Region::Pal),
+         "bsnes 115 core data, 512 KiB of battery memory"},
+        {"mercury, none", test::MercuryData(0, memory),
+         "bsnes-mercury (Balanced) core data, no battery memory"},
+        {"mercury, 8 KiB, PAL", test::MercuryData(8192, memory, test::Region::Pal),
+         "bsnes-mercury (Balanced) core data, 8 KiB of battery memory"},
+        {"mercury, 256 KiB", test::MercuryData(256 * 1024, memory),
+         "bsnes-mercury (Balanced) core data, 256 KiB of battery memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool wrapped : {false, true}) {
+            const Bytes file = wrapped ? layers::RzipCompress(test::RastateOf(c.core)) : c.core;
+            OpenedState opened = OpenState("core.state", file);
+            ASSERT_TRUE(opened.ok()) << opened.error();
+            EXPECT_EQ(WorkMemoryOfImage(opened.Image()), memory);
+            EXPECT_TRUE(Contains(opened.Format(), c.format)) << opened.Format();
+        }
+    }
+}
+
+TEST(BsnesData, TheRealV115StateInRetroArchsWrapping) {
+    const auto fixture = test::SharedFixture("bsnes-v115-slot1.bst");
+    if (!fixture)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real bsnes state needs it";
+    const Bytes core = test::BstCoreData(test::ReadBytes(*fixture));
+    test::Workspace w(layers::RzipCompress(test::RastateOf(core)), "game.state");
+    OpenedState opened = OpenState(w.path, w.Contents());
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    EXPECT_EQ(WorkMemoryOfImage(opened.Image()), test::TestProgramMemory());
+    EXPECT_TRUE(Contains(opened.Format(), "bsnes 115 core data, 8 KiB of battery memory"));
+
+    w.form.txtMoney = "42";
+    ASSERT_EQ(w.Save().status, SaveStatus::Saved);
+    const auto blocks = test::RastateBlocks(test::RzipUnpack(w.Contents()));
+    ASSERT_EQ(blocks.front().id, "MEM ");
+    const auto changed = test::DifferingOffsets(core, blocks.front().data);
+    ASSERT_FALSE(changed.empty());
+    const std::size_t memory = kV115WorkMemory + kFixtureBatteryMemory;
+    for (const std::size_t offset : changed)
+        EXPECT_TRUE(offset >= memory && offset < memory + L::kWorkMemorySize) << offset;
+}
+
 // A file whose bytes lie about themselves: each is refused with the layer and the reason, and
 // nothing is read out of bounds (the sanitizer build runs this too).
 TEST(RetroArch, DamagedStatesFailClearly) {
@@ -122,6 +237,17 @@ TEST(RetroArch, DamagedStatesFailClearly) {
     PutU32(memPastEnd, 12, static_cast<std::uint32_t>(memPastEnd.size()));
     Bytes version2 = rastate;
     version2[7] = 2;
+
+    const Bytes memory = test::TestProgramMemory();
+    Bytes v114 = test::BsnesV115Data(0, memory);
+    v114[10] = '4';
+    Bytes noFrequency = test::BsnesV115Data(8192, memory);
+    PutU32(noFrequency, 606 + 8192, 12345);
+    // Work memory that looks like the fields after 1 KiB of battery memory as well.
+    Bytes lookalike(L::kWorkMemorySize, 0);
+    PutU32(lookalike, 606 + 1024 - kV115WorkMemory, 21477272);
+    Bytes mercuryCut = test::MercuryData(0, memory);
+    mercuryCut.resize(50000);
 
     const struct {
         const char* what;
@@ -153,8 +279,15 @@ TEST(RetroArch, DamagedStatesFailClearly) {
          "RetroArch state: the MEM block runs past the end of the file"},
         {"no MEM block", test::Rastate({{"ACHV", Bytes(40, 1)}}), "it has no MEM block"},
         {"RetroArch state version 2", version2, "RetroArch state: its version 2"},
+        {"MEM block too short for the work memory", test::RastateOf(mercuryCut),
+         "too short to hold the work memory"},
         {"core data of no known emulator", test::RastateOf(Bytes(100000, 7)),
          "RetroArch state: what it holds is not a Snes9x"},
+        {"bsnes serializer 114", test::RastateOf(v114), "its serializer version is neither"},
+        {"bsnes without a CPU frequency in place", test::RastateOf(noFrequency),
+         "with no size of battery memory"},
+        {"bsnes with two possible places", test::RastateOf(test::BsnesV115Data(0, lookalike)),
+         "is not certain"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 
 #include "layer_list.h"
 
+#include "bsnes_layer.h"
 #include "gzip_layer.h"
 #include "rastate_layer.h"
 #include "rzip_layer.h"
@@ -18,9 +19,10 @@ const GzipLayer kGzip; // standalone Snes9x: gzip -> Snes9x
 const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
 const Snes9xLayer kSnes9x; // core data
+const BsnesLayer kBsnes;   // core data
 const ZsnesLayer kZsnes;   // any other file: the file is the image
 
-const std::array<const Layer*, 5> kLayers{&kGzip, &kRzip, &kRastate, &kSnes9x, &kZsnes};
+const std::array<const Layer*, 6> kLayers{&kGzip, &kRzip, &kRastate, &kSnes9x, &kBsnes, &kZsnes};
 
 } // namespace
 
