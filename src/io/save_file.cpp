@@ -163,7 +163,8 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = Quoted(path) + " has changed on disk since it was loaded.";
         return result;
     }
-    OpenedState state = OpenState(path, current.bytes);
+    // The content read is changed in place: no copy of the whole file is made.
+    OpenedState state = OpenState(path, std::move(current.bytes));
     if (!state.ok()) {
         result.message = CannotSaveBecause(path, state.error());
         return result;
@@ -173,29 +174,34 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
 
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw());
-    if (std::string packError = state.Pack(); !packError.empty()) {
-        result.message =
-            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
-        return result;
-    }
-    const Bytes& content = state.File();
-
-    // Nothing, not even a backup, is written for a file that cannot take the save.
+    // Nothing, not even a backup, is written for a file that cannot take the save. The backup
+    // is taken of the content as read, before the form changes it.
     if (std::string error = CheckWritable(path); !error.empty()) {
         result.message = std::move(error);
         return result;
     }
-    const BackupResult backup = WriteBackup(path, current.bytes, std::chrono::system_clock::now());
+    const BackupResult backup = WriteBackup(path, state.File(), std::chrono::system_clock::now());
     if (!backup.error.empty()) {
         result.message = backup.error;
         return result;
     }
-    if (std::string error = ReplaceFileContent(path, content, options.probe); !error.empty()) {
-        // The file keeps its content, so the backup of it would only push an older one out.
+    // Where the save fails from here on, the file keeps its content, so the backup of it would
+    // only push an older one out.
+    const auto dropBackup = [&backup] {
         std::error_code ignored;
         std::filesystem::remove(backup.path, ignored);
+    };
+
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw());
+    if (std::string packError = state.Pack(); !packError.empty()) {
+        dropBackup();
+        result.message =
+            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
+        return result;
+    }
+    if (std::string error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
+        dropBackup();
         result.message = std::move(error);
         return result;
     }
