@@ -137,6 +137,7 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     }
     if (state.FileIsImage())
         result.warning = ImageWarning(path, state.Image());
+    result.format = state.Format();
     LoadImage(state.Image(), form, session);
     session.loadedImage = state.TakeFile();
     result.status = LoadStatus::Loaded;

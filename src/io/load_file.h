@@ -15,6 +15,7 @@ struct LoadResult {
     LoadStatus status = LoadStatus::NoPath;
     std::string error;   // why the file could not be loaded; the form is unchanged
     std::string warning; // the file loaded, but the player should know this
+    std::string format;  // its layers, for people: "RetroArch rzip (128 KiB chunks) / ..."
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
