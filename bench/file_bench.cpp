@@ -2,7 +2,9 @@
 // disk, measured in the same run: a plain read of the file for loading; and for saving, a read
 // plus a temporary file written, flushed to disk and renamed over the original, which is what any
 // all-or-nothing save must do. A save also keeps a backup; a third floor with a plain backup write
-// shows how much of the difference that accounts for.
+// shows how much of the difference that accounts for. A RetroArch state (../shared's fixture)
+// is measured beside the zlib work any reader and writer of it does, and a 32 MiB state beside
+// one read and one all-or-nothing write, where every copy of the whole would show.
 //   ardentide-bench-files [benchmark options]
 // The files live in a new folder inside ARDENTIDE_BENCH_DIR (default: the current folder), so
 // that the disk measured is the one chosen.
