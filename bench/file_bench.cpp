@@ -2,7 +2,9 @@
 // disk, measured in the same run: a plain read of the file for loading; and for saving, a read
 // plus a temporary file written, flushed to disk and renamed over the original, which is what any
 // all-or-nothing save must do. A save also keeps a backup; a third floor with a plain backup write
-// shows how much of the difference that accounts for.
+// shows how much of the difference that accounts for. A RetroArch state (../shared's fixture)
+// is measured beside the zlib work any reader and writer of it does, and a 32 MiB state beside
+// one read and one all-or-nothing write, where every copy of the whole would show.
 //   ardentide-bench-files [benchmark options]
 // The files live in a new folder inside ARDENTIDE_BENCH_DIR (default: the current folder), so
 // that the disk measured is the one chosen.
@@ -11,6 +13,7 @@
 #include "io/save_file.h"
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -30,10 +34,12 @@ namespace fs = std::filesystem;
 
 // A plain cartridge's ZSNES state: its header, then seeded noise.
 constexpr std::size_t kStateLength = 275291;
+// A state far larger than any real one, where every copy of the whole shows.
+constexpr std::size_t kLargeStateLength = 32u << 20;
 constexpr std::string_view kZsnesHeader{"ZSNES Save State File V143\x1A\x8F", 28};
 
-Bytes MakeState() {
-    Bytes state(kStateLength);
+Bytes MakeState(std::size_t length = kStateLength) {
+    Bytes state(length);
     std::mt19937 random(1);
     for (auto& b : state)
         b = static_cast<std::uint8_t>(random());
@@ -76,8 +82,9 @@ void PlainWrite(const fs::path& path, const Bytes& bytes) {
     ::close(fd);
 }
 
-// Temporary file beside the target, written, flushed, renamed over it.
-void AtomicReplace(const fs::path& path, const Bytes& bytes) {
+// Temporary file beside the target, written, flushed, renamed over it; the folder flushed too
+// where syncFolder says so.
+void AtomicReplace(const fs::path& path, const Bytes& bytes, bool syncFolder = false) {
     std::string temporary = (path.parent_path() / ".floor-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
     Check(fd >= 0, "mkstemp");
@@ -85,6 +92,57 @@ void AtomicReplace(const fs::path& path, const Bytes& bytes) {
     Check(::fsync(fd) == 0, "fsync");
     Check(::close(fd) == 0, "close");
     Check(::rename(temporary.c_str(), path.c_str()) == 0, "rename");
+    if (syncFolder) {
+        const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Check(folder >= 0 && ::fsync(folder) == 0, "fsync the folder");
+        ::close(folder);
+    }
+}
+
+std::uint32_t U32(const Bytes& bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+           std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
+}
+
+// The zlib work any reader of an rzip file does: every chunk inflated (header: magic, u32 chunk
+// size, u64 total; then u32 length and a zlib stream per chunk).
+Bytes InflateChunks(const Bytes& file) {
+    constexpr std::size_t kHeader = 20;
+    const std::size_t chunkSize = U32(file, 8);
+    Bytes out(U32(file, 12));
+    std::size_t done = 0;
+    for (std::size_t at = kHeader; at < file.size();) {
+        const std::size_t length = U32(file, at);
+        uLongf produced = std::min(chunkSize, out.size() - done);
+        Check(uncompress(out.data() + done, &produced, file.data() + at + 4, length) == Z_OK,
+              "inflate");
+        done += produced;
+        at += 4 + length;
+    }
+    return out;
+}
+
+// The zlib work any writer does: every chunk deflated at RetroArch's level, after the header.
+Bytes DeflateChunks(const Bytes& data, const Bytes& header, std::size_t chunkSize) {
+    constexpr int kLevel = 6;
+    Bytes out = header;
+    for (std::size_t at = 0; at < data.size(); at += chunkSize) {
+        const std::size_t length = std::min(chunkSize, data.size() - at);
+        uLongf packed = compressBound(length);
+        const std::size_t start = out.size();
+        out.resize(start + 4 + packed);
+        Check(compress2(out.data() + start + 4, &packed, data.data() + at, length, kLevel) == Z_OK,
+              "deflate");
+        out.resize(start + 4 + packed);
+        for (std::size_t i = 0; i < 4; ++i)
+            out[start + i] = static_cast<std::uint8_t>(packed >> (8 * i));
+    }
+    return out;
+}
+
+std::optional<fs::path> RetroArchFixture() {
+    const fs::path path = fs::path(ARDENTIDE_SHARED_FIXTURES) / "retroarch-bsnes-mercury.state";
+    return fs::is_regular_file(path) ? std::optional(path) : std::nullopt;
 }
 
 class Workspace {
@@ -103,11 +161,11 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    // A fresh copy of the state in a folder of its own.
-    fs::path NewState(const std::string& name) const {
+    // A fresh copy of the state (or of the given content) in a folder of its own.
+    fs::path NewState(const std::string& name, const Bytes& content = MakeState()) const {
         fs::create_directory(folder_ / name);
         const fs::path path = folder_ / name / "state.zst";
-        PlainWrite(path, MakeState());
+        PlainWrite(path, content);
         return path;
     }
 
@@ -120,7 +178,92 @@ template <typename Body> void Register(const char* name, Body body) {
     benchmark::RegisterBenchmark(name, body)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
+// Saves of path, each changing the money, with a form loaded once.
+void SaveLoop(benchmark::State& state, const fs::path& path) {
+    EditorForm form;
+    EditingSession session;
+    if (LoadFile(path.string(), form, session).status != LoadStatus::Loaded)
+        state.SkipWithError("the state did not load");
+    SaveOptions options;
+    options.draw = [] { return 0.5f; };
+    int money = 0;
+    for (auto _ : state) {
+        form.txtMoney = std::to_string(++money % 2); // every save changes the file
+        const SaveResult result = SaveFile(path.string(), form, session, options);
+        if (result.status != SaveStatus::Saved)
+            state.SkipWithError(result.message.c_str());
+    }
+}
+
+void RegisterRetroArch(const Workspace& workspace) {
+    const auto fixture = RetroArchFixture();
+    if (!fixture) {
+        std::cerr << "../shared/fixtures is absent: the RetroArch state is not measured\n";
+        return;
+    }
+    const Bytes content = PlainRead(*fixture);
+    const std::size_t chunkSize = U32(content, 8);
+    constexpr std::size_t kRzipHeader = 20;
+    const Bytes header(content.begin(), content.begin() + kRzipHeader);
+
+    const auto read = workspace.NewState("retroarch-read", content);
+    Register("retroarch/load/floor:read_inflate", [read](benchmark::State& state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(InflateChunks(PlainRead(read)));
+    });
+    const auto load = workspace.NewState("retroarch-load", content);
+    Register("retroarch/load/LoadFile", [load](benchmark::State& state) {
+        for (auto _ : state) {
+            EditorForm form;
+            EditingSession session;
+            if (LoadFile(load.string(), form, session).status != LoadStatus::Loaded)
+                state.SkipWithError("the state did not load");
+        }
+    });
+    const auto floor = workspace.NewState("retroarch-floor", content);
+    Register("retroarch/save/floor:read_inflate_deflate_write_fsync_rename",
+             [floor, header, chunkSize](benchmark::State& state) {
+                 for (auto _ : state)
+                     AtomicReplace(
+                         floor, DeflateChunks(InflateChunks(PlainRead(floor)), header, chunkSize),
+                         true);
+             });
+    const auto save = workspace.NewState("retroarch-save", content);
+    Register("retroarch/save/SaveFile", [save](benchmark::State& state) { SaveLoop(state, save); });
+}
+
+void RegisterLarge(const Workspace& workspace) {
+    const Bytes large = MakeState(kLargeStateLength);
+    const auto floor = workspace.NewState("large-floor", large);
+    Register("large/save/floor:read_write_fsync_rename_fsync_folder",
+             [floor](benchmark::State& state) {
+                 for (auto _ : state)
+                     AtomicReplace(floor, PlainRead(floor), true);
+             });
+    const auto save = workspace.NewState("large-save", large);
+    Register("large/save/SaveFile", [save](benchmark::State& state) { SaveLoop(state, save); });
+    // As the command line's set does it: load into a fresh form, change one field, save.
+    const auto set = workspace.NewState("large-set", large);
+    Register("large/set/LoadFile_SaveFile", [set](benchmark::State& state) {
+        SaveOptions options;
+        options.draw = [] { return 0.5f; };
+        int money = 0;
+        for (auto _ : state) {
+            EditorForm form;
+            EditingSession session;
+            if (LoadFile(set.string(), form, session).status != LoadStatus::Loaded)
+                state.SkipWithError("the state did not load");
+            form.txtMoney = std::to_string(++money % 2);
+            if (SaveFile(set.string(), form, session, options).status != SaveStatus::Saved)
+                state.SkipWithError("the state did not save");
+        }
+    });
+}
+
 void RegisterAll(const Workspace& workspace) {
+    RegisterRetroArch(workspace);
+    RegisterLarge(workspace);
+
     const auto read = workspace.NewState("read");
     Register("load/floor:plain_read", [read](benchmark::State& state) {
         for (auto _ : state)
@@ -200,6 +343,13 @@ public:
             {"load", "load/LoadFile", "load/floor:plain_read", 1.5},
             {"save", "save/SaveFile", "save/floor:read_write_fsync_rename", 1.5},
             {"save (floor with a backup)", "save/SaveFile", "save/floor_with_backup", 1.5},
+            {"RetroArch load", "retroarch/load/LoadFile", "retroarch/load/floor:read_inflate", 1.3},
+            {"RetroArch save", "retroarch/save/SaveFile",
+             "retroarch/save/floor:read_inflate_deflate_write_fsync_rename", 1.3},
+            {"32 MiB save", "large/save/SaveFile",
+             "large/save/floor:read_write_fsync_rename_fsync_folder", 1.2},
+            {"32 MiB set (load + save)", "large/set/LoadFile_SaveFile",
+             "large/save/floor:read_write_fsync_rename_fsync_folder", 1.2},
         };
         std::cout << "\n";
         for (const Ratio& r : ratios) {

@@ -2,8 +2,8 @@
 
 #include "edit_script.h"
 #include "io/load_file.h"
+#include "io/opened_state.h"
 #include "io/save_file.h"
-#include "io/state_container.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 
@@ -96,10 +96,11 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Whether two unpacked Snes9x states differ outside the work memory that starts at ramData.
-bool DifferOutsideMemory(const Bytes& a, const Bytes& b, std::size_t ramData) {
-    const std::size_t end = ramData + L::kWorkMemorySize;
-    return a.size() != b.size() || std::memcmp(a.data(), b.data(), ramData) != 0 ||
+// Whether two innermost layers' bytes differ outside the work memory that starts at memory.
+bool DifferOutsideMemory(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                         std::size_t memory) {
+    const std::size_t end = memory + L::kWorkMemorySize;
+    return a.size() != b.size() || std::memcmp(a.data(), b.data(), memory) != 0 ||
            std::memcmp(a.data() + end, b.data() + end, a.size() - end) != 0;
 }
 
@@ -109,18 +110,20 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
     const Bytes file(input.begin(), input.end());
     const OpenedState opened = OpenState(kPath, file);
     if (!opened.ok()) {
-        if (!Contains(opened.error, Quoted(kPath)))
-            return "a refusal does not name the file: " + opened.error;
+        if (!Contains(opened.error(), Quoted(kPath)))
+            return "a refusal does not name the file: " + opened.error();
     } else {
-        const bool refused = !ImageError(kPath, opened.image).empty();
-        if (refused != (opened.image.size() < L::kMinimumFileLength))
+        const Bytes& image = opened.Image();
+        const bool refused = !ImageError(kPath, image).empty();
+        if (refused != (image.size() < L::kMinimumFileLength))
             return std::string(refused ? "refused" : "accepted") + " an image of " +
-                   std::to_string(opened.image.size()) + " bytes";
-        (void)ImageWarning(kPath, opened.image);
+                   std::to_string(image.size()) + " bytes";
+        (void)ImageWarning(kPath, image);
+        (void)opened.Format();
         if (!refused) {
             EditorForm form;
             EditingSession session;
-            LoadImage(opened.image, form, session);
+            LoadImage(image, form, session);
             return CheckForm(form, session);
         }
     }
@@ -139,43 +142,49 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     const EditScript script = DecodeEditScript(reader);
     const Bytes file = StateFile(kind, reader.Rest(), nameLength);
 
-    const OpenedState opened = OpenState(kPath, file);
-    if (!opened.ok())
-        return "a well-formed state was refused: " + opened.error;
-    if (const std::string error = ImageError(kPath, opened.image); !error.empty())
+    OpenedState opened = OpenState(kPath, file);
+    if (!opened.ok()) {
+        // bsnes data does not store its battery memory's size; work memory that happens to look
+        // like the fields after another size makes the place uncertain, which must be refused.
+        if (Contains(opened.error(), "is not certain"))
+            return {};
+        return "a well-formed state was refused: " + opened.error();
+    }
+    const Bytes image = opened.Image();
+    if (const std::string error = ImageError(kPath, image); !error.empty())
         return "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
-    LoadImage(opened.image, form, session);
+    LoadImage(image, form, session);
     ApplyEdits(script, form, session.rosterNameText);
 
-    Bytes saved = opened.image;
     RosterBytes roster = session.rosterBytes;
-    ApplyForm(saved, form, roster, SeededDraw(script.drawSeed), &session);
-    if (saved.size() != opened.image.size())
-        return "the save changed the length from " + std::to_string(opened.image.size()) + " to " +
+    ApplyForm(opened.Image(), form, roster, SeededDraw(script.drawSeed), &session);
+    const Bytes& saved = opened.Image();
+    if (saved.size() != image.size())
+        return "the save changed the length from " + std::to_string(image.size()) + " to " +
                std::to_string(saved.size());
-    if (const auto changed = ChangedOutsideWrittenRanges(opened.image, saved))
+    if (const auto changed = ChangedOutsideWrittenRanges(image, saved))
         return "the save changed byte " + Hex(*changed) + ", which no field covers";
 
-    std::string packError;
-    const Bytes content = PackState(opened, saved, packError);
-    if (!packError.empty())
+    const auto core = opened.CoreData();
+    const Bytes coreBefore(core.begin(), core.end());
+    if (const std::string packError = opened.Pack(); !packError.empty())
         return "packing the saved state failed: " + packError;
-    const OpenedState reopened = OpenState(kPath, content);
+    const OpenedState reopened = OpenState(kPath, opened.File());
     if (!reopened.ok())
-        return "the saved file does not open: " + reopened.error;
-    if (reopened.kind != opened.kind)
-        return "the saved file opens as a " + std::string(StateKindName(reopened.kind));
-    if (reopened.image != saved)
+        return "the saved file does not open: " + reopened.error();
+    if (reopened.Format() != opened.Format())
+        return "the saved file opens as " + reopened.Format() + ", not " + opened.Format();
+    if (reopened.Image() != saved)
         return "the saved file does not hold the saved image";
-    if (kind != Container::Zsnes &&
-        DifferOutsideMemory(opened.unpacked, reopened.unpacked, opened.ramData))
-        return "the saved Snes9x state changed outside its work memory";
+    if (!opened.FileIsImage() &&
+        DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset()))
+        return "the saved state changed outside its work memory";
 
     EditorForm reloaded;
     EditingSession again;
-    LoadImage(reopened.image, reloaded, again);
+    LoadImage(reopened.Image(), reloaded, again);
     if (std::string broken = CheckForm(reloaded, again); !broken.empty())
         return "after the save: " + broken;
     return {};

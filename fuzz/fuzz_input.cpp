@@ -1,6 +1,8 @@
 #include "fuzz_input.h"
 
-#include "io/state_container.h"
+#include "io/layers/bsnes_layout.h"
+#include "io/layers/gzip_layer.h"
+#include "io/layers/rzip_layer.h"
 #include "model/layout.h"
 
 #include <algorithm>
@@ -25,6 +27,62 @@ void AppendBlock(Bytes& to, const char* name, const Bytes& data) {
     std::snprintf(header, sizeof header, "%.3s:%06zu:", name, data.size());
     Append(to, header);
     to.insert(to.end(), data.begin(), data.end());
+}
+
+void AppendU32(Bytes& to, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        to.push_back(static_cast<std::uint8_t>(value));
+}
+
+// Blocks of a RetroArch state: id, u32 length, data padded to a multiple of 8.
+void AppendRastateBlock(Bytes& to, const char* id, const Bytes& data) {
+    Append(to, std::string_view(id, 4));
+    AppendU32(to, static_cast<std::uint32_t>(data.size()));
+    to.insert(to.end(), data.begin(), data.end());
+    to.resize(to.size() + (8 - data.size() % 8) % 8, 0);
+}
+
+Bytes RetroArchState(const Bytes& core) {
+    Bytes state;
+    Append(state, "RASTATE\x01");
+    AppendRastateBlock(state, "MEM ", core);
+    AppendRastateBlock(state, "ACHV", Bytes(13, 'a'));
+    AppendRastateBlock(state, "END ", {});
+    return state;
+}
+
+// bsnes core data shaped as the serializers write it: the header, battery memory of 0xFF bytes,
+// zeros up to the work memory with an NTSC CPU frequency in its place, the memory, and a tail.
+Bytes BsnesData(bool mercury, std::size_t batteryMemory, const Bytes& memory) {
+    namespace b = layers::bsnes;
+    const std::size_t header = mercury ? b::mercury::kBatteryMemory : b::v115::kBatteryMemory;
+    const std::size_t frequency = mercury ? b::mercury::kCpuFrequency : b::v115::kCpuFrequency;
+    const std::size_t work = mercury ? b::mercury::kWorkMemory : b::v115::kWorkMemory;
+    Bytes data(b::kSignature.begin(), b::kSignature.end());
+    data.resize(header, 0);
+    if (mercury)
+        data[b::mercury::kVersion] = b::mercury::kSerializerVersion;
+    else
+        std::copy_n("115", 3, data.begin() + b::v115::kVersion);
+    data.resize(header + batteryMemory, 0xFF);
+    data.resize(header + batteryMemory + work, 0);
+    for (std::size_t i = 0; i < 4; ++i)
+        data[header + batteryMemory + frequency + i] =
+            static_cast<std::uint8_t>(b::kNtscCpuFrequency >> (8 * i));
+    data.insert(data.end(), memory.begin(), memory.end());
+    data.resize(data.size() + 4000, 0x5A);
+    if (!mercury)
+        for (std::size_t i = 0; i < 4; ++i)
+            data[b::v115::kSerializeSize + i] = static_cast<std::uint8_t>(data.size() >> (8 * i));
+    return data;
+}
+
+std::size_t BatteryMemorySize(std::uint8_t choice) {
+    namespace b = layers::bsnes;
+    std::size_t size = 0;
+    for (unsigned k = choice % 11u; k > 0; --k)
+        size = size == 0 ? b::kSmallestBatteryMemory : size * 2;
+    return size; // none, 1 KiB .. 512 KiB
 }
 
 } // namespace
@@ -63,7 +121,23 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
     AppendBlock(state, "NAM", Bytes(nameLength, 'n'));
     AppendBlock(state, "RAM", memory);
     AppendBlock(state, "SRA", Bytes(nameLength, 's'));
-    return kind == Container::Snes9x ? state : GzipCompress(state);
+    switch (kind) {
+    case Container::Snes9x:
+        return state;
+    case Container::Snes9xCompressed:
+        return GzipCompress(state);
+    case Container::RetroArchSnes9x:
+        return RetroArchState(state);
+    case Container::RetroArchSnes9xRzip:
+        return layers::RzipCompress(RetroArchState(state), 4096);
+    case Container::Zsnes: // made above
+    case Container::RetroArchBsnesRzip:
+    case Container::RetroArchMercuryRzip:
+        break;
+    }
+    const bool mercury = kind == Container::RetroArchMercuryRzip;
+    return layers::RzipCompress(
+        RetroArchState(BsnesData(mercury, BatteryMemorySize(nameLength), memory)));
 }
 
 } // namespace ardentide::fuzz

@@ -43,12 +43,21 @@ private:
 // vary the length. Zeros for no bytes.
 Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length);
 
-enum class Container { Zsnes, Snes9x, Snes9xCompressed };
-inline constexpr int kContainerCount = 3;
+enum class Container {
+    Zsnes,
+    Snes9x,
+    Snes9xCompressed,
+    RetroArchSnes9x,     // RetroArch state (MEM, ACHV, END) around Snes9x data, not compressed
+    RetroArchSnes9xRzip, // the same in rzip
+    RetroArchBsnesRzip,  // rzip, RetroArch state, bsnes v115 data
+    RetroArchMercuryRzip // rzip, RetroArch state, bsnes-mercury data
+};
+inline constexpr int kContainerCount = 7;
 
 // A file of the kind whose game memory comes from the bytes (as Repeated makes it). A ZSNES state
 // then gets its signature; a Snes9x state gets a name block of nameLength bytes before its memory
-// and a cartridge-memory block after it.
+// and a cartridge-memory block after it; bsnes data gets a battery memory whose size comes from
+// nameLength (none, or 1 KiB to 512 KiB).
 Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength);
 
 } // namespace ardentide::fuzz

@@ -5,7 +5,7 @@
 #include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
-#include "state_container.h"
+#include "opened_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -165,22 +165,21 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
     OpenedState state = OpenState(path, std::move(file.bytes));
-    result.error = state.ok() ? ImageError(path, state.image) : state.error;
+    result.error = state.ok() ? ImageError(path, state.Image()) : state.error();
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;
         return result;
     }
-    if (state.kind == StateKind::Zsnes)
-        result.warning = ImageWarning(path, state.image);
-    result.notThisGame = NotThisGameWarning(path, state.image);
-    result.format = StateKindName(state.kind);
+    if (state.FileIsImage())
+        result.warning = ImageWarning(path, state.Image());
+    result.notThisGame = NotThisGameWarning(path, state.Image());
+    result.format = state.Format();
     // The General panel's orders belong to the file they were given for.
     ForgetBulkChanges(form);
-    LoadImage(state.image, form, session);
+    LoadImage(state.Image(), form, session);
     if (image != nullptr)
-        *image = state.image;
-    session.loadedImage =
-        state.kind == StateKind::Zsnes ? std::move(state.image) : std::move(state.file);
+        *image = state.Image();
+    session.loadedImage = state.TakeFile();
     result.status = LoadStatus::Loaded;
     return result;
 }

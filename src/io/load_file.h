@@ -17,7 +17,7 @@ struct LoadResult {
     std::string warning; // the file loaded, but the player should know this
     // The file loaded, but it does not look like a state of this game (NotThisGameReason).
     std::string notThisGame;
-    std::string format; // what kind of state the file is, for people ("ZSNES save state")
+    std::string format; // its layers, for people: "RetroArch rzip (128 KiB chunks) / ..."
     bool ok() const { return status != LoadStatus::Failed; }
 };
 

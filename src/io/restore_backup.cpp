@@ -44,8 +44,8 @@ RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
         return result;
     }
     if (is.error.empty() && was.name != is.name) {
-        result.error = cannot + "the backup is a " + was.name + ", but the file is a " + is.name +
-                       "." + nothing;
+        result.error = cannot + "the backup is another kind of state (" + was.name +
+                       ") than the file (" + is.name + ")." + nothing;
         return result;
     }
     if (std::string error = CheckWritable(path); !error.empty()) {

@@ -6,7 +6,7 @@
 #include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
-#include "state_container.h"
+#include "opened_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,41 +219,46 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = Quoted(path) + " has changed on disk since it was loaded.";
         return result;
     }
-    const OpenedState state = OpenState(path, current.bytes);
+    // The content read is changed in place: no copy of the whole file is made.
+    OpenedState state = OpenState(path, std::move(current.bytes));
     if (!state.ok()) {
-        result.message = CannotSaveBecause(path, state.error);
+        result.message = CannotSaveBecause(path, state.error());
         return result;
     }
-    if (state.image.size() < L::kMinimumFileLength) {
-        result.message = TooShortToSave(path, state.image.size());
-        return result;
-    }
-
-    Bytes image = state.image;
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(image, form, roster, options.draw ? options.draw : ClockSeededDraw(), &session);
-    std::string packError;
-    Bytes content = PackState(state, image, packError);
-    if (!packError.empty()) {
-        result.message =
-            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
+    if (state.Image().size() < L::kMinimumFileLength) {
+        result.message = TooShortToSave(path, state.Image().size());
         return result;
     }
 
-    // Nothing, not even a backup, is written for a file that cannot take the save.
+    // Nothing, not even a backup, is written for a file that cannot take the save. The backup
+    // is taken of the content as read, before the form changes it.
     if (std::string error = CheckWritable(path); !error.empty()) {
         result.message = std::move(error);
         return result;
     }
-    const BackupResult backup = WriteBackup(path, current.bytes, std::chrono::system_clock::now());
+    const BackupResult backup = WriteBackup(path, state.File(), std::chrono::system_clock::now());
     if (!backup.error.empty()) {
         result.message = backup.error;
         return result;
     }
-    if (std::string error = ReplaceFileContent(path, content, options.probe); !error.empty()) {
-        // The file keeps its content, so the backup of it would only push an older one out.
+    // Where the save fails from here on, the file keeps its content, so the backup of it would
+    // only push an older one out.
+    const auto dropBackup = [&backup] {
         std::error_code ignored;
         std::filesystem::remove(backup.path, ignored);
+    };
+
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
+              &session);
+    if (std::string packError = state.Pack(); !packError.empty()) {
+        dropBackup();
+        result.message =
+            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
+        return result;
+    }
+    if (std::string error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
+        dropBackup();
         result.message = std::move(error);
         return result;
     }
@@ -275,11 +280,11 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     }
 
     // Show what the file now holds.
-    LoadImage(image, form, session);
+    LoadImage(state.Image(), form, session);
     result.notStored = NotStoredAsTyped(typed, before, form);
-    if (state.kind == StateKind::Zsnes)
-        result.warning = ImageWarning(path, image);
-    session.loadedImage = std::move(content);
+    if (state.FileIsImage())
+        result.warning = ImageWarning(path, state.Image());
+    session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;
 }

@@ -6,14 +6,34 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 struct stat;
 
 namespace ardentide {
 
-using Bytes = std::vector<std::uint8_t>;
+// Leaves the elements that Bytes(n) and resize(n) add unset instead of zero-filling them: a
+// state's buffer is always filled right after (by a read, an inflate, a copy), and zero-filling a
+// large one first costs about as much as reading it. Give a value (Bytes(n, 0)) where zeros are
+// meant.
+template <typename T> struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
 struct ReadResult {
     Bytes bytes;

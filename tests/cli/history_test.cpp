@@ -113,8 +113,7 @@ TEST(CliHistory, ARestoreThatCannotBeDoneWritesNothing) {
     };
     for (const Case& c :
          {Case{(dir.path() / "missing.bak").string(), "cannot be read"},
-          Case{snes9x, "the backup is a Snes9x save state, but the file is a ZSNES"},
-          Case{notAState, "no save state"}}) {
+          Case{snes9x, "the backup is another kind of state"}, Case{notAState, "no save state"}}) {
         const Outcome refused = RunCli({"restore", path, c.backup});
         EXPECT_EQ(refused.status, 1) << c.backup;
         EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;

@@ -84,7 +84,7 @@ inline constexpr std::size_t kBranchLength = 2;
 inline constexpr std::array<Byte, 2> kIdleCode{kBra, kBranchToItself};
 inline constexpr std::array<Byte, 1> kSpareHandler{kRti};
 
-void Put16(std::vector<Byte>& image, std::size_t offset, std::uint16_t value) {
+void Put16(Bytes& image, std::size_t offset, std::uint16_t value) {
     image[offset] = static_cast<Byte>(value & 0xFF);
     image[offset + 1] = static_cast<Byte>(value >> 8);
 }
@@ -105,8 +105,8 @@ Byte RamSizeByte(std::size_t batteryKiB) {
 
 } // namespace
 
-std::vector<std::uint8_t> TestRom(std::size_t batteryKiB) {
-    std::vector<Byte> image(kTestRomSize, kFill);
+Bytes TestRom(std::size_t batteryKiB) {
+    Bytes image(kTestRomSize, kFill);
 
     std::size_t at = kCodeOffset;
     const auto emit = [&](const auto& bytes) {
@@ -154,8 +154,8 @@ std::vector<std::uint8_t> TestRom(std::size_t batteryKiB) {
     return image;
 }
 
-std::vector<std::uint8_t> TestRomWorkMemory() {
-    std::vector<Byte> memory(2 * kWorkMemoryBankSize);
+Bytes TestRomWorkMemory() {
+    Bytes memory(2 * kWorkMemoryBankSize);
     for (std::size_t address = 0; address < kWorkMemoryBankSize; address += 2) {
         const auto word = static_cast<std::uint16_t>(address);
         Put16(memory, address, word);

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include "io/save_state_file.h"
 
 namespace ardentide::test {
 
@@ -20,9 +20,9 @@ inline constexpr std::size_t kMaxBatteryKiB = 128;
 
 // The image, with batteryKiB of battery memory declared in its header (0 for none). Throws
 // std::invalid_argument for a size the header cannot express.
-std::vector<std::uint8_t> TestRom(std::size_t batteryKiB);
+Bytes TestRom(std::size_t batteryKiB);
 
 // The 128 KiB the program leaves in the work memory: bank 7E, then bank 7F.
-std::vector<std::uint8_t> TestRomWorkMemory();
+Bytes TestRomWorkMemory();
 
 } // namespace ardentide::test

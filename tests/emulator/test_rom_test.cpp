@@ -10,7 +10,7 @@
 namespace ardentide::test {
 namespace {
 
-std::uint16_t Word(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+std::uint16_t Word(const Bytes& bytes, std::size_t offset) {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
 

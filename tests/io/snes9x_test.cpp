@@ -1,7 +1,7 @@
 #include "save_support.h"
 #include "support/snes9x.h"
 
-#include "io/state_container.h"
+#include "io/layers/gzip_layer.h"
 #include "model/byte_access.h"
 
 #include <gtest/gtest.h>

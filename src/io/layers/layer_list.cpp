@@ -1,0 +1,33 @@
+// The one list of layers. Adding an emulator's wrapping means adding its file and a line here;
+// loading, saving, backups, the window and the command line never learn which one a file had.
+
+#include "layer_list.h"
+
+#include "bsnes_layer.h"
+#include "gzip_layer.h"
+#include "rastate_layer.h"
+#include "rzip_layer.h"
+#include "snes9x_layer.h"
+#include "zsnes_layer.h"
+
+#include <array>
+
+namespace ardentide::layers {
+namespace {
+
+const GzipLayer kGzip; // standalone Snes9x: gzip -> Snes9x
+const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
+const RastateLayer kRastate;
+const Snes9xLayer kSnes9x; // core data
+const BsnesLayer kBsnes;   // core data
+const ZsnesLayer kZsnes;   // any other file: the file is the image
+
+const std::array<const Layer*, 6> kLayers{&kGzip, &kRzip, &kRastate, &kSnes9x, &kBsnes, &kZsnes};
+
+} // namespace
+
+std::span<const Layer* const> AllLayers() {
+    return kLayers;
+}
+
+} // namespace ardentide::layers

@@ -1,0 +1,77 @@
+#pragma once
+// A save state opened through its layers (layers/layer_list.cpp): peeled from the outside in
+// until one layer names the console's work memory, edited as an image laid out like a ZSNES
+// state, and wrapped again from the inside out. Nothing here knows an emulator.
+
+#include "layers/layer.h"
+#include "save_state_file.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ardentide {
+
+class OpenedState {
+public:
+    bool ok() const { return error_.empty(); }
+    // Why the file cannot be read as a state: "Cannot load "path": <layer>: <reason>."
+    const std::string& error() const { return error_; }
+
+    // For people: every layer from the outside in, "RetroArch rzip (128 KiB chunks) /
+    // RetroArch state / bsnes-mercury (Balanced) core data, 8 KiB of battery memory".
+    std::string Format() const;
+
+    // The file itself is the image (a ZSNES state, or a file no layer recognises).
+    bool FileIsImage() const { return fileIsImage_; }
+
+    // Laid out like a ZSNES state: every field at its layout offset. Changing it changes what
+    // Pack writes. For a file that is its image, this is the file's own buffer.
+    Bytes& Image() { return fileIsImage_ ? buffers_.front() : image_; }
+    const Bytes& Image() const { return fileIsImage_ ? buffers_.front() : image_; }
+
+    // Wraps the image's work memory back into every layer, from the inside out, each as it was
+    // found. Afterwards File() holds the new content. Returns what failed, or nothing.
+    std::string Pack();
+
+    // The file's content: as read, or as packed.
+    const Bytes& File() const { return buffers_.front(); }
+    Bytes TakeFile() { return std::move(buffers_.front()); }
+
+    // The innermost layer's bytes (the ones holding the work memory) and where the memory lies
+    // in them; empty for a file that is its image.
+    std::span<const std::uint8_t> CoreData() const;
+    std::size_t WorkMemoryOffset() const { return workOffset_ - coreOffset_; }
+
+private:
+    friend OpenedState OpenState(const std::string& path, Bytes file);
+
+    struct Step {
+        const layers::Layer* layer = nullptr;
+        layers::Peeled::Kind kind{};
+        std::size_t buffer = 0; // the layer's bytes: buffers_[buffer] [offset, +length)
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::size_t innerOffset = 0; // Slice: the inner bytes, in the same buffer
+        std::size_t innerLength = 0;
+        std::size_t innerBuffer = 0; // Unpacked: the buffer of the inner bytes
+        std::shared_ptr<const layers::WrapNote> note;
+        std::string description;
+    };
+
+    std::string error_;
+    std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer
+    std::vector<Step> steps_;    // outermost first
+    bool fileIsImage_ = false;
+    Bytes image_; // unless the file is its image
+    std::size_t workBuffer_ = 0;
+    std::size_t workOffset_ = 0;
+    std::size_t coreOffset_ = 0; // where the innermost layer's bytes start in workBuffer_
+    std::size_t coreLength_ = 0;
+};
+
+// Recognises the file's layers by their content and opens it down to its work memory.
+OpenedState OpenState(const std::string& path, Bytes file);
+
+} // namespace ardentide
