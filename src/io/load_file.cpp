@@ -119,7 +119,8 @@ void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
         LoadSlot(image, slot, form, session.rosterNameText);
 }
 
-LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session) {
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const std::string& entry) {
     LoadResult result;
     if (path.empty())
         return result;
@@ -129,15 +130,17 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
         result.error = file.error;
         return result;
     }
-    OpenedState state = OpenState(path, std::move(file.bytes));
+    OpenedState state = OpenState(path, std::move(file.bytes), entry);
     result.error = state.ok() ? ImageError(path, state.Image()) : state.error();
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;
+        result.entries = state.Entries();
         return result;
     }
     if (state.FileIsImage())
         result.warning = ImageWarning(path, state.Image());
     LoadImage(state.Image(), form, session);
+    session.entry = state.Entry();
     session.loadedImage = state.TakeFile();
     result.status = LoadStatus::Loaded;
     return result;

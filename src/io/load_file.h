@@ -6,6 +6,7 @@
 #include "save_state_file.h"
 
 #include <string>
+#include <vector>
 
 namespace ardentide {
 
@@ -15,12 +16,19 @@ struct LoadResult {
     LoadStatus status = LoadStatus::NoPath;
     std::string error;   // why the file could not be loaded; the form is unchanged
     std::string warning; // the file loaded, but the player should know this
+    // The file is an archive of several states and the entry asked for names none of them
+    // (none was asked for, or one it lacks): their names in the archive's order, the one saved
+    // last standing last. The load failed; pick one and load again.
+    std::vector<std::string> entries;
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
 // Reads the file once and fills every value control of the form. An empty path does nothing.
-// A missing, unreadable or too short file fails with a message and changes nothing.
-LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session);
+// A missing, unreadable or too short file fails with a message and changes nothing. entry picks
+// the state of an archive of several (the session keeps it for the save); an archive of one
+// needs none.
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const std::string& entry = {});
 
 // Why an image cannot be a save state of the game (too short), or nothing.
 std::string ImageError(const std::string& path, const Bytes& image);

@@ -163,7 +163,7 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = Quoted(path) + " has changed on disk since it was loaded.";
         return result;
     }
-    OpenedState state = OpenState(path, current.bytes);
+    OpenedState state = OpenState(path, current.bytes, session.entry);
     if (!state.ok()) {
         result.message = CannotSaveBecause(path, state.error());
         return result;
