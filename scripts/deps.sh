@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
-    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config)
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config libzip-dev)
 
 ardentide_install_packages() {
     local missing=()
