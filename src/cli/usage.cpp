@@ -102,8 +102,8 @@ void WriteControls(std::ostream& out) {
 std::string UsageText() {
     std::ostringstream out;
     out << "Usage:\n"
-           "  ardentide-cli show FILE [--json]\n"
-           "  ardentide-cli set FILE [ASSIGNMENT ...]\n"
+           "  ardentide-cli show FILE [--json] [--entry NAME]\n"
+           "  ardentide-cli set FILE [--entry NAME] [ASSIGNMENT ...]\n"
            "  ardentide-cli --help | --version\n"
            "\n"
            "show  prints what the editor window shows after File > Load of FILE, grouped like\n"
@@ -115,6 +115,11 @@ std::string UsageText() {
            "      \"ardentide-backups\" beside FILE and the same all-or-nothing write. Every\n"
            "      assignment is checked before the file is touched. Without assignments, set\n"
            "      loads and saves.\n"
+           "\n"
+           "--entry NAME picks the state of an archive that holds several (a bsnes .bsz:\n"
+           "      --entry \"Quick/Slot 1.bst\"); set then rewrites that one and keeps the others.\n"
+           "      An archive of one state needs none; without it, an archive of several is not\n"
+           "      opened and its states are listed (exit status 2).\n"
            "\n"
            "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
            "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
@@ -133,8 +138,8 @@ std::string UsageText() {
            "\n"
            "Exit status: 0 success; 1 the file cannot be loaded or saved; 2 usage error\n"
            "(unknown command or control, index out of range, value not allowed, text too long,\n"
-           "missing arguments). On any error the file is not written. Messages go to standard\n"
-           "error, one line each.\n";
+           "missing arguments, no --entry or an unknown one for an archive of several states).\n"
+           "On any error the file is not written. Messages go to standard error, one line each.\n";
     return out.str();
 }
 

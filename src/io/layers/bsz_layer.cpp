@@ -167,10 +167,11 @@ Peeled BszLayer::PeelEntry(ByteView bytes, const std::string& wanted) const {
         picked = &*std::find_if(entries.begin(), entries.end(),
                                 [&](const Entry& e) { return e.name == states.front(); });
     if (picked == nullptr) {
-        Peeled choose =
-            Peeled::Fail((wanted.empty() ? "it holds " + std::to_string(states.size()) + " states"
-                                         : "it holds no state named " + Quoted(wanted) + ", only") +
-                         ": " + NameList(states) + "; say which one");
+        Peeled choose = Peeled::Fail(
+            wanted.empty()
+                ? "it holds " + std::to_string(states.size()) + " states (" + NameList(states) +
+                      ") and none was picked"
+                : "it holds no state named " + Quoted(wanted) + ", only " + NameList(states));
         choose.entries = std::move(states);
         return choose;
     }
