@@ -4,6 +4,8 @@
 #include "wait_cursor.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,11 +13,19 @@ namespace ardentide::ui {
 
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
-bool EditorDocument::Load(const QString& path, EditorForm& form) {
+bool EditorDocument::Load(const QString& path, EditorForm& form, const std::string& entry) {
+    const std::string file = QFile::encodeName(path).toStdString();
     LoadResult result;
     {
         const WaitCursor busy;
-        result = LoadFile(QFile::encodeName(path).toStdString(), form, session_);
+        result = LoadFile(file, form, session_, entry);
+    }
+    if (!result.entries.empty()) {
+        const std::optional<std::string> picked = AskWhichState(path, result.entries);
+        if (!picked)
+            return false;
+        const WaitCursor busy;
+        result = LoadFile(file, form, session_, *picked);
     }
     switch (result.status) {
     case LoadStatus::NoPath:
@@ -58,7 +68,7 @@ bool EditorDocument::Save(EditorForm& form) {
                 options.saveIfChangedOnDisk = true;
                 continue;
             case ChangedOnDiskChoice::Reload:
-                return Load(path_, form);
+                return Load(path_, form, session_.entry);
             case ChangedOnDiskChoice::Cancel:
                 return false;
             }
@@ -84,6 +94,26 @@ EditorDocument::AskAboutChangedFile(const QString& message) const {
     if (box.clickedButton() == reload)
         return ChangedOnDiskChoice::Reload;
     return ChangedOnDiskChoice::Cancel;
+}
+
+std::optional<std::string>
+EditorDocument::AskWhichState(const QString& path, const std::vector<std::string>& states) const {
+    // The archive holds the state saved last at its end: the newest comes first here.
+    QStringList newestFirst;
+    for (auto state = states.rbegin(); state != states.rend(); ++state)
+        newestFirst << QString::fromStdString(*state);
+    QInputDialog question(dialogParent_);
+    question.setObjectName(QStringLiteral("whichStateQuestion"));
+    question.setWindowTitle(QObject::tr("Which state?"));
+    question.setLabelText(
+        QObject::tr("%1 holds several save states. Open which one (the newest first)?")
+            .arg(QFileInfo(path).fileName()));
+    question.setOption(QInputDialog::UseListViewForComboBoxItems);
+    question.setComboBoxItems(newestFirst);
+    question.setTextValue(newestFirst.constFirst());
+    if (question.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return question.textValue().toStdString();
 }
 
 void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {

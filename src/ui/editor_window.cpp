@@ -46,7 +46,7 @@ QString DroppedFile(const QMimeData* data) {
 } // namespace
 
 // ZSNES states come first, as the editor has always offered them; the engine reads Snes9x
-// states too, so they get an entry of their own.
+// states and the other emulators' too, so each of them gets an entry of its own.
 QStringList SaveStateFilters() {
     QStringList snes9x;
     for (int slot = 0; slot <= 9; ++slot)
@@ -54,7 +54,8 @@ QStringList SaveStateFilters() {
     snes9x << QStringLiteral("*.frz") << QStringLiteral("*.oops");
     return {EditorWindow::tr("Zsnes Save State Files (*.zs*)"),
             EditorWindow::tr("Snes9x Save States (%1)").arg(snes9x.join(QLatin1Char(' '))),
-            EditorWindow::tr("All files (*)")};
+            EditorWindow::tr("bsnes Save States (*.bst *.bsz)"),
+            EditorWindow::tr("Mesen 2 Save States (*.mss)"), EditorWindow::tr("All files (*)")};
 }
 
 EditorWindow::EditorWindow(QWidget* parent)
