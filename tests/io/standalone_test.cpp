@@ -237,7 +237,7 @@ TEST(BsnesArchive, AStateIsPickedByNameAndEveryOtherEntryIsKept) {
     const std::vector<test::ZipEntry> entries{
         {"Quick/Slot 1.bst", state(1), 0, 0, 0x5A8C6B21},
         {"Quick/Undo.bst", state(2), 0, 0, 0x5A8C6B40},
-        {"Managed/Boss.bst", state(3), 0, 0, 0x5A8C7000},
+        {"Managed/Boss: phase 2.bst", state(3), 0, 0, 0x5A8C7000},
     };
     test::TempDir dir;
     const std::string path = dir.Write("game.bsz", test::Zip(entries));
@@ -250,7 +250,7 @@ TEST(BsnesArchive, AStateIsPickedByNameAndEveryOtherEntryIsKept) {
         const LoadResult refused = LoadFile(path, form, session, asked);
         EXPECT_EQ(refused.status, LoadStatus::Failed);
         EXPECT_EQ(refused.entries, (std::vector<std::string>{"Quick/Slot 1.bst", "Quick/Undo.bst",
-                                                             "Managed/Boss.bst"}));
+                                                             "Managed/Boss: phase 2.bst"}));
         EXPECT_TRUE(Contains(refused.error, "bsnes state archive: ")) << refused.error;
         EXPECT_TRUE(Contains(refused.error, "\"Quick/Undo.bst\"")) << refused.error;
         EXPECT_EQ(form, EditorForm{});
@@ -373,6 +373,9 @@ TEST(StandaloneStates, DamagedFilesFailClearly) {
          "entry \"Quick/../../evil.bst\" has a name that leads outside"},
         {"zip entry with an absolute name", test::Zip({{"/tmp/evil.bst", bst}}),
          "has a name that leads outside"},
+        {"zip entry on a drive", test::Zip({{"C:evil.bst", bst}}), "has a name that leads outside"},
+        {"zip entry leading outside with backslashes",
+         test::Zip({{"Quick\\..\\..\\evil.bst", bst}}), "has a name that leads outside"},
         {"zip entry far past a state",
          test::Zip({{"Quick/Slot 1.bst", Bytes(layers::kLargestUnpackedState + 1, 0)}}),
          "bsnes state archive: entry \"Quick/Slot 1.bst\" says it holds 16777217 bytes, far more "

@@ -47,8 +47,9 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 // A name that would lead outside the folder it is unpacked into: absolute, a drive, or "..".
 bool LeadsOutside(std::string_view name) {
+    constexpr std::size_t kDriveColon = 1; // "C:..."
     if (name.empty() || name.front() == '/' || name.front() == '\\' ||
-        name.find(':') != std::string_view::npos)
+        (name.size() > kDriveColon && name[kDriveColon] == ':'))
         return true;
     std::size_t start = 0;
     while (start <= name.size()) {
