@@ -2,7 +2,7 @@
 # build needs are there. Sourced, not run.
 
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
-    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config)
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config libzip-dev)
 
 # Only the tests need these. The emulator test runs RetroArch headless on builds of one SNES
 # core. Recommends stay out: RetroArch's bring libgamemode0, whose client aborts RetroArch where

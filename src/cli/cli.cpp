@@ -11,6 +11,7 @@
 #include "usage.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -23,21 +24,58 @@ bool IsOption(const std::string& arg) {
     return arg.size() > 1 && arg.front() == '-';
 }
 
-// Loads path into a fresh form; reports a failure or warning.
-bool Load(const std::string& path, EditorForm& form, EditingSession& session, std::ostream& err) {
-    const LoadResult loaded = LoadFile(path, form, session);
+// Takes "--entry NAME" or "--entry=NAME" out of args: the state of an archive to open. Returns
+// what is wrong with it, or nothing.
+std::string TakeEntry(Args& args, std::string& entry) {
+    static constexpr std::string_view kOption = "--entry";
+    for (auto it = args.begin(); it != args.end();) {
+        std::string value;
+        if (*it == kOption) {
+            if (it + 1 == args.end())
+                return "--entry needs the name of a state in the archive";
+            value = *(it + 1);
+            it = args.erase(it, it + 2);
+        } else if (it->rfind(std::string(kOption) + "=", 0) == 0) {
+            value = it->substr(kOption.size() + 1);
+            it = args.erase(it);
+        } else {
+            ++it;
+            continue;
+        }
+        if (value.empty())
+            return "--entry needs the name of a state in the archive";
+        if (!entry.empty())
+            return "--entry is given more than once";
+        entry = std::move(value);
+    }
+    return {};
+}
+
+// Loads path into a fresh form; reports a failure or warning. Returns the exit status for a
+// failure, or nothing.
+std::optional<int> Load(const std::string& path, const std::string& entry, EditorForm& form,
+                        EditingSession& session, std::ostream& err) {
+    const LoadResult loaded = LoadFile(path, form, session, entry);
     if (!loaded.ok()) {
+        // An archive of several states: which one is the player's to say, never a guess.
+        if (!loaded.entries.empty()) {
+            Message(err, loaded.error + " Pick one with --entry NAME.");
+            return kUsageError;
+        }
         Message(err, loaded.error);
-        return false;
+        return kFileError;
     }
     if (!loaded.warning.empty())
         Message(err, loaded.warning);
     if (!loaded.notThisGame.empty())
         Message(err, loaded.notThisGame);
-    return true;
+    return std::nullopt;
 }
 
-int Show(const Args& args, std::ostream& out, std::ostream& err) {
+int Show(Args args, std::ostream& out, std::ostream& err) {
+    std::string entry;
+    if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
+        return UsageError(err, "show: " + wrong);
     bool json = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
@@ -55,8 +93,8 @@ int Show(const Args& args, std::ostream& out, std::ostream& err) {
 
     EditorForm form;
     EditingSession session;
-    if (!Load(files.front(), form, session, err))
-        return kFileError;
+    if (const auto failed = Load(files.front(), entry, form, session, err))
+        return *failed;
     if (json)
         out << FormJson(form);
     else
@@ -69,7 +107,10 @@ int Show(const Args& args, std::ostream& out, std::ostream& err) {
     return kSuccess;
 }
 
-int Set(const Args& args, std::ostream& out, std::ostream& err) {
+int Set(Args args, std::ostream& out, std::ostream& err) {
+    std::string entry;
+    if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
+        return UsageError(err, "set: " + wrong);
     if (args.empty() || args.front().empty())
         return UsageError(err, "set: missing FILE");
     const std::string& path = args.front();
@@ -93,8 +134,8 @@ int Set(const Args& args, std::ostream& out, std::ostream& err) {
 
     EditorForm form;
     EditingSession session;
-    if (!Load(path, form, session, err))
-        return kFileError;
+    if (const auto failed = Load(path, entry, form, session, err))
+        return *failed;
     // A picked character shows its stored name, unless the same call names it anew: names last.
     std::stable_partition(edits.begin(), edits.end(),
                           [](const Edit& e) { return e.control->name != "txtName"; });

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace ardentide::cli {
 namespace {
@@ -49,19 +50,63 @@ std::optional<Args> Files(const std::string& command, const Args& args, std::siz
 struct Loaded {
     EditorForm form;
     Bytes image;
+    int failure = kSuccess; // the exit status when the state could not be loaded
 };
 
-// Loads a state for comparing; reports why not. Warnings are left out: a comparison writes
-// nothing, so there is nothing to warn of.
-std::optional<Loaded> LoadToCompare(const std::string& path, std::ostream& err) {
+// Loads a state (the entry of an archive) for comparing; reports why not. Warnings are left out:
+// a comparison writes nothing, so there is nothing to warn of.
+Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ostream& err) {
     Loaded loaded;
     EditingSession session;
-    const LoadResult result = LoadFile(path, loaded.form, session, &loaded.image);
+    const LoadResult result = LoadFile(path, loaded.form, session, entry, &loaded.image);
     if (!result.ok()) {
-        Message(err, result.error);
-        return std::nullopt;
+        // An archive of several states: which one is the player's to say, never a guess.
+        const bool pick = !result.entries.empty();
+        Message(err, result.error + (pick ? " Pick one with --entry NAME after the file." : ""));
+        loaded.failure = pick ? kUsageError : kFileError;
     }
     return loaded;
+}
+
+// The files of diff, each with the entry that "--entry NAME" (or "--entry=NAME") right after it
+// picks; a usage message otherwise.
+struct Side {
+    std::string path, entry;
+};
+std::optional<std::vector<Side>> Sides(const Args& args, bool& json, std::ostream& err) {
+    static constexpr std::string_view kEntry = "--entry";
+    std::vector<Side> sides;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string entry;
+        if (arg == "--json") {
+            json = true;
+            continue;
+        }
+        if (arg == kEntry && i + 1 < args.size())
+            entry = args[++i];
+        else if (arg.rfind(std::string(kEntry) + "=", 0) == 0)
+            entry = arg.substr(kEntry.size() + 1);
+        else if (IsOption(arg) || arg == kEntry) {
+            UsageError(err, "diff: unknown option \"" + arg + "\"");
+            return std::nullopt;
+        } else {
+            sides.push_back({arg, {}});
+            continue;
+        }
+        if (sides.empty() || !sides.back().entry.empty() || entry.empty()) {
+            UsageError(err, "diff: --entry NAME follows the file whose state it picks, once");
+            return std::nullopt;
+        }
+        sides.back().entry = entry;
+    }
+    const bool empty =
+        std::any_of(sides.begin(), sides.end(), [](const Side& s) { return s.path.empty(); });
+    if (sides.size() != 2 || empty) {
+        UsageError(err, "diff: takes two files, A and B");
+        return std::nullopt;
+    }
+    return sides;
 }
 
 } // namespace
@@ -71,16 +116,16 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
     if (!files)
         return kUsageError;
     const std::string& path = files->front();
-    const std::optional<Loaded> now = LoadToCompare(path, err);
-    if (!now)
-        return kFileError;
+    const Loaded now = LoadToCompare(path, {}, err);
+    if (now.failure != kSuccess)
+        return now.failure;
     for (const BackupInfo& backup : ListBackups(path)) {
         out << backup.path << "  " << backup.taken << "  " << backup.size << " bytes  ";
         Loaded then;
         EditingSession session;
-        if (LoadFile(backup.path, then.form, session, &then.image).ok()) {
+        if (LoadFile(backup.path, then.form, session, {}, &then.image).ok()) {
             const std::size_t count =
-                CompareStates(then.form, then.image, now->form, now->image).controls.size();
+                CompareStates(then.form, then.image, now.form, now.image).controls.size();
             out << count << (count == 1 ? " control differs" : " controls differ");
         } else {
             out << "not readable as a save state";
@@ -121,17 +166,17 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int Diff(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto files = Files("diff", args, 2, 2, "two files, A and B", err, {"--json"});
-    if (!files)
+    bool json = false;
+    const auto sides = Sides(args, json, err);
+    if (!sides)
         return kUsageError;
-    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
-    const std::optional<Loaded> a = LoadToCompare((*files)[0], err);
-    if (!a)
-        return kFileError;
-    const std::optional<Loaded> b = LoadToCompare((*files)[1], err);
-    if (!b)
-        return kFileError;
-    const StateDifference difference = CompareStates(a->form, a->image, b->form, b->image);
+    const Loaded a = LoadToCompare((*sides)[0].path, (*sides)[0].entry, err);
+    if (a.failure != kSuccess)
+        return a.failure;
+    const Loaded b = LoadToCompare((*sides)[1].path, (*sides)[1].entry, err);
+    if (b.failure != kSuccess)
+        return b.failure;
+    const StateDifference difference = CompareStates(a.form, a.image, b.form, b.image);
 
     if (json) {
         using Json = nlohmann::ordered_json;

@@ -102,11 +102,11 @@ void WriteControls(std::ostream& out) {
 std::string UsageText() {
     std::ostringstream out;
     out << "Usage:\n"
-           "  ardentide-cli show FILE [--json]\n"
-           "  ardentide-cli set FILE [ASSIGNMENT ...]\n"
+           "  ardentide-cli show FILE [--json] [--entry NAME]\n"
+           "  ardentide-cli set FILE [--entry NAME] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE\n"
            "  ardentide-cli restore FILE [BACKUP]\n"
-           "  ardentide-cli diff A B [--json]\n"
+           "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
            "  ardentide-cli --help | --version\n"
            "\n"
            "show  prints what the editor window shows after File > Load of FILE, grouped like\n"
@@ -129,6 +129,12 @@ std::string UsageText() {
            "      bytes of the work memory that differ. With --json: {\"controls\": [{\"control\",\n"
            "      \"index\" (control arrays only), \"a\", \"b\"}, ...], \"otherBytes\": N}.\n"
            "\n"
+           "--entry NAME picks the state of an archive that holds several (a bsnes .bsz:\n"
+           "      --entry \"Quick/Slot 1.bst\"); set then rewrites that one and keeps the others.\n"
+           "      An archive of one state needs none; without it, an archive of several is not\n"
+           "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
+           "      the file whose state it picks.\n"
+           "\n"
            "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
            "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
            "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
@@ -149,8 +155,9 @@ std::string UsageText() {
            "\n"
            "Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or\n"
            "restored; 2 usage error (unknown command or control, index out of range, value not\n"
-           "allowed, text too long, missing arguments); 3 diff: the states differ. On any error\n"
-           "the file is not written. Messages go to standard error, one line each.\n";
+           "allowed, text too long, missing arguments, no --entry or an unknown one for an\n"
+           "archive of several states); 3 diff: the states differ. On any error the file is not\n"
+           "written. Messages go to standard error, one line each.\n";
     return out.str();
 }
 

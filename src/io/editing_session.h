@@ -7,6 +7,7 @@
 #include "save_state_file.h"
 
 #include <optional>
+#include <string>
 
 namespace ardentide {
 
@@ -17,6 +18,7 @@ struct EditingSession {
     // so that a value the player did not touch keeps its bytes even where showing it loses detail.
     std::optional<EditorForm> shownAtLoad;
     Bytes loadedImage; // to tell the player when the file changed on disk since it was loaded
+    std::string entry; // the state of an archive that was loaded, and that a save rewrites
 };
 
 } // namespace ardentide

@@ -154,7 +154,7 @@ void ForgetBulkChanges(EditorForm& form) {
 }
 
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    Bytes* image) {
+                    const std::string& entry, Bytes* image) {
     LoadResult result;
     if (path.empty())
         return result;
@@ -164,10 +164,11 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
         result.error = file.error;
         return result;
     }
-    OpenedState state = OpenState(path, std::move(file.bytes));
+    OpenedState state = OpenState(path, std::move(file.bytes), entry);
     result.error = state.ok() ? ImageError(path, state.Image()) : state.error();
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;
+        result.entries = state.Entries();
         return result;
     }
     if (state.FileIsImage())
@@ -179,6 +180,7 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     LoadImage(state.Image(), form, session);
     if (image != nullptr)
         *image = state.Image();
+    session.entry = state.Entry();
     session.loadedImage = state.TakeFile();
     result.status = LoadStatus::Loaded;
     return result;

@@ -6,6 +6,7 @@
 #include "save_state_file.h"
 
 #include <string>
+#include <vector>
 
 namespace ardentide {
 
@@ -18,15 +19,20 @@ struct LoadResult {
     // The file loaded, but it does not look like a state of this game (NotThisGameReason).
     std::string notThisGame;
     std::string format; // its layers, for people: "RetroArch rzip (128 KiB chunks) / ..."
+    // The file is an archive of several states and the entry asked for names none of them
+    // (none was asked for, or one it lacks): their names in the archive's order, the one saved
+    // last standing last. The load failed; pick one and load again.
+    std::vector<std::string> entries;
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
 // Reads the file once and fills every value control of the form; the General panel's orders
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
-// fails with a message and changes nothing.
-// image, when given, receives the state laid out like a ZSNES state.
+// fails with a message and changes nothing. entry picks the state of an archive of several (the
+// session keeps it for the save); an archive of one needs none. image, when given, receives the
+// state laid out like a ZSNES state.
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    Bytes* image = nullptr);
+                    const std::string& entry = {}, Bytes* image = nullptr);
 
 // Why an image cannot be a save state of the game (too short), or nothing.
 std::string ImageError(const std::string& path, const Bytes& image);

@@ -30,7 +30,7 @@ std::string KnownStates() {
 
 } // namespace
 
-OpenedState OpenState(const std::string& path, Bytes file) {
+OpenedState OpenState(const std::string& path, Bytes file, const std::string& entry) {
     OpenedState opened;
     const auto fail = [&](std::string_view layer, const std::string& why) {
         opened.error_ =
@@ -41,15 +41,28 @@ OpenedState OpenState(const std::string& path, Bytes file) {
     std::size_t buffer = 0;
     std::size_t offset = 0;
     std::size_t length = opened.buffers_.front().size();
+    const Layer* named = nullptr; // the inner layer the last one named
     for (std::size_t depth = 0; depth < kDeepestLayers; ++depth) {
         const layers::ByteView bytes =
             layers::ByteView(opened.buffers_[buffer]).subspan(offset, length);
-        const Layer* layer = FindLayer(bytes, depth == 0);
+        const Layer* layer = named != nullptr ? named : FindLayer(bytes, depth == 0);
         if (layer == nullptr)
             return fail(opened.steps_.back().layer->Name(), "what it holds is " + KnownStates());
-        Peeled peeled = layer->Peel(bytes);
-        if (!peeled.error.empty())
+        Peeled peeled = layer->PeelEntry(bytes, entry);
+        if (!peeled.error.empty()) {
+            opened.entries_ = std::move(peeled.entries);
             return fail(layer->Name(), peeled.error);
+        }
+        if (layer->HoldsEntries())
+            opened.entry_ = std::move(peeled.entry);
+        named = peeled.inner;
+        const bool innermost =
+            peeled.kind == Peeled::Kind::WorkMemory || peeled.kind == Peeled::Kind::Image;
+        // A name given for a file of one state is a mistake, not something to pass over.
+        if (innermost && !entry.empty() && opened.entry_.empty())
+            return fail(layer->Name(), "the file holds one state, not an archive of them, so it "
+                                       "has no entry " +
+                                           Quoted(entry));
 
         OpenedState::Step step;
         step.layer = layer;

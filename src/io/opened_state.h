@@ -19,6 +19,13 @@ public:
     // Why the file cannot be read as a state: "Cannot load "path": <layer>: <reason>."
     const std::string& error() const { return error_; }
 
+    // Which state of an archive of several was opened ("Quick/Slot 1.bst"); empty for a file
+    // that holds one state.
+    const std::string& Entry() const { return entry_; }
+    // When the file is an archive of several states and none (or one it lacks) was asked for:
+    // their names in the order the archive holds them. The error says so.
+    const std::vector<std::string>& Entries() const { return entries_; }
+
     // For people: every layer from the outside in, "RetroArch rzip (128 KiB chunks) /
     // RetroArch state / bsnes-mercury (Balanced) core data, 8 KiB of battery memory".
     std::string Format() const;
@@ -45,7 +52,7 @@ public:
     std::size_t WorkMemoryOffset() const { return workOffset_ - coreOffset_; }
 
 private:
-    friend OpenedState OpenState(const std::string& path, Bytes file);
+    friend OpenedState OpenState(const std::string& path, Bytes file, const std::string& entry);
 
     struct Step {
         const layers::Layer* layer = nullptr;
@@ -61,6 +68,8 @@ private:
     };
 
     std::string error_;
+    std::string entry_;
+    std::vector<std::string> entries_;
     std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer
     std::vector<Step> steps_;    // outermost first
     bool fileIsImage_ = false;
@@ -71,7 +80,8 @@ private:
     std::size_t coreLength_ = 0;
 };
 
-// Recognises the file's layers by their content and opens it down to its work memory.
-OpenedState OpenState(const std::string& path, Bytes file);
+// Recognises the file's layers by their content and opens it down to its work memory. entry
+// names the state to open in an archive of several; it must be empty for any other file.
+OpenedState OpenState(const std::string& path, Bytes file, const std::string& entry = {});
 
 } // namespace ardentide

@@ -21,11 +21,21 @@ inline constexpr std::array<std::string_view, 1> kZsnesPatterns{"*.zs*"};
 inline constexpr std::array<std::string_view, 12> kSnes9xPatterns{
     "*.000", "*.001", "*.002", "*.003", "*.004", "*.005",
     "*.006", "*.007", "*.008", "*.009", "*.frz", "*.oops"};
+// "*.state*" takes *.state, *.state1 to *.state999, *.state.auto and *.state.bak.
+inline constexpr std::array<std::string_view, 1> kRetroArchPatterns{"*.state*"};
+inline constexpr std::array<std::string_view, 2> kBsnesPatterns{"*.bst", "*.bsz"};
+inline constexpr std::array<std::string_view, 1> kMesenPatterns{"*.mss"};
 
 inline constexpr std::array kReadableFormats{
     ReadableFormat{"ZSNES", "*.zst, *.zs1 to *.zs9", "Zsnes Save State Files", kZsnesPatterns},
     ReadableFormat{"Snes9x", "*.000 to *.009, *.frz, *.oops", "Snes9x Save States", kSnes9xPatterns,
                    "compressed or plain"},
+    ReadableFormat{"RetroArch", "*.state, *.state1 to *.state999, *.state.auto, *.state.bak",
+                   "RetroArch Save States", kRetroArchPatterns,
+                   "with the Snes9x, bsnes (v115 and later) or bsnes-mercury cores"},
+    ReadableFormat{"bsnes", "*.bst, *.bsz", "bsnes Save States", kBsnesPatterns,
+                   "v115 and later; a .bsz archive asks which of its states"},
+    ReadableFormat{"Mesen 2", "*.mss", "Mesen 2 Save States", kMesenPatterns},
 };
 
 } // namespace ardentide

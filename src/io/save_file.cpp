@@ -220,7 +220,7 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
     // The content read is changed in place: no copy of the whole file is made.
-    OpenedState state = OpenState(path, std::move(current.bytes));
+    OpenedState state = OpenState(path, std::move(current.bytes), session.entry);
     if (!state.ok()) {
         result.message = CannotSaveBecause(path, state.error());
         return result;

@@ -44,6 +44,7 @@ struct SaveResult {
 
 // Reads the file's current content, writes every control and bulk change into it, backs up the
 // previous content, replaces the file atomically and reloads the form from what was written.
+// In an archive of several states it rewrites the one that was loaded (session.entry).
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,14 +14,22 @@ namespace ardentide::ui {
 
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
-bool EditorDocument::Load(const QString& path, EditorForm& form) {
+bool EditorDocument::Load(const QString& path, EditorForm& form, const std::string& entry) {
+    const std::string file = QFile::encodeName(path).toStdString();
     // Loaded aside first: a file the player decides not to open leaves everything as it was.
     LoadResult result;
     EditorForm loaded = form;
     EditingSession session;
     {
         const WaitCursor busy;
-        result = LoadFile(QFile::encodeName(path).toStdString(), loaded, session);
+        result = LoadFile(file, loaded, session, entry);
+    }
+    if (!result.entries.empty()) {
+        const std::optional<std::string> picked = AskWhichState(path, result.entries);
+        if (!picked)
+            return false;
+        const WaitCursor busy;
+        result = LoadFile(file, loaded, session, *picked);
     }
     switch (result.status) {
     case LoadStatus::NoPath:
@@ -79,7 +88,7 @@ bool EditorDocument::Save(EditorForm& form) {
                 options.saveIfChangedOnDisk = true;
                 continue;
             case ChangedOnDiskChoice::Reload:
-                return Load(path_, form);
+                return Load(path_, form, session_.entry);
             case ChangedOnDiskChoice::Cancel:
                 return false;
             }
@@ -145,6 +154,26 @@ void EditorDocument::ShowNotStored(const std::vector<std::string>& sentences) co
     box.setObjectName(QStringLiteral("notStoredMessage"));
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     box.exec();
+}
+
+std::optional<std::string>
+EditorDocument::AskWhichState(const QString& path, const std::vector<std::string>& states) const {
+    // The archive holds the state saved last at its end: the newest comes first here.
+    QStringList newestFirst;
+    for (auto state = states.rbegin(); state != states.rend(); ++state)
+        newestFirst << QString::fromStdString(*state);
+    QInputDialog question(dialogParent_);
+    question.setObjectName(QStringLiteral("whichStateQuestion"));
+    question.setWindowTitle(QObject::tr("Which state?"));
+    question.setLabelText(
+        QObject::tr("%1 holds several save states. Open which one (the newest first)?")
+            .arg(QFileInfo(path).fileName()));
+    question.setOption(QInputDialog::UseListViewForComboBoxItems);
+    question.setComboBoxItems(newestFirst);
+    question.setTextValue(newestFirst.constFirst());
+    if (question.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return question.textValue().toStdString();
 }
 
 void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QWidget;
 
 namespace ardentide::ui {
@@ -24,9 +28,10 @@ public:
 
     // Loads a file into form, which holds what the window shows: values the file does not
     // decide (a portrait behind an unknown character) are kept, the General panel's orders
-    // return to "leave as it is". A file that does not look like a state of the game is loaded
-    // only when the player says so. Returns true when the form changed.
-    bool Load(const QString& path, EditorForm& form);
+    // return to "leave as it is". For an archive of several states the player picks one, newest
+    // first, unless entry names one it holds. A file that does not look like a state of the game
+    // is loaded only when the player says so. Returns true when the form changed.
+    bool Load(const QString& path, EditorForm& form, const std::string& entry = {});
 
     // Saves form into the current file and reloads it; asks first when the file changed on disk.
     // Returns true when the form changed (saved, or reloaded at the player's wish).
@@ -49,6 +54,9 @@ private:
     enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
     bool AskToOpenAnyway(const std::string& message) const;
+    // Which of an archive's states to open, or nothing when the player cancels.
+    std::optional<std::string> AskWhichState(const QString& path,
+                                             const std::vector<std::string>& states) const;
     void ShowProblem(const QString& title, const std::string& text) const;
     void ShowWarning(const std::string& text) const;
     void ShowNotStored(const std::vector<std::string>& sentences) const;

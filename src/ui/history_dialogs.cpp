@@ -60,7 +60,7 @@ QString DifferenceLines(const StateDifference& difference) {
 bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error) {
     EditingSession session;
     const LoadResult loaded =
-        LoadFile(QFile::encodeName(path).toStdString(), form, session, &image);
+        LoadFile(QFile::encodeName(path).toStdString(), form, session, {}, &image);
     if (!loaded.ok())
         error = Text(loaded.error);
     return loaded.ok();

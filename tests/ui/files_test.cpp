@@ -4,11 +4,16 @@
 
 #include "ui_test_support.h"
 
+#include "support/retroarch.h"
+#include "support/snes9x.h"
+#include "support/standalone.h"
+
 #include "model/item_catalogue.h"
 #include "model/layout.h"
 #include "ui/editor_app.h"
 #include "ui/list_box.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -42,6 +47,13 @@ Bytes SampleState() {
     SetSlot(image, 0, S::Equipment(0), 139);            // 139-Excalibur
     SetSlot(image, 0, S::Equipment(6), 23 | (1u << 8)); // 23-Protect Ring of the second bank
     return image;
+}
+
+// A bsnes state whose money box shows money.
+Bytes BstWithMoney(std::uint32_t money) {
+    Bytes image = MakeSaveState(money);
+    Set(image, layout::kMoney, money);
+    return Bst(BsnesV115Data(8192, WorkMemoryOf(image)));
 }
 
 void DropOn(QWidget* window, const QString& path) {
@@ -259,6 +271,51 @@ private slots:
         ui::Start(window, options);
         QTRY_COMPARE(window.currentPath(), path);
         QCOMPARE(window.form().txtMoney, std::string("5000"));
+    }
+
+    void anArchiveOfSeveralStatesAsksWhichOneNewestFirst() {
+        TempDir dir;
+        const std::vector<ZipEntry> entries{{"Quick/Slot 1.bst", BstWithMoney(111)},
+                                            {"Quick/Slot 2.bst", BstWithMoney(222)},
+                                            {"Quick/Slot 3.bst", BstWithMoney(333)}};
+        Editor editor;
+        editor.pick = WriteState(dir, "game.bsz", Zip(entries));
+
+        // Cancelled: nothing is loaded and nothing else is said.
+        QStringList offered;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                auto* question = qobject_cast<QInputDialog*>(modal);
+                                QVERIFY(question != nullptr);
+                                offered = question->comboBoxItems();
+                                question->reject();
+                            }));
+        QCOMPARE(offered,
+                 (QStringList{"Quick/Slot 3.bst", "Quick/Slot 2.bst", "Quick/Slot 1.bst"}));
+        QCOMPARE(editor.window->currentPath(), QString());
+        QCOMPARE(editor.Box("txtMoney")->text(), QString());
+
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier); },
+                            [](QWidget* modal) {
+                                auto* question = qobject_cast<QInputDialog*>(modal);
+                                QVERIFY(question != nullptr);
+                                QCOMPARE(question->textValue(), QString("Quick/Slot 3.bst"));
+                                question->setTextValue("Quick/Slot 2.bst");
+                                question->accept();
+                            }));
+        QCOMPARE(editor.window->currentPath(), editor.pick);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("222"));
+
+        // The save rewrites the state that was picked, without asking again.
+        TypeInto(editor.Box("txtMoney"), "4242");
+        QVERIFY(!AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                             ClickButton({})));
+        const auto saved = ZipEntries(ReadBytes(editor.pick.toStdString()));
+        QCOMPARE(saved.size(), entries.size());
+        QVERIFY(saved[0].data == entries[0].data);
+        QVERIFY(saved[1].data != entries[1].data);
+        QVERIFY(saved[2].data == entries[2].data);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("4242"));
     }
 
     void demoStateShowsAFullParty() {

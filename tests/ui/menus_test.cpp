@@ -84,11 +84,14 @@ private slots:
 
     void openDialogOffersZsnesStatesFirstThenSnes9xStates() {
         const QStringList filters = ui::SaveStateFilters();
-        QCOMPARE(filters.size(), 3);
+        QCOMPARE(filters.size(), 6);
         QCOMPARE(filters[0], QString("Zsnes Save State Files (*.zs*)"));
         QCOMPARE(filters[1], QString("Snes9x Save States (*.000 *.001 *.002 *.003 *.004 *.005 "
                                      "*.006 *.007 *.008 *.009 *.frz *.oops)"));
-        QCOMPARE(filters[2], QString("All files (*)"));
+        QCOMPARE(filters[2], QString("RetroArch Save States (*.state*)"));
+        QCOMPARE(filters[3], QString("bsnes Save States (*.bst *.bsz)"));
+        QCOMPARE(filters[4], QString("Mesen 2 Save States (*.mss)"));
+        QCOMPARE(filters[5], QString("All files (*)"));
     }
 
     void topicsShowsTheHintOnly() {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ardentide::layers {
 
@@ -21,6 +22,8 @@ using ByteView = std::span<const std::uint8_t>;
 // No layer unpacks to more than this: a save state is well under 4 MiB unpacked, so anything
 // that would grow far beyond it is refused before it can exhaust the memory.
 inline constexpr std::size_t kLargestUnpackedState = 16u << 20;
+
+class Layer;
 
 // What a layer keeps from peeling to wrap again as it found (chunk size, compression, ...).
 struct WrapNote {
@@ -41,6 +44,13 @@ struct Peeled {
     std::shared_ptr<const WrapNote> note;
     std::string description; // for people: "RetroArch rzip (128 KiB chunks)"
     std::string error;       // why the bytes are not this layer after all; names no layer
+    // The layer that reads the inner bytes, where they carry no mark of their own to be
+    // recognised by (records only this layer's emulator writes); otherwise found by content.
+    const Layer* inner = nullptr;
+    // A layer holding several states (an archive): the one it peeled, and, when none or an
+    // unknown one was asked for, the names of all of them in the order it holds them.
+    std::string entry;
+    std::vector<std::string> entries;
 
     static Peeled Fail(std::string why) {
         Peeled p;
@@ -57,6 +67,10 @@ public:
     // Whether the bytes start like this layer's (their magic); Peel then says whether they are.
     virtual bool Recognises(ByteView bytes) const = 0;
     virtual Peeled Peel(ByteView bytes) const = 0;
+    // For a layer holding several states: peels the one named entry, or the only one when entry
+    // is empty. Every other layer holds one state and peels it whatever the name.
+    virtual bool HoldsEntries() const { return false; }
+    virtual Peeled PeelEntry(ByteView bytes, const std::string&) const { return Peel(bytes); }
     // For an Unpacked layer: its bytes around changed inner bytes, wrapped as note says; empty
     // with error set when that fails. Other layers change their bytes in place and never wrap.
     virtual Bytes Wrap(ByteView inner, const WrapNote* note, std::string& error) const;

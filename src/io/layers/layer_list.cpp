@@ -4,7 +4,10 @@
 #include "layer_list.h"
 
 #include "bsnes_layer.h"
+#include "bst_layer.h"
+#include "bsz_layer.h"
 #include "gzip_layer.h"
+#include "mss_layer.h"
 #include "rastate_layer.h"
 #include "rzip_layer.h"
 #include "snes9x_layer.h"
@@ -18,11 +21,15 @@ namespace {
 const GzipLayer kGzip; // standalone Snes9x: gzip -> Snes9x
 const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
+const BszLayer kBsz; // standalone bsnes: .bsz archive? -> .bst -> core data
+const BstLayer kBst;
+const MssLayer kMss;       // Mesen 2: header and screenshot -> zlib -> records
 const Snes9xLayer kSnes9x; // core data
 const BsnesLayer kBsnes;   // core data
 const ZsnesLayer kZsnes;   // any other file: the file is the image
 
-const std::array<const Layer*, 6> kLayers{&kGzip, &kRzip, &kRastate, &kSnes9x, &kBsnes, &kZsnes};
+const std::array<const Layer*, 9> kLayers{&kGzip, &kRzip,   &kRastate, &kBsz,  &kBst,
+                                          &kMss,  &kSnes9x, &kBsnes,   &kZsnes};
 
 } // namespace
 
