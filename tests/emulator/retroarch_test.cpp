@@ -124,11 +124,11 @@ TEST_P(RetroArchRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
     ASSERT_TRUE(original) << retroArch.Log();
     const std::string state = retroArch.StatePath(0).string();
 
-    // The tool reads the state only once it knows RetroArch's wrappings: until then it refuses
-    // the file or loads it with a warning, and nothing more can be tested here.
+    // The test program's memory holds no names, so the tool warns that this may be another
+    // game's state; it reads it all the same.
     const Outcome shown = RunCli({"show", state, "--json"});
-    if (shown.status != 0 || !shown.err.empty())
-        GTEST_SKIP() << "ardentide-cli does not read RetroArch states yet: " << shown.err;
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.err.find("does not start like"), std::string::npos) << shown.err;
     ASSERT_EQ(nlohmann::json::parse(shown.out).at("txtMoney"), PatternMoney())
         << "the tool read the money from somewhere else than the work memory";
 
