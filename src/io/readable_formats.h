@@ -32,9 +32,8 @@ inline constexpr std::array kReadableFormats{
                    "compressed or plain"},
     ReadableFormat{"RetroArch", "*.state, *.state1 to *.state999, *.state.auto, *.state.bak",
                    "RetroArch Save States", kRetroArchPatterns,
-                   "with the Snes9x, bsnes (v115 and later) or bsnes-mercury cores"},
-    ReadableFormat{"bsnes", "*.bst, *.bsz", "bsnes Save States", kBsnesPatterns,
-                   "v115 and later; a .bsz archive asks which of its states"},
+                   "Snes9x, bsnes and bsnes-mercury cores"},
+    ReadableFormat{"bsnes", "*.bst, *.bsz", "bsnes Save States", kBsnesPatterns, "v115 and later"},
     ReadableFormat{"Mesen 2", "*.mss", "Mesen 2 Save States", kMesenPatterns},
 };
 
