@@ -291,16 +291,7 @@ TEST(RetroArch, DamagedStatesFailClearly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempDir dir;
-        const std::string path = dir.Write("game.state", c.file);
-        EditorForm form;
-        EditingSession session;
-        const LoadResult loaded = LoadFile(path, form, session);
-        EXPECT_EQ(loaded.status, LoadStatus::Failed);
-        EXPECT_TRUE(Contains(loaded.error, "Cannot load " + Quoted(path) + ": ")) << loaded.error;
-        EXPECT_TRUE(Contains(loaded.error, c.reason)) << loaded.error;
-        EXPECT_EQ(form, EditorForm{});
-        EXPECT_EQ(test::ReadBytes(path), c.file);
+        test::ExpectLoadRefused(c.file, c.reason);
     }
 }
 

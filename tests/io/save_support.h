@@ -5,6 +5,8 @@
 #include "io/save_file.h"
 #include "support/fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace ardentide::test {
@@ -29,6 +31,21 @@ struct Workspace {
     }
     ardentide::Bytes Contents() const { return ReadBytes(path); }
 };
+
+// A file that does not load: it is refused with a message naming it and giving reason, and
+// neither the form nor the file changes.
+inline void ExpectLoadRefused(const Bytes& file, const std::string& reason) {
+    const TempDir dir;
+    const std::string path = dir.Write("game.state", file);
+    EditorForm form;
+    EditingSession session;
+    const LoadResult loaded = LoadFile(path, form, session);
+    EXPECT_EQ(loaded.status, LoadStatus::Failed);
+    EXPECT_EQ(loaded.error.rfind("Cannot load " + Quoted(path) + ": ", 0), 0u) << loaded.error;
+    EXPECT_NE(loaded.error.find(reason), std::string::npos) << loaded.error;
+    EXPECT_EQ(form, EditorForm{});
+    EXPECT_EQ(ReadBytes(path), file);
+}
 
 // The file's bytes after loading image, applying edit and saving.
 inline Bytes SavedWith(const Bytes& image, const std::function<void(EditorForm&)>& edit) {
