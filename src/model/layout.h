@@ -132,42 +132,8 @@ inline constexpr std::size_t kWorkMemorySize = 0x20000;
 
 // ---- Checks of the layout ---------------------------------------------------------------------
 
-// Every range a save writes, one entry per field (the five slots expanded).
-constexpr auto WrittenRanges() {
-    constexpr int kGeneral = 7 + kCharacterCount + 1 + kSkillTableCount + 2;
-    constexpr int kPerSlot = 14 + slot::kEquipmentCount;
-    std::array<Range, kGeneral + kSlotCount * kPerSlot + 2 * kEnemyCount> r{};
-    int n = 0;
-    for (Range g : {kTimeHours, kTimeMinutes, kBattles, kFoodFirst, kFoodSecond, kEra, kMoney})
-        r[n++] = g;
-    for (int c = 1; c <= kCharacterCount; ++c)
-        r[n++] = RosterName(c);
-    r[n++] = kTreasureFlags;
-    for (Range t : kSkillTables)
-        r[n++] = t;
-    r[n++] = kItemNumbers;
-    r[n++] = kItemFlags;
-    for (int s = 0; s < kSlotCount; ++s) {
-        for (Range f :
-             {slot::kCharacter, slot::kHpRightWritten, slot::kHpRight, slot::kHpLeft,
-              slot::kTpRightWritten, slot::kTpRight, slot::kTpLeft, slot::kLevel, slot::kAttack,
-              slot::kConstitution, slot::kAgility, slot::kLuck, slot::kAccuracy, slot::kExperience})
-            r[n++] = InSlot(s, f);
-        for (int p = 0; p < slot::kEquipmentCount; ++p)
-            r[n++] = InSlot(s, slot::Equipment(p));
-    }
-    for (int e = 0; e < kEnemyCount; ++e) {
-        r[n++] = EnemyHpRight(e);
-        r[n++] = EnemyHpLeft(e);
-    }
-    if (n != static_cast<int>(r.size()))
-        throw "the list of written ranges does not match its count"; // fails the constant
-                                                                     // evaluation
-    return r;
-}
-
 // Every range a control shows, as a load reads it (the regions only bulk changes write and the
-// right-hand words only a save writes are not among them).
+// right-hand words only a save writes are not among them), one entry per field.
 constexpr auto ShownRanges() {
     constexpr int kGeneral = 7 + kCharacterCount;
     constexpr int kPerSlot = 12 + slot::kEquipmentCount;
@@ -191,6 +157,30 @@ constexpr auto ShownRanges() {
     }
     if (n != static_cast<int>(r.size()))
         throw "the list of shown ranges does not match its count"; // fails the constant evaluation
+    return r;
+}
+
+// Every range a save writes, one entry per field (the five slots expanded): what the controls
+// show, the right-hand words only a save writes, and the regions of the bulk changes.
+constexpr auto WrittenRanges() {
+    constexpr auto shown = ShownRanges();
+    constexpr int kWrittenOnly = 2 * kSlotCount + 1 + kSkillTableCount + 2;
+    std::array<Range, shown.size() + kWrittenOnly> r{};
+    int n = 0;
+    for (Range s : shown)
+        r[n++] = s;
+    for (int s = 0; s < kSlotCount; ++s) {
+        r[n++] = InSlot(s, slot::kHpRightWritten);
+        r[n++] = InSlot(s, slot::kTpRightWritten);
+    }
+    r[n++] = kTreasureFlags;
+    for (Range t : kSkillTables)
+        r[n++] = t;
+    r[n++] = kItemNumbers;
+    r[n++] = kItemFlags;
+    if (n != static_cast<int>(r.size()))
+        throw "the list of written ranges does not match its count"; // fails the constant
+                                                                     // evaluation
     return r;
 }
 
