@@ -68,19 +68,21 @@ Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ost
     return loaded;
 }
 
-// The files of diff, each with the entry that "--entry NAME" (or "--entry=NAME") right after it
-// picks; a usage message otherwise.
+// The files of a command that compares (diff: two, backups: one), each with the entry that
+// "--entry NAME" (or "--entry=NAME") right after it picks; --json where json is given; a usage
+// message otherwise.
 struct Side {
     std::string path, entry;
 };
-std::optional<std::vector<Side>> Sides(const Args& args, bool& json, std::ostream& err) {
+std::optional<std::vector<Side>> Sides(const std::string& command, const Args& args,
+                                       std::size_t count, bool* json, std::ostream& err) {
     static constexpr std::string_view kEntry = "--entry";
     std::vector<Side> sides;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string entry;
-        if (arg == "--json") {
-            json = true;
+        if (arg == "--json" && json != nullptr) {
+            *json = true;
             continue;
         }
         if (arg == kEntry && i + 1 < args.size())
@@ -88,22 +90,22 @@ std::optional<std::vector<Side>> Sides(const Args& args, bool& json, std::ostrea
         else if (arg.rfind(std::string(kEntry) + "=", 0) == 0)
             entry = arg.substr(kEntry.size() + 1);
         else if (IsOption(arg) || arg == kEntry) {
-            UsageError(err, "diff: unknown option \"" + arg + "\"");
+            UsageError(err, command + ": unknown option \"" + arg + "\"");
             return std::nullopt;
         } else {
             sides.push_back({arg, {}});
             continue;
         }
         if (sides.empty() || !sides.back().entry.empty() || entry.empty()) {
-            UsageError(err, "diff: --entry NAME follows the file whose state it picks, once");
+            UsageError(err, command + ": --entry NAME follows the file whose state it picks, once");
             return std::nullopt;
         }
         sides.back().entry = entry;
     }
     const bool empty =
         std::any_of(sides.begin(), sides.end(), [](const Side& s) { return s.path.empty(); });
-    if (sides.size() != 2 || empty) {
-        UsageError(err, "diff: takes two files, A and B");
+    if (sides.size() != count || empty) {
+        UsageError(err, command + (count == 1 ? ": takes one FILE" : ": takes two files, A and B"));
         return std::nullopt;
     }
     return sides;
@@ -112,18 +114,18 @@ std::optional<std::vector<Side>> Sides(const Args& args, bool& json, std::ostrea
 } // namespace
 
 int Backups(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto files = Files("backups", args, 1, 1, "one FILE", err);
-    if (!files)
+    const auto sides = Sides("backups", args, 1, nullptr, err);
+    if (!sides)
         return kUsageError;
-    const std::string& path = files->front();
-    const Loaded now = LoadToCompare(path, {}, err);
+    const auto& [path, entry] = sides->front();
+    const Loaded now = LoadToCompare(path, entry, err);
     if (now.failure != kSuccess)
         return now.failure;
     for (const BackupInfo& backup : ListBackups(path)) {
         out << backup.path << "  " << backup.taken << "  " << backup.size << " bytes  ";
         Loaded then;
         EditingSession session;
-        if (LoadFile(backup.path, then.form, session, {}, &then.image).ok()) {
+        if (LoadFile(backup.path, then.form, session, entry, &then.image).ok()) {
             const std::size_t count =
                 CompareStates(then.form, then.image, now.form, now.image).controls.size();
             out << count << (count == 1 ? " control differs" : " controls differ");
@@ -167,7 +169,7 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
 
 int Diff(const Args& args, std::ostream& out, std::ostream& err) {
     bool json = false;
-    const auto sides = Sides(args, json, err);
+    const auto sides = Sides("diff", args, 2, &json, err);
     if (!sides)
         return kUsageError;
     const Loaded a = LoadToCompare((*sides)[0].path, (*sides)[0].entry, err);

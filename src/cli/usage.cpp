@@ -104,7 +104,7 @@ std::string UsageText() {
     out << "Usage:\n"
            "  ardentide-cli show FILE [--json] [--entry NAME]\n"
            "  ardentide-cli set FILE [--entry NAME] [ASSIGNMENT ...]\n"
-           "  ardentide-cli backups FILE\n"
+           "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
            "  ardentide-cli --help | --version\n"
