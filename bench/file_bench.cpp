@@ -299,21 +299,7 @@ void RegisterAll(const Workspace& workspace) {
     });
 
     const auto save = workspace.NewState("save");
-    Register("save/SaveFile", [save](benchmark::State& state) {
-        EditorForm form;
-        EditingSession session;
-        if (LoadFile(save.string(), form, session).status != LoadStatus::Loaded)
-            state.SkipWithError("the state did not load");
-        SaveOptions options;
-        options.draw = [] { return 0.5f; };
-        int money = 0;
-        for (auto _ : state) {
-            form.txtMoney = std::to_string(++money % 2); // every save changes the file
-            const SaveResult result = SaveFile(save.string(), form, session, options);
-            if (result.status != SaveStatus::Saved)
-                state.SkipWithError(result.message.c_str());
-        }
-    });
+    Register("save/SaveFile", [save](benchmark::State& state) { SaveLoop(state, save); });
 }
 
 // The console report, then each operation's median time over its floor's.
