@@ -185,7 +185,9 @@ WriteReply ParseWriteReply(std::string_view reply, std::uint32_t address, std::s
     std::size_t written = 0;
     const char* first = number.data() + 1;
     const char* last = number.data() + number.size();
-    if (number.size() < 2 || number[0] != ' ' || *first < '0' || *first > '9') {
+    // As RetroArch prints it: digits without leading zeros.
+    if (number.size() < 2 || number[0] != ' ' || *first < '0' || *first > '9' ||
+        (*first == '0' && number.size() > 2)) {
         write.reason = "no count of bytes written";
         return write;
     }
