@@ -135,6 +135,13 @@ std::string UsageText() {
            "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
            "      the file whose state it picks.\n"
            "\n"
+           "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
+           "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"
+           "      memory while the game is paused for a moment; set pauses it, keeps its memory\n"
+           "      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes\n"
+           "      that change, reads them back, and resumes it. backups lists those backups and\n"
+           "      restore puts one back into the running game of the same name.\n"
+           "\n"
            "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
            "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
            "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
@@ -152,12 +159,13 @@ std::string UsageText() {
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"
            "  ardentide-cli diff ardentide-backups/game.zst.2026-12-12_20-51-07.bak game.zst\n"
            "  ardentide-cli restore game.zst\n"
+           "  ardentide-cli set retroarch://127.0.0.1:55355 txtMoney=5000\n"
            "\n"
-           "Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or\n"
-           "restored; 2 usage error (unknown command or control, index out of range, value not\n"
-           "allowed, text too long, missing arguments, no --entry or an unknown one for an\n"
-           "archive of several states); 3 diff: the states differ. On any error the file is not\n"
-           "written. Messages go to standard error, one line each.\n";
+           "Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be\n"
+           "loaded, saved or restored; 2 usage error (unknown command or control, index out\n"
+           "of range, value not allowed, text too long, missing arguments, no --entry or an\n"
+           "unknown one for an archive of several states); 3 diff: the states differ. On any\n"
+           "error the file is not written. Messages go to standard error, one line each.\n";
     return out.str();
 }
 

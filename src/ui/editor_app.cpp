@@ -45,6 +45,8 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
 
 void NameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ardentide"));
+    // Settings go to ~/.config/ardentide/ardentide.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("ardentide"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }
 

@@ -72,6 +72,12 @@ Bytes FakeRetroArch::Memory() const {
     return memory_;
 }
 
+void FakeRetroArch::SetMemory(Bytes memory) {
+    const std::lock_guard lock(mutex_);
+    memory.resize(kMemorySize, 0);
+    memory_ = std::move(memory);
+}
+
 bool FakeRetroArch::Playing() const {
     const std::lock_guard lock(mutex_);
     return playing_;

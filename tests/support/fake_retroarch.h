@@ -35,6 +35,8 @@ public:
     void SetContentless();
 
     Bytes Memory() const;
+    // The game changes its own memory.
+    void SetMemory(Bytes memory);
     bool Playing() const;
     std::vector<std::string> Commands() const;
 

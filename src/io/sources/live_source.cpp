@@ -361,4 +361,12 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
     return result;
 }
 
+std::string ResumeLive(const std::string& source, ConsoleTiming timing) {
+    std::optional<LiveAddress> address;
+    if (std::string why = Parsed(source, address); !why.empty())
+        return why;
+    RetroArchConsole console(*address, timing);
+    return console.Resume();
+}
+
 } // namespace ardentide::live

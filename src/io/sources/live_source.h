@@ -41,4 +41,8 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
 RestoreResult RestoreLive(const std::string& source, const std::string& backup,
                           std::chrono::system_clock::time_point now, ConsoleTiming timing = {});
 
+// Resumes the game when it is paused (after a save that failed midway was undone); returns what
+// failed, or nothing.
+std::string ResumeLive(const std::string& source, ConsoleTiming timing = {});
+
 } // namespace ardentide::live
