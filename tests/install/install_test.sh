@@ -26,7 +26,8 @@ missing() {
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream \
     update-mime-database:shared-mime-info xmllint:libxml2-utils zstd:zstd gio:libglib2.0-bin \
     gzip:gzip tar:tar; do
-    command -v "${tool%%:*}" >/dev/null || missing "${tool%%:*} is not installed (package ${tool#*:})"
+    command -v "${tool%%:*}" >/dev/null ||
+        missing "${tool%%:*} is not installed (package ${tool#*:})"
 done
 system_types=/usr/share/mime/packages/freedesktop.org.xml
 [ -f "$system_types" ] || missing "$system_types is absent (package shared-mime-info)"
@@ -43,15 +44,18 @@ share=$root/usr/share
 
 # ---- the files, all of them and nothing else -------------------------------------------------
 sizes=(16 22 24 32 48 64 128 256)
-expected=(usr/bin/ardentide-cli "usr/share/applications/$id.desktop"
-    "usr/share/metainfo/$id.metainfo.xml" "usr/share/mime/packages/$id.xml"
-    "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man1/ardentide.1
+expected=(usr/bin/ardentide-cli "usr/share/mime/packages/$id.xml"
     usr/share/man/man1/ardentide-cli.1 usr/share/doc/ardentide/copyright)
-[ -n "$gui" ] && expected+=(usr/bin/ardentide)
-for size in "${sizes[@]}"; do
-    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
-done
-diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
+if [ -n "$gui" ]; then # the window, and what puts it in the desktop's menu
+    expected+=(usr/bin/ardentide usr/share/man/man1/ardentide.1
+        "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+        "usr/share/icons/hicolor/scalable/apps/$id.svg")
+    for size in "${sizes[@]}"; do
+        expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+    done
+fi
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
+diff <(printf '%s\n' "${expected[@]}" | sort) - <<<"$installed" ||
     fail "the installed files differ from the list above (< expected, > installed)"
 
 # ---- the installed programs run ---------------------------------------------------------------
@@ -63,30 +67,35 @@ if [ -n "$gui" ]; then
 fi
 
 # ---- desktop entry, AppStream file, XML, icons ------------------------------------------------
-desktop=$share/applications/$id.desktop
-metainfo=$share/metainfo/$id.metainfo.xml
 package=$share/mime/packages/$id.xml
-out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
-for xml in "$metainfo" "$package" "$share/icons/hicolor/scalable/apps/$id.svg"; do
-    xmllint --noout "$xml" || fail "xmllint: $xml"
-done
-grep -qx 'Exec=ardentide %F' "$desktop" || fail "the desktop entry does not open files with %F"
-grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
-declared=$(grep -o '<mime-type type="[^"]*"' "$package" | cut -d'"' -f2 | sort)
-listed=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | sort)
-provided=$(grep -o '<mediatype>[^<]*' "$metainfo" | cut -d'>' -f2 | sort)
-[ -n "$declared" ] && [ "$declared" = "$listed" ] && [ "$declared" = "$provided" ] ||
-    fail "types: package [$declared] desktop entry [$listed] AppStream [$provided]"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "no AppStream release $version"
-grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" || fail "AppStream launchable"
-for size in "${sizes[@]}"; do
-    png=$share/icons/hicolor/${size}x$size/apps/$id.png
-    # Width and height are the big-endian words at 16 and 20 of the PNG's header chunk.
-    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
-        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
-    [ "$w x $h" = "$size x $size" ] || fail "$png is $w x $h"
-done
+xmllint --noout "$package" || fail "xmllint: $package"
+if [ -n "$gui" ]; then
+    desktop=$share/applications/$id.desktop
+    metainfo=$share/metainfo/$id.metainfo.xml
+    out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] ||
+        fail "desktop-file-validate: $out"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
+    for xml in "$metainfo" "$share/icons/hicolor/scalable/apps/$id.svg"; do
+        xmllint --noout "$xml" || fail "xmllint: $xml"
+    done
+    grep -qx 'Exec=ardentide %F' "$desktop" || fail "the desktop entry does not open files with %F"
+    grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+    declared=$(grep -o '<mime-type type="[^"]*"' "$package" | cut -d'"' -f2 | sort)
+    listed=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | sort)
+    provided=$(grep -o '<mediatype>[^<]*' "$metainfo" | cut -d'>' -f2 | sort)
+    [ -n "$declared" ] && [ "$declared" = "$listed" ] && [ "$declared" = "$provided" ] ||
+        fail "types: package [$declared] desktop entry [$listed] AppStream [$provided]"
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "no AppStream release $version"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" ||
+        fail "AppStream launchable"
+    for size in "${sizes[@]}"; do
+        png=$share/icons/hicolor/${size}x$size/apps/$id.png
+        # Width and height are the big-endian words at 16 and 20 of the PNG's header chunk.
+        read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+            awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+        [ "$w x $h" = "$size x $size" ] || fail "$png is $w x $h"
+    done
+fi
 
 # ---- the file types ---------------------------------------------------------------------------
 xdg=$tmp/xdg
