@@ -100,6 +100,8 @@ int RunEditor(int argc, char* argv[]) {
     }
     QApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
+    // Desktops match the window to its menu entry and icon by the entry's name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     const StartOptions options = ReadCommandLine(QCoreApplication::arguments());
     // A text box lays out its empty text once as it is built, in the application's font, before
     // it takes the window's. Building the window under the window's own font spares loading a
