@@ -7,12 +7,12 @@
 namespace ardentide {
 
 std::string ClampToRange(std::string_view text, std::int32_t upperLimit) {
-    std::string result(text);
-    if (LenientNumber(result) > upperLimit)
-        result = DecimalText(upperLimit);
-    if (LenientNumber(result) < 0)
-        result = "0";
-    return result;
+    const double value = LenientNumber(text);
+    if (value > upperLimit) {
+        const std::string limit = DecimalText(upperLimit);
+        return LenientNumber(limit) < 0 ? std::string("0") : limit;
+    }
+    return value < 0 ? std::string("0") : std::string(text);
 }
 
 std::string TimeText(std::uint8_t value) {
