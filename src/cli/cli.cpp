@@ -5,6 +5,7 @@
 #include "history.h"
 #include "io/load_file.h"
 #include "io/save_file.h"
+#include "lang/language.h"
 #include "messages.h"
 #include "show_json.h"
 #include "show_text.h"
@@ -48,6 +49,30 @@ std::string TakeEntry(Args& args, std::string& entry) {
             return "--entry is given more than once";
         entry = std::move(value);
     }
+    return {};
+}
+
+// Takes "--lang CODE" or "--lang=CODE" out of args, wherever it stands: the language of the
+// messages (and of nothing else: the JSON and the values shown are the same in every language).
+// Returns what is wrong with it, or nothing.
+std::string TakeLanguage(Args& args, std::string& code) {
+    static constexpr std::string_view kOption = "--lang";
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it == kOption) {
+            if (it + 1 == args.end())
+                return "--lang needs a language code";
+            code = *(it + 1);
+            it = args.erase(it, it + 2);
+        } else if (it->rfind(std::string(kOption) + "=", 0) == 0) {
+            code = it->substr(kOption.size() + 1);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!code.empty() && !lang::IsLanguage(QString::fromStdString(code)))
+        return "unknown language \"" + code +
+               "\"; the languages are: " + lang::LanguageCodes().toStdString();
     return {};
 }
 
@@ -161,7 +186,13 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err) {
+    Args args = commandLine;
+    std::string language;
+    const std::string wrongLanguage = TakeLanguage(args, language);
+    lang::UseLanguage(lang::PickLanguage(QString::fromStdString(language)), false);
+    if (!wrongLanguage.empty())
+        return UsageError(err, wrongLanguage);
     if (args.empty())
         return UsageError(err, "missing command");
     if (std::find(args.begin(), args.end(), "--help") != args.end() || args.front() == "-h" ||
