@@ -5,112 +5,114 @@
     <name>QObject</name>
     <message>
         <source>Cannot load</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement impossible</translation>
     </message>
     <message>
         <source>Saved. Backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré. Sauvegarde : %1</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement impossible</translation>
     </message>
     <message>
         <source>File changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier modifié sur le disque</translation>
     </message>
     <message>
         <source>
 
-Save the window&apos;s values into it anyway, reload what the file now holds, or cancel?</source>
-        <translation type="unfinished"></translation>
+Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+        <translation>
+
+Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient maintenant le fichier, ou annuler ?</translation>
     </message>
     <message>
         <source>Save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Not a state of this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une sauvegarde de ce jeu ?</translation>
     </message>
     <message>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir quand même</translation>
     </message>
     <message>
         <source>Not stored as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas enregistré tel que saisi</translation>
     </message>
     <message>
         <source>The file was saved, but these values are not stored as they were typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été enregistré, mais ces valeurs ne sont pas enregistrées telles qu’elles ont été saisies :</translation>
     </message>
     <message>
         <source>Which state?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle sauvegarde ?</translation>
     </message>
     <message>
         <source>%1 holds several save states. Open which one (the newest first)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plusieurs sauvegardes d’état. Laquelle ouvrir (la plus récente d’abord) ?</translation>
     </message>
     <message>
         <source>Check the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le fichier</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>value %1 is not allowed for %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur %1 n’est pas permise pour %2 (%3)</translation>
     </message>
     <message>
         <source>a box holds one line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>une case contient une seule ligne de texte</translation>
     </message>
     <message>
         <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte %1 est trop long pour %2 (%3 caractères ; %4 au plus)</translation>
     </message>
     <message>
-        <source>a list index 0..%1 or an entry&apos;s exact label</source>
-        <translation type="unfinished"></translation>
+        <source>a list index 0..%1 or an entry's exact label</source>
+        <translation>un indice de liste 0..%1 ou le libellé exact d’une entrée</translation>
     </message>
     <message>
         <source>ON or OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ON ou OFF</translation>
     </message>
     <message>
         <source>0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ou 1</translation>
     </message>
     <message>
         <source>unsupported control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôle non pris en charge %1</translation>
     </message>
     <message>
         <source>--entry needs the name of a state in the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>--entry attend le nom d’une sauvegarde de l’archive</translation>
     </message>
     <message>
         <source>--entry is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--entry est donné plusieurs fois</translation>
     </message>
     <message>
         <source>--lang needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang attend un code de langue</translation>
     </message>
     <message>
-        <source>unknown language &quot;%1&quot;; the languages are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown language "%1"; the languages are: %2</source>
+        <translation>langue inconnue « %1 » ; les langues sont : %2</translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :</translation>
     </message>
     <message>
         <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
@@ -119,52 +121,88 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
       its selected index, -1 for none.
 set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
       or picked in the window, then File &gt; Save: the same backup in the folder
-      &quot;ardentide-backups&quot; beside FILE and the same all-or-nothing write. Every
+      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
       assignment is checked before the file is touched. Without assignments, set
       loads and saves. It writes only the values the assignments change, and warns,
       one line per control, of a text not stored as typed.
-backups  lists FILE&apos;s backups, newest first: path, time taken, size and how many
+backups  lists FILE's backups, newest first: path, time taken, size and how many
       controls differ from FILE now.
 restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
-      FILE&apos;s present content is kept as a backup first, so a restore is undone by
+      FILE's present content is kept as a backup first, so a restore is undone by
       another restore.
 diff  compares two states of any formats the editor reads: one line per control
-      whose value differs (name, A&apos;s value, B&apos;s value), and a count of the other
-      bytes of the work memory that differ. With --json: {&quot;controls&quot;: [{&quot;control&quot;,
-      &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
+      whose value differs (name, A's value, B's value), and a count of the other
+      bytes of the work memory that differ. With --json: {"controls": [{"control",
+      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show  affiche ce que montre la fenêtre de l’éditeur après Fichier &gt; Charger de FILE,
+      groupé comme la fenêtre (Général, Pers. 1 à Pers. 5). Avec --json : un objet
+      JSON dont les clés sont les noms de contrôles ci-dessous, plus imgSlot (les
+      cinq portraits) ; une liste donne son indice choisi, -1 pour aucun.
+set   fait Fichier &gt; Charger de FILE, puis chaque affectation dans l’ordre, comme si
+      elle était tapée, collée ou choisie dans la fenêtre, puis Fichier &gt; Enregistrer :
+      la même sauvegarde dans le dossier « ardentide-backups » à côté de FILE et la
+      même écriture tout ou rien. Chaque affectation est vérifiée avant de toucher
+      au fichier. Sans affectation, set charge et enregistre. Il n’écrit que les
+      valeurs que les affectations changent et signale, une ligne par contrôle, un
+      texte qui n’est pas enregistré tel que saisi.
+backups  liste les sauvegardes de FILE, la plus récente d’abord : chemin, date, taille
+      et nombre de contrôles qui diffèrent de FILE maintenant.
+restore  remet la sauvegarde la plus récente (ou BACKUP) à la place de FILE, tout ou
+      rien ; le contenu actuel de FILE est d’abord gardé en sauvegarde, si bien
+      qu’un autre restore annule un restore.
+diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur : une
+      ligne par contrôle dont la valeur diffère (nom, valeur de A, valeur de B), et
+      le nombre des autres octets de la mémoire de travail qui diffèrent. Avec
+      --json : {"controls": [{"control", "index" (tableaux de contrôles seulement),
+      "a", "b"}, ...], "otherBytes": N}.
+</translation>
     </message>
     <message>
         <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
-      --entry &quot;Quick/Slot 1.bst&quot;); set then rewrites that one and keeps the others.
+      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
       An archive of one state needs none; without it, an archive of several is not
       opened and its states are listed (exit status 2). For diff, --entry follows
       the file whose state it picks.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--entry NAME choisit la sauvegarde d’une archive qui en contient plusieurs (un .bsz de
+      bsnes : --entry "Quick/Slot 1.bst") ; set réécrit alors celle-ci et garde les
+      autres. Une archive d’une seule sauvegarde n’en a pas besoin ; sans lui, une
+      archive de plusieurs n’est pas ouverte et ses sauvegardes sont listées (code de
+      sortie 2). Pour diff, --entry suit le fichier dont il choisit la sauvegarde.
+</translation>
     </message>
     <message>
-        <source>--lang CODE speaks the language CODE (%1) instead of the system&apos;s. Only the
+        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
       messages change: control names, values, the JSON and the exit statuses
       are the same in every language.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--lang CODE parle la langue CODE (%1) au lieu de celle du système. Seuls les
+      messages changent : noms de contrôles, valeurs, JSON et codes de sortie
+      sont les mêmes dans toutes les langues.
+</translation>
     </message>
     <message>
         <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
 element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
 A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
 label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
 stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
 random item list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une affectation s’écrit NAME=VALUE pour un contrôle seul et NAME.INDEX=VALUE pour un
+élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau : de
+Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères ; puis
+elle garde sa plage (txtCON.1=300 donne 255). Une liste prend un indice ou le
+libellé exact d’une entrée (cboAge=1 ou cboAge=1-Past). Choisir un personnage
+affiche son portrait et son nom enregistré, sauf si le même appel règle txtName de
+cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au hasard.
+</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples :</translation>
     </message>
     <message>
         <source>Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or
@@ -173,737 +211,735 @@ allowed, text too long, missing arguments, no --entry or an unknown one for an
 archive of several states); 3 diff: the states differ. On any error the file is not
 written. Messages go to standard error, one line each.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de sortie : 0 succès (diff : identiques) ; 1 un fichier ne peut être chargé,
+enregistré ou restauré ; 2 erreur d’utilisation (commande ou contrôle inconnu,
+indice hors plage, valeur non permise, texte trop long, arguments manquants,
+--entry absent ou inconnu pour une archive de plusieurs sauvegardes) ; 3 diff :
+les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit. Les
+messages vont sur la sortie d’erreur, une ligne chacun.
+</translation>
     </message>
-</context>
-<context>
-    <name>ardentide::cli::Words</name>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>l’affectation %1 n’est ni NAME=VALUE ni NAME.INDEX=VALUE</translation>
     </message>
     <message>
         <source>unknown control %1 (see --help for the control names)</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôle inconnu %1 (voir --help pour les noms de contrôles)</translation>
     </message>
     <message>
         <source>%1 is a single control and takes no index (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un contrôle seul et ne prend pas d’indice (%2)</translation>
     </message>
     <message>
         <source>%1 is a control array and needs an index %2 (%1.INDEX=VALUE)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un tableau de contrôles et attend un indice %2 (%1.INDEX=VALUE)</translation>
     </message>
     <message>
         <source>index %1 of %2 is out of range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>l’indice %1 de %2 est hors de la plage %3</translation>
     </message>
     <message>
         <source>Pick one with --entry NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en une avec --entry NAME.</translation>
     </message>
     <message>
         <source>show: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>show : %1</translation>
     </message>
     <message>
-        <source>show: unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>show: unknown option "%1"</source>
+        <translation>show : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>show: missing FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>show : FILE manquant</translation>
     </message>
     <message>
         <source>show: takes one FILE, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>show : prend un seul FILE, pas %1</translation>
     </message>
     <message>
         <source>show %1: the output could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>show %1 : la sortie n’a pas pu être écrite.</translation>
     </message>
     <message>
         <source>set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>set : %1</translation>
     </message>
     <message>
         <source>set: missing FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>set : FILE manquant</translation>
     </message>
     <message>
-        <source>set: unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>set: unknown option "%1"</source>
+        <translation>set : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>set %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 : %2</translation>
     </message>
     <message>
         <source>Cannot save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1.</translation>
     </message>
     <message>
         <source>Saved %1; its previous content is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré ; son contenu précédent est dans %2.</translation>
     </message>
     <message>
         <source>missing command</source>
-        <translation type="unfinished"></translation>
+        <translation>commande manquante</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown command "%1"</source>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
-        <source>%1: unknown option &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>%1: unknown option "%2"</source>
+        <translation>%1 : option inconnue « %2 »</translation>
     </message>
     <message>
         <source>%1: takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : prend %2</translation>
     </message>
     <message>
         <source>Pick one with --entry NAME after the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en une avec --entry NAME après le fichier.</translation>
     </message>
     <message>
         <source>%1: --entry NAME follows the file whose state it picks, once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : --entry NAME suit, une seule fois, le fichier dont il choisit la sauvegarde</translation>
     </message>
     <message>
         <source>%1: takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : prend un seul FILE</translation>
     </message>
     <message>
         <source>%1: takes two files, A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : prend deux fichiers, A et B</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>1 control differs</source>
-        <translation type="unfinished"></translation>
+        <translation>1 contrôle diffère</translation>
     </message>
     <message>
         <source>%1 controls differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contrôles diffèrent</translation>
     </message>
     <message>
         <source>not readable as a save state</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible comme sauvegarde d’état</translation>
     </message>
     <message>
         <source>FILE and at most one BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE et au plus un BACKUP</translation>
     </message>
     <message>
         <source>Cannot restore %1: it has no backup. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer %1 : il n’a aucune sauvegarde. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Restored %1 from %2; the content it replaced is in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré depuis %2 ; le contenu remplacé est dans %3.</translation>
     </message>
     <message>
         <source>other bytes of the work memory that differ: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>autres octets de la mémoire de travail qui diffèrent : %1</translation>
     </message>
     <message>
         <source>diff: the output could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>diff : la sortie n’a pas pu être écrite.</translation>
     </message>
     <message>
-        <source>%1; run &quot;ardentide-cli --help&quot; for the usage</source>
-        <translation type="unfinished"></translation>
+        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <translation>%1 ; lancez « ardentide-cli --help » pour l’utilisation</translation>
     </message>
     <message>
         <source>Portrait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait :</translation>
     </message>
     <message>
         <source>General: Time: (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Temps : (heures)</translation>
     </message>
     <message>
         <source>General: Time: (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Temps : (minutes)</translation>
     </message>
     <message>
         <source>General: Money:</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Argent :</translation>
     </message>
     <message>
         <source>General: Food:</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Vivres :</translation>
     </message>
     <message>
         <source>General: Time/Age:</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Époque :</translation>
     </message>
     <message>
         <source>General: Battles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Combats :</translation>
     </message>
     <message>
         <source>General: Have All Treasures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Général : Tous les trésors :</translation>
     </message>
     <message>
         <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétences : 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
     </message>
     <message>
         <source>In Battle: Enemy #(N+1) HP: left box</source>
-        <translation type="unfinished"></translation>
+        <translation>En combat : PV ennemi (N+1) : case de gauche</translation>
     </message>
     <message>
         <source>In Battle: Enemy #(N+1) HP: right box</source>
-        <translation type="unfinished"></translation>
+        <translation>En combat : PV ennemi (N+1) : case de droite</translation>
     </message>
     <message>
         <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets : 0 garder, 1 tous, 2 au hasard, 3 vider</translation>
     </message>
     <message>
         <source>Chr#(N+1): Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : Personnage :</translation>
     </message>
     <message>
         <source>Chr#(N+1): Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : Niveau :</translation>
     </message>
     <message>
         <source>Chr#(N+1): Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : Nom :</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: left box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : PV : case de gauche</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: right box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : PV : case de droite</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: left box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : PT : case de gauche</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: right box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : PT : case de droite</translation>
     </message>
     <message>
         <source>Chr#(N+1): ATK:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : ATQ :</translation>
     </message>
     <message>
         <source>Chr#(N+1): LUC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : CHA :</translation>
     </message>
     <message>
         <source>Chr#(N+1): AGL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : AGI :</translation>
     </message>
     <message>
         <source>Chr#(N+1): CON:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : CON :</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACY:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : PRÉ :</translation>
     </message>
     <message>
         <source>Chr#(N+1): Exp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : Exp. :</translation>
     </message>
     <message>
         <source>Chr#(N+1): WEAP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : ARME :</translation>
     </message>
     <message>
         <source>Chr#(N+1): BODY:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : CORPS :</translation>
     </message>
     <message>
         <source>Chr#(N+1): SHLD:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : BOUC. :</translation>
     </message>
     <message>
         <source>Chr#(N+1): HEAD:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : TÊTE :</translation>
     </message>
     <message>
         <source>Chr#(N+1): HAND:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : MAIN :</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : ACC1 :</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers. (N+1) : ACC2 :</translation>
     </message>
     <message>
         <source>text (%1 chars), kept in 0..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>texte (%1 car.), gardé dans 0..%2</translation>
     </message>
     <message>
         <source>text (%1 chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>texte (%1 car.)</translation>
     </message>
     <message>
         <source>0..%1 or label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ON or OFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0..%1 ou libellé</translation>
     </message>
     <message>
         <source>Controls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles :</translation>
     </message>
     <message>
         <source>List labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellés des listes :</translation>
     </message>
     <message>
-        <source>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) to &quot;255-Steak&quot; (255), then the second bank,
-                 &quot;0-Chicken&quot; (256) to &quot;63-Sorcerer&apos;s Ring&quot; (319)
+        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
+                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  cboWEAP..ACC2  "0-Nothing" (0) à "255-Steak" (255), puis la seconde banque,
+                 "0-Chicken" (256) à "63-Sorcerer's Ring" (319)
+</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
     <message>
         <source>About Ardentide Save State Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l’éditeur de sauvegardes Ardentide</translation>
     </message>
     <message>
         <source>Important things:</source>
-        <translation type="unfinished"></translation>
+        <translation>À savoir :</translation>
     </message>
     <message>
         <source>- Works with the English fan translation patch (100% translated) of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fonctionne avec le patch de traduction anglaise amateur (traduit à 100 %) du jeu.</translation>
     </message>
     <message>
         <source>- Reads the save states of:</source>
-        <translation type="unfinished"></translation>
+        <translation>- Lit les sauvegardes d’état de :</translation>
     </message>
     <message>
         <source>Programmed by: the Ardentide editor contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation : les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>Offsets by: the Ardentide editor contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses : les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>Bugtester: the Ardentide editor contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests : les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>For more details, take a look at the Readme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour plus de détails, voyez le fichier Readme.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::BackupDialog</name>
     <message>
         <source>1 control</source>
-        <translation type="unfinished"></translation>
+        <translation>1 contrôle</translation>
     </message>
     <message>
         <source>%1 controls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contrôles</translation>
     </message>
     <message>
         <source>Other bytes of the work memory that differ: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres octets de la mémoire de travail qui diffèrent : %1</translation>
     </message>
     <message>
         <source>Restore Backup - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde – %1</translation>
     </message>
     <message>
-        <source>Backups of %1, newest first. Restoring one keeps the file&apos;s present content as a backup too, so it can be undone.</source>
-        <translation type="unfinished"></translation>
+        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <translation>Sauvegardes de %1, la plus récente d’abord. Restaurer garde aussi le contenu actuel du fichier en sauvegarde, pour pouvoir revenir en arrière.</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise le</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Differs from the file in</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffère du fichier en</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>not readable as a save state</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible comme sauvegarde d’état</translation>
     </message>
     <message>
         <source>The backup holds what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde contient ce que contient le fichier maintenant.</translation>
     </message>
     <message>
         <source>This file now -&gt; the backup:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier maintenant -&gt; la sauvegarde :
+</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a pas encore de sauvegarde : une est gardée à chaque enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
         <source>WEAP:</source>
-        <translation type="unfinished"></translation>
+        <translation>ARME :</translation>
     </message>
     <message>
         <source>BODY:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORPS :</translation>
     </message>
     <message>
         <source>SHLD:</source>
-        <translation type="unfinished"></translation>
+        <translation>BOUC. :</translation>
     </message>
     <message>
         <source>HEAD:</source>
-        <translation type="unfinished"></translation>
+        <translation>TÊTE :</translation>
     </message>
     <message>
         <source>HAND:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN :</translation>
     </message>
     <message>
         <source>ACC1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC1 :</translation>
     </message>
     <message>
         <source>ACC2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC2 :</translation>
     </message>
     <message>
         <source>Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage :</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV :</translation>
     </message>
     <message>
         <source>TP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PT :</translation>
     </message>
     <message>
         <source>ATK:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATQ :</translation>
     </message>
     <message>
         <source>LUC:</source>
-        <translation type="unfinished"></translation>
+        <translation>CHA :</translation>
     </message>
     <message>
         <source>AGL:</source>
-        <translation type="unfinished"></translation>
+        <translation>AGI :</translation>
     </message>
     <message>
         <source>CON:</source>
-        <translation type="unfinished"></translation>
+        <translation>CON :</translation>
     </message>
     <message>
         <source>ACY:</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉ :</translation>
     </message>
     <message>
         <source>Exp.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp. :</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::CompareDialog</name>
     <message>
         <source>Compare With - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec – %1</translation>
     </message>
     <message>
         <source>%1 and %2 hold the same values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 contiennent les mêmes valeurs.</translation>
     </message>
     <message>
         <source>Controls that differ: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles qui diffèrent : %1.</translation>
     </message>
     <message>
         <source>Other bytes of the work memory that differ: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres octets de la mémoire de travail qui diffèrent : %1.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message>
         <source>This file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier</translation>
     </message>
     <message>
         <source>Other file</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fichier</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>(takes effect at the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prend effet au prochain démarrage)</translation>
     </message>
     <message>
         <source>Language: %1, from the next start on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue : %1, dès le prochain démarrage.</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une &amp;sauvegarde...</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;parer avec...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>The file has changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé sur le disque.</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;charger</translation>
     </message>
     <message>
         <source>Cannot restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration impossible</translation>
     </message>
     <message>
         <source>Restored. Backup of the replaced content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauré. Sauvegarde du contenu remplacé : %1</translation>
     </message>
     <message>
         <source>Cannot compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison impossible</translation>
     </message>
     <message>
         <source>Press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F1</translation>
     </message>
     <message>
         <source>Please press F1 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez plutôt sur F1.</translation>
     </message>
     <message>
         <source>Chr#%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pers.%1</translation>
     </message>
     <message>
         <source>Ardentide Save State Editor v1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de sauvegardes Ardentide v1.1</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>Money:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent :</translation>
     </message>
     <message>
         <source>Food:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivres :</translation>
     </message>
     <message>
         <source>Time/Age:</source>
-        <translation type="unfinished"></translation>
+        <translation>Époque :</translation>
     </message>
     <message>
         <source>Battles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats :</translation>
     </message>
     <message>
         <source>Have All Treasures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les trésors :</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétences complètes</translation>
     </message>
     <message>
         <source>All Skills for Cless</source>
-        <translation type="unfinished"></translation>
+        <translation>Techniques de Cless</translation>
     </message>
     <message>
         <source>All Mana for Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Magie de Mint</translation>
     </message>
     <message>
         <source>All Summons for Klarth</source>
-        <translation type="unfinished"></translation>
+        <translation>Invocations de Klarth</translation>
     </message>
     <message>
         <source>All Spells for Arche</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorts d’Arche</translation>
     </message>
     <message>
         <source>In Battle</source>
-        <translation type="unfinished"></translation>
+        <translation>En combat</translation>
     </message>
     <message>
         <source>Enemy #%1 HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV ennemi %1 :</translation>
     </message>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Keep it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser tel quel</translation>
     </message>
     <message>
         <source>Have Every Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les objets</translation>
     </message>
     <message>
         <source>Create Random List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste au hasard</translation>
     </message>
     <message>
         <source>Clear the entire List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider toute la liste</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::HelpWindow</name>
     <message>
         <source>Ardentide Save State Editor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de l’éditeur de sauvegardes Ardentide</translation>
     </message>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette aide n’est pas encore traduite ; elle suit en anglais.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les valeurs d’une partie en cours dans une sauvegarde d’état d’émulateur d’Ardentide.</translation>
     </message>
     <message>
         <source>Save state to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde d’état à ouvrir au démarrage.</translation>
     </message>
     <message>
-        <source>Speak this language instead of the system&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Speak this language instead of the system's: %1.</source>
+        <translation>Parler cette langue au lieu de celle du système : %1.</translation>
     </message>
     <message>
-        <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown language "%1"; the languages are: %2.</source>
+        <translation>Langue inconnue « %1 » ; les langues sont : %2.</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 namespace ardentide::cli {
 
 class Words {
-    Q_DECLARE_TR_FUNCTIONS(ardentide::cli::Words)
+    Q_DECLARE_TR_FUNCTIONS(Words)
 };
 
 inline QString Q(std::string_view text) {

@@ -12,6 +12,7 @@ namespace {
 // The catalogues stay loaded as long as the application runs; Qt keeps only pointers to them.
 struct Loaded {
     std::unique_ptr<QTranslator> own, qtBase;
+    QString code = QStringLiteral("en");
 };
 
 Loaded& Catalogues() {
@@ -65,13 +66,20 @@ bool UseLanguage(const QString& code, bool qtBase) {
     Loaded& loaded = Catalogues();
     Unload(loaded.own);
     Unload(loaded.qtBase);
+    loaded.code = QStringLiteral("en");
     if (code == QLatin1String("en") || !IsLanguage(code))
         return code == QLatin1String("en");
     loaded.own = Load(QStringLiteral("ardentide_") + code, QStringLiteral(":/i18n"));
     if (qtBase)
         loaded.qtBase = Load(QStringLiteral("qtbase_") + code,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded.own)
+        loaded.code = code;
     return loaded.own != nullptr;
+}
+
+QString CurrentLanguage() {
+    return Catalogues().code;
 }
 
 } // namespace ardentide::lang

@@ -40,4 +40,7 @@ QString PickLanguage(const QString& asked, const QLocale& system = QLocale::syst
 // Returns whether the program's catalogue was found (always true for English).
 bool UseLanguage(const QString& code, bool qtBase);
 
+// The code of the language in use: "en" until UseLanguage loads another.
+QString CurrentLanguage();
+
 } // namespace ardentide::lang
