@@ -4,6 +4,8 @@
 #include "io/load_file.h"
 #include "io/opened_state.h"
 #include "io/save_file.h"
+#include "io/sources/live_source.h"
+#include "io/sources/retroarch_commands.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 
@@ -188,6 +190,90 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     if (std::string broken = CheckForm(reloaded, again); !broken.empty())
         return "after the save: " + broken;
     return {};
+}
+
+} // namespace ardentide::fuzz
+
+namespace ardentide::fuzz {
+namespace {
+
+bool IsPrintable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'f')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string WithoutNewline(std::string text) {
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string CheckReply(std::span<const std::uint8_t> input) {
+    constexpr std::size_t kHeader = 5;
+    if (input.size() < kHeader)
+        return {};
+    const unsigned kind = input[0] % 4;
+    const auto address = static_cast<std::uint32_t>(
+        live::kWorkMemoryAddress + ((input[1] << 8 | input[2]) % layout::kWorkMemorySize));
+    const std::size_t count = 1 + (input[3] << 8 | input[4]) % live::kMostBytesPerRead;
+    const std::string reply(input.begin() + kHeader, input.end());
+
+    switch (kind) {
+    case 0: {
+        const live::ReadReply read = live::ParseReadReply(reply, address, count);
+        if (!IsPrintable(read.reason))
+            return "a read's reason holds unprintable characters";
+        if (read.answer != live::Answer::Data)
+            return read.bytes.empty() ? "" : "bytes kept from a reply that is no answer";
+        if (read.bytes.size() != count)
+            return "a read gave " + std::to_string(read.bytes.size()) + " bytes, not " +
+                   std::to_string(count);
+        // The one answer: the echo and the bytes as RetroArch writes them.
+        std::string expected = Upper("READ_CORE_MEMORY " + live::AddressText(address));
+        for (const std::uint8_t b : read.bytes)
+            expected += " " + live::AddressText(b >> 4) + live::AddressText(b & 0xF);
+        if (Upper(WithoutNewline(reply)) != Upper(expected))
+            return "a read took as data a reply that is not its answer";
+        return {};
+    }
+    case 1: {
+        const live::WriteReply write = live::ParseWriteReply(reply, address, count);
+        if (!IsPrintable(write.reason))
+            return "a write's reason holds unprintable characters";
+        if (write.answer == live::Answer::Data &&
+            Upper(WithoutNewline(reply)) !=
+                Upper("WRITE_CORE_MEMORY " + live::AddressText(address) + " " +
+                      std::to_string(count)))
+            return "a write took as done a reply that is not its answer";
+        return {};
+    }
+    case 2: {
+        const live::StatusReply status = live::ParseStatusReply(reply);
+        if (!IsPrintable(status.system) || !IsPrintable(status.content) ||
+            !IsPrintable(status.error))
+            return "a status gave unprintable text";
+        return {};
+    }
+    default: {
+        std::string why;
+        const auto parsed = live::ParseLiveSource(reply, why);
+        if (!parsed)
+            return why.empty() ? "an address refused without a reason" : "";
+        if (parsed->host.empty() || parsed->port == 0)
+            return "an address without host or port was accepted";
+        if (parsed->host.find_first_of("/@ \\?#") != std::string::npos)
+            return "a host with \"" + parsed->host + "\" was accepted";
+        return {};
+    }
+    }
 }
 
 } // namespace ardentide::fuzz

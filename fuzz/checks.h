@@ -17,4 +17,10 @@ std::string CheckLoad(std::span<const std::uint8_t> input);
 // no byte outside the fields a save writes changes, and the saved state loads as above.
 std::string CheckEditRoundTrip(std::span<const std::uint8_t> input);
 
+// RetroArch's replies and the addresses of running games: the first byte picks the parser, the
+// next two the offset asked in the work memory, the next two the count asked, the rest is the
+// reply. A reply is taken as data only when it is exactly the answer RetroArch would give, and
+// every text taken from a reply is printable.
+std::string CheckReply(std::span<const std::uint8_t> input);
+
 } // namespace ardentide::fuzz

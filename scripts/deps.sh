@@ -12,11 +12,20 @@ ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev 
 # no session bus runs.
 ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
     libretro-bsnes-mercury-accuracy libretro-bsnes-mercury-balanced libretro-core-info)
+# The install test checks the installed files with the desktop's own tools (the file types
+# through GIO's gio), and the man pages' test renders them with groff.
+ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd
+    libglib2.0-bin groff-base)
 
-# ardentide_install_packages [test]: the build's packages, and with "test" the tests' too.
+# scripts/package: CPack reads the programs' libraries with dpkg-shlibdeps and finds them by file.
+ARDENTIDE_PACKAGING_PACKAGES=(dpkg-dev file)
+
+# ardentide_install_packages [test|package]: the build's packages, and the tests' or the
+# packaging's too.
 ardentide_install_packages() {
     local wanted=("${ARDENTIDE_PACKAGES[@]}")
     [ "${1:-}" = "test" ] && wanted+=("${ARDENTIDE_TEST_PACKAGES[@]}")
+    [ "${1:-}" = "package" ] && wanted+=("${ARDENTIDE_PACKAGING_PACKAGES[@]}")
     local missing=()
     local p
     for p in "${wanted[@]}"; do

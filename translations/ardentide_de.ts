@@ -63,6 +63,18 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <source>Check the file</source>
         <translation>Datei prüfen</translation>
     </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Gespeichert. Es war nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>Sicherung &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Wiederherstellen nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -204,21 +216,6 @@ Gegenstandsliste aus.
     <message>
         <source>Examples:</source>
         <translation>Beispiele:</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or
-restored; 2 usage error (unknown command or control, index out of range, value not
-allowed, text too long, missing arguments, no --entry or an unknown one for an
-archive of several states); 3 diff: the states differ. On any error the file is not
-written. Messages go to standard error, one line each.
-</source>
-        <translation>Exit-Status: 0 Erfolg (diff: gleich); 1 eine Datei kann nicht geladen, gespeichert
-oder wiederhergestellt werden; 2 Aufruffehler (unbekannter Befehl oder unbekanntes
-Steuerelement, Index außerhalb des Bereichs, Wert nicht erlaubt, Text zu lang,
-fehlende Argumente, kein oder ein unbekanntes --entry bei einem Archiv mit mehreren
-Spielständen); 3 diff: die Spielstände unterscheiden sich. Bei jedem Fehler wird die
-Datei nicht geschrieben. Meldungen gehen auf die Standardfehlerausgabe, je eine Zeile.
-</translation>
     </message>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
@@ -516,6 +513,39 @@ Datei nicht geschrieben. Meldungen gehen auf die Standardfehlerausgabe, je eine 
                  "0-Chicken" (256) bis "63-Sorcerer's Ring" (319)
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE kann auch ein in RetroArch laufendes Spiel sein: retroarch://HOST[:PORT] (Port
+      55355, wenn nicht anders angegeben; network_cmd_enable von RetroArch muss an
+      sein). show liest seinen Arbeitsspeicher, während das Spiel kurz pausiert; set
+      pausiert es, sichert seinen Speicher in $XDG_DATA_HOME/ardentide/live-backups,
+      schreibt nur die Bytes, die sich ändern, liest sie zur Kontrolle zurück und setzt
+      es fort. backups listet diese Sicherungen auf, und restore schreibt eine zurück
+      in das laufende Spiel gleichen Namens.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Exit-Status: 0 Erfolg (diff: gleich); 1 eine Datei (oder ein laufendes Spiel) kann
+nicht geladen, gespeichert oder wiederhergestellt werden; 2 Aufruffehler (unbekannter
+Befehl oder unbekanntes Steuerelement, Index außerhalb des Bereichs, Wert nicht
+erlaubt, Text zu lang, fehlende Argumente, kein oder ein unbekanntes --entry bei einem
+Archiv mit mehreren Spielständen); 3 diff: die Spielstände unterscheiden sich. Bei
+jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
+Standardfehlerausgabe, je eine Zeile.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -724,6 +754,29 @@ Datei nicht geschrieben. Meldungen gehen auf die Standardfehlerausgabe, je eine 
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Mit RetroArch verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch muss das Spiel mit eingeschalteten Netzwerkbefehlen ausführen: in retroarch.cfg network_cmd_enable = "true" (Port: network_cmd_port, 55355, wenn nicht geändert). Ein Speichern pausiert das Spiel kurz, sichert seinen Speicher und prüft jedes geschriebene Byte.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -832,6 +885,10 @@ Datei nicht geschrieben. Meldungen gehen auf die Standardfehlerausgabe, je eine 
     <message>
         <source>Ardentide Save State Editor v1.1</source>
         <translation>Ardentide-Spielstandeditor v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Mit RetroArch ver&amp;binden...</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,18 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <source>Check the file</source>
         <translation>Revise el archivo</translation>
     </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Guardado. No hacía falta escribir nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>&amp;Restaurar copia</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>No se puede restaurar</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -203,21 +215,6 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
     <message>
         <source>Examples:</source>
         <translation>Ejemplos:</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or
-restored; 2 usage error (unknown command or control, index out of range, value not
-allowed, text too long, missing arguments, no --entry or an unknown one for an
-archive of several states); 3 diff: the states differ. On any error the file is not
-written. Messages go to standard error, one line each.
-</source>
-        <translation>Códigos de salida: 0 éxito (diff: iguales); 1 no se puede cargar, guardar o
-restaurar un archivo; 2 error de uso (orden o control desconocido, índice fuera de
-rango, valor no permitido, texto demasiado largo, faltan argumentos, falta --entry
-o es desconocido en un archivo con varios estados); 3 diff: los estados difieren.
-Ante cualquier error no se escribe el archivo. Los mensajes van a la salida de
-errores, uno por línea.
-</translation>
     </message>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
@@ -515,6 +512,37 @@ errores, uno por línea.
                  "0-Chicken" (256) a "63-Sorcerer's Ring" (319)
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE también puede ser un juego en marcha en RetroArch: retroarch://HOST[:PORT]
+      (puerto 55355 por defecto; network_cmd_enable de RetroArch debe estar activo).
+      show lee su memoria de trabajo mientras el juego se pausa un momento; set lo
+      pausa, guarda su memoria como copia en $XDG_DATA_HOME/ardentide/live-backups,
+      escribe solo los bytes que cambian, los vuelve a leer y lo reanuda. backups
+      lista esas copias y restore devuelve una al juego en marcha del mismo nombre.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Códigos de salida: 0 éxito (diff: iguales); 1 no se puede cargar, guardar o
+restaurar un archivo (o un juego en marcha); 2 error de uso (orden o control
+desconocido, índice fuera de rango, valor no permitido, texto demasiado largo,
+faltan argumentos, falta --entry o es desconocido en un archivo con varios estados);
+3 diff: los estados difieren. Ante cualquier error no se escribe el archivo. Los
+mensajes van a la salida de errores, uno por línea.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -723,6 +751,29 @@ errores, uno por línea.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Conectar con RetroArch</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch debe ejecutar el juego con sus órdenes de red activadas: en retroarch.cfg, network_cmd_enable = "true" (puerto: network_cmd_port, 55355 si no se cambió). Al guardar, el juego se pausa un momento, se hace una copia de su memoria y se comprueba cada byte escrito.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -831,6 +882,10 @@ errores, uno por línea.
     <message>
         <source>Ardentide Save State Editor v1.1</source>
         <translation>Editor de partidas de Ardentide v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Co&amp;nectar con RetroArch...</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,18 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <source>Check the file</source>
         <translation>Vérifiez le fichier</translation>
     </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Enregistré. Rien n’était à écrire.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>&amp;Restaurer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Restauration impossible</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -203,21 +215,6 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     <message>
         <source>Examples:</source>
         <translation>Exemples :</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or
-restored; 2 usage error (unknown command or control, index out of range, value not
-allowed, text too long, missing arguments, no --entry or an unknown one for an
-archive of several states); 3 diff: the states differ. On any error the file is not
-written. Messages go to standard error, one line each.
-</source>
-        <translation>Codes de sortie : 0 succès (diff : identiques) ; 1 un fichier ne peut être chargé,
-enregistré ou restauré ; 2 erreur d’utilisation (commande ou contrôle inconnu,
-indice hors plage, valeur non permise, texte trop long, arguments manquants,
---entry absent ou inconnu pour une archive de plusieurs sauvegardes) ; 3 diff :
-les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit. Les
-messages vont sur la sortie d’erreur, une ligne chacun.
-</translation>
     </message>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
@@ -515,6 +512,37 @@ messages vont sur la sortie d’erreur, une ligne chacun.
                  "0-Chicken" (256) à "63-Sorcerer's Ring" (319)
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE peut aussi être un jeu lancé dans RetroArch : retroarch://HOST[:PORT] (port
+      55355 par défaut ; network_cmd_enable de RetroArch doit être activé). show lit
+      sa mémoire de travail pendant une courte pause du jeu ; set le met en pause,
+      garde sa mémoire en sauvegarde dans $XDG_DATA_HOME/ardentide/live-backups,
+      n’écrit que les octets qui changent, les relit et reprend le jeu. backups liste
+      ces sauvegardes et restore en remet une dans le jeu en cours du même nom.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Codes de sortie : 0 succès (diff : identiques) ; 1 un fichier (ou un jeu en cours)
+ne peut être chargé, enregistré ou restauré ; 2 erreur d’utilisation (commande ou
+contrôle inconnu, indice hors plage, valeur non permise, texte trop long, arguments
+manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes) ;
+3 diff : les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
+Les messages vont sur la sortie d’erreur, une ligne chacun.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -723,6 +751,29 @@ messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Se connecter à RetroArch</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch doit faire tourner le jeu avec ses commandes réseau activées : dans retroarch.cfg, network_cmd_enable = "true" (port : network_cmd_port, 55355 sauf changement). Un enregistrement met le jeu en pause un instant, garde une sauvegarde de sa mémoire et vérifie chaque octet écrit.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -831,6 +882,10 @@ messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>Ardentide Save State Editor v1.1</source>
         <translation>Éditeur de sauvegardes Ardentide v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Se co&amp;nnecter à RetroArch...</translation>
     </message>
 </context>
 <context>

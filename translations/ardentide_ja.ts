@@ -63,6 +63,18 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <source>Check the file</source>
         <translation>ファイルを確認してください</translation>
     </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>保存しました。書き込む必要のある変更はありませんでした。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>バックアップから復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>復元できません</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -201,20 +213,6 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
     <message>
         <source>Examples:</source>
         <translation>例:</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or
-restored; 2 usage error (unknown command or control, index out of range, value not
-allowed, text too long, missing arguments, no --entry or an unknown one for an
-archive of several states); 3 diff: the states differ. On any error the file is not
-written. Messages go to standard error, one line each.
-</source>
-        <translation>終了ステータス: 0 成功（diff: 同じ）、1 ファイルを読み込み・保存・復元できない、
-2 使い方の誤り（不明なコマンドやコントロール、範囲外の番号、使えない値、長すぎる
-テキスト、引数の不足、複数ステートのアーカイブで --entry がないか不明）、
-3 diff: ステートが異なる。エラーのときはファイルを書き込みません。メッセージは
-標準エラー出力に 1 行ずつ出ます。
-</translation>
     </message>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
@@ -512,6 +510,37 @@ written. Messages go to standard error, one line each.
                  "0-Chicken" (256) ～ "63-Sorcerer's Ring" (319)
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE には RetroArch で実行中のゲームも指定できます: retroarch://HOST[:PORT]
+      （ポートは既定で 55355。RetroArch の network_cmd_enable をオンにしておく
+      必要があります）。show はゲームを一瞬一時停止してワークメモリを読みます。
+      set はゲームを一時停止し、メモリを $XDG_DATA_HOME/ardentide/live-backups に
+      バックアップし、変わるバイトだけを書き込んで読み返し、ゲームを再開します。
+      backups はそのバックアップを一覧し、restore は同じ名前の実行中のゲームに
+      1 つを書き戻します。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>終了ステータス: 0 成功（diff: 同じ）、1 ファイル（または実行中のゲーム）を
+読み込み・保存・復元できない、2 使い方の誤り（不明なコマンドやコントロール、範囲外
+の番号、使えない値、長すぎるテキスト、引数の不足、複数ステートのアーカイブで
+--entry がないか不明）、3 diff: ステートが異なる。エラーのときはファイルを書き込み
+ません。メッセージは標準エラー出力に 1 行ずつ出ます。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -720,6 +749,29 @@ written. Messages go to standard error, one line each.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>RetroArch に接続</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>ホスト(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch でネットワークコマンドを有効にしてゲームを実行する必要があります: retroarch.cfg で network_cmd_enable = "true"（ポート: network_cmd_port、変更していなければ 55355）。保存のときはゲームを一瞬一時停止し、メモリをバックアップして、書き込んだバイトをすべて確認します。</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -828,6 +880,10 @@ written. Messages go to standard error, one line each.
     <message>
         <source>Ardentide Save State Editor v1.1</source>
         <translation>Ardentide セーブステートエディター v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>RetroArch に接続(&amp;N)...</translation>
     </message>
 </context>
 <context>

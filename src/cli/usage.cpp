@@ -21,14 +21,10 @@ const std::map<std::string_view, const char*> kWhere{
     {"cboAge", QT_TRANSLATE_NOOP("Words", "General: Time/Age:")},
     {"txtBattles", QT_TRANSLATE_NOOP("Words", "General: Battles:")},
     {"cmdTres", QT_TRANSLATE_NOOP("Words", "General: Have All Treasures:")},
-    {"chkSkills",
-     QT_TRANSLATE_NOOP("Words", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche")},
-    {"txtEnemyHPL",
-     QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: left box")},
-    {"txtEnemyHPR",
-     QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: right box")},
-    {"optItem",
-     QT_TRANSLATE_NOOP("Words", "Item Editor: 0 keep, 1 all, 2 random, 3 clear")},
+    {"chkSkills", QT_TRANSLATE_NOOP("Words", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche")},
+    {"txtEnemyHPL", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: left box")},
+    {"txtEnemyHPR", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: right box")},
+    {"optItem", QT_TRANSLATE_NOOP("Words", "Item Editor: 0 keep, 1 all, 2 random, 3 clear")},
     {"cboCharacter", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Character:")},
     {"txtLevel", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Level:")},
     {"txtName", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Name:")},
@@ -148,6 +144,13 @@ std::string UsageText() {
             "      An archive of one state needs none; without it, an archive of several is not\n"
             "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
             "      the file whose state it picks.\n"),
+        Words::tr(
+            "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
+            "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"
+            "      memory while the game is paused for a moment; set pauses it, keeps its memory\n"
+            "      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes\n"
+            "      that change, reads them back, and resumes it. backups lists those backups and\n"
+            "      restore puts one back into the running game of the same name.\n"),
         Words::tr("--lang CODE speaks the language CODE (%1) instead of the system's. Only the\n"
                   "      messages change: control names, values, the JSON and the exit statuses\n"
                   "      are the same in every language.\n")
@@ -172,16 +175,15 @@ std::string UsageText() {
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"
            "  ardentide-cli diff ardentide-backups/game.zst.2026-12-12_20-51-07.bak game.zst\n"
            "  ardentide-cli restore game.zst\n"
+           "  ardentide-cli set retroarch://127.0.0.1:55355 txtMoney=5000\n"
            "  ardentide-cli --lang de show game.zst\n"
            "\n"
         << Utf8(Words::tr(
-               "Exit status: 0 success (diff: the same); 1 a file cannot be loaded, saved or\n"
-               "restored; 2 usage error (unknown command or control, index out of range, value "
-               "not\n"
-               "allowed, text too long, missing arguments, no --entry or an unknown one for an\n"
-               "archive of several states); 3 diff: the states differ. On any error the file is "
-               "not\n"
-               "written. Messages go to standard error, one line each.\n"));
+               "Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be\n"
+               "loaded, saved or restored; 2 usage error (unknown command or control, index out\n"
+               "of range, value not allowed, text too long, missing arguments, no --entry or an\n"
+               "unknown one for an archive of several states); 3 diff: the states differ. On any\n"
+               "error the file is not written. Messages go to standard error, one line each.\n"));
     return out.str();
 }
 

@@ -1,7 +1,10 @@
 #include "backups.h"
 
+#include "sources/live_source.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <tuple>
@@ -16,6 +19,8 @@ namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
 constexpr unsigned kBackupMode = 0644;
+// A game's memory may hold what the player typed: readable by the player alone.
+constexpr unsigned kLiveBackupMode = 0600;
 
 // "2026-12-12_20-51-07"
 std::string Stamp(std::chrono::system_clock::time_point now) {
@@ -33,17 +38,23 @@ struct Backup {
     int sequence; // 1 for the first backup of a second, 2 and on for the next ones
 };
 
-// Backups of one file: "<file>.<stamp>.bak" and "<file>.<stamp>_<n>.bak".
+// Backups named "<name>.<stamp>.bak" and "<name>.<stamp>_<n>.bak": of one file (the name is
+// the file's), or, with name empty, of anything (the live backups of every game).
 std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileName) {
     std::vector<Backup> found;
-    const std::string prefix = fileName + ".";
+    const std::string suffix = kBackupSuffix;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() + 4 || name.rfind(prefix, 0) != 0 ||
-            !name.ends_with(kBackupSuffix))
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(suffix))
             continue;
-        std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const std::string base = name.substr(0, name.size() - suffix.size());
+        const auto dot = base.rfind('.');
+        if (dot == std::string::npos || dot == 0 ||
+            (!fileName.empty() && base.compare(0, dot, fileName) != 0) ||
+            (!fileName.empty() && dot != fileName.size()))
+            continue;
+        std::string stamp = base.substr(dot + 1);
         int sequence = 1;
         const auto underscore = stamp.rfind('_');
         constexpr std::size_t kStampLength = 19;
@@ -61,24 +72,15 @@ std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileNam
     return found;
 }
 
-} // namespace
-
-void PruneBackups(const std::string& path, int keep) {
-    const fs::path file(ResolvedPath(path));
-    const fs::path folder = file.parent_path() / kBackupFolderName;
-    const std::vector<Backup> backups = BackupsOf(folder, file.filename().string());
+void PruneIn(const fs::path& folder, const std::string& fileName, int keep) {
+    const std::vector<Backup> backups = BackupsOf(folder, fileName);
     const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
     std::error_code ec;
     for (std::ptrdiff_t i = 0; i < excess; ++i)
         fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
 }
 
-std::vector<BackupInfo> ListBackups(const std::string& path) {
-    const fs::path file(ResolvedPath(path));
-    // Named from the path as given, so that a relative path gives relative backup paths.
-    const fs::path folder = fs::path(path).parent_path() / kBackupFolderName;
-    std::vector<Backup> backups =
-        BackupsOf(file.parent_path() / kBackupFolderName, file.filename().string());
+std::vector<BackupInfo> Listed(const fs::path& folderAsGiven, const std::vector<Backup>& backups) {
     std::vector<BackupInfo> listed;
     for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
         std::error_code ec;
@@ -87,9 +89,90 @@ std::vector<BackupInfo> ListBackups(const std::string& path) {
         constexpr std::size_t kTimeStart = 11;
         taken[kTimeStart - 1] = ' ';
         std::replace(taken.begin() + kTimeStart, taken.end(), '-', ':');
-        listed.push_back({(folder / it->path.filename()).string(), taken, ec ? 0 : size});
+        listed.push_back({(folderAsGiven / it->path.filename()).string(), taken, ec ? 0 : size});
     }
     return listed;
+}
+
+// Where a backup taken now goes: after the newest of the same second, so that the newest backup
+// always sorts last, even after older ones were removed.
+fs::path NextBackup(const fs::path& folder, const std::string& fileName,
+                    std::chrono::system_clock::time_point now) {
+    const std::string stamp = Stamp(now);
+    int sequence = 0;
+    for (const Backup& b : BackupsOf(folder, fileName))
+        if (b.stamp == stamp)
+            sequence = std::max(sequence, b.sequence);
+    return sequence == 0 ? folder / (fileName + "." + stamp + kBackupSuffix)
+                         : folder / (fileName + "." + stamp + "_" + std::to_string(sequence + 1) +
+                                     kBackupSuffix);
+}
+
+// A game's name as a file name: letters, digits and a few marks; nothing that leads elsewhere.
+std::string FileNameFor(const std::string& game) {
+    constexpr std::size_t kLongest = 48;
+    std::string name;
+    for (const char c : game.substr(0, kLongest)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_' || c == '(' ||
+                           c == ')' || c == ',';
+        name += plain ? c : '_';
+    }
+    return name.empty() ? "game" : name;
+}
+
+} // namespace
+
+void PruneBackups(const std::string& path, int keep) {
+    const fs::path file(ResolvedPath(path));
+    PruneIn(file.parent_path() / kBackupFolderName, file.filename().string(), keep);
+}
+
+std::vector<BackupInfo> ListBackups(const std::string& path) {
+    if (live::IsLiveSource(path)) {
+        const fs::path folder = LiveBackupFolder();
+        return Listed(folder, BackupsOf(folder, {}));
+    }
+    const fs::path file(ResolvedPath(path));
+    // Named from the path as given, so that a relative path gives relative backup paths.
+    const fs::path folder = fs::path(path).parent_path() / kBackupFolderName;
+    return Listed(folder,
+                  BackupsOf(file.parent_path() / kBackupFolderName, file.filename().string()));
+}
+
+std::string LiveBackupFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = data != nullptr && *data == '/' ? fs::path(data)
+                          : home != nullptr && *home != 0 ? fs::path(home) / ".local/share"
+                                                          : fs::temp_directory_path();
+    return (base / kLiveBackupFolder).string();
+}
+
+BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
+                             const Bytes& content, std::chrono::system_clock::time_point now,
+                             const std::string& action) {
+    BackupResult result;
+    const fs::path folder = LiveBackupFolder();
+    const std::string name = FileNameFor(game);
+    const auto failed = [&](const std::string& reason) {
+        result.error = "Cannot " + action + " " + Quoted(source) +
+                       ": the backup of the game's memory could not be written (" + reason +
+                       "). Nothing was written to the game.";
+        return result;
+    };
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return failed(Quoted(folder.string()) + ": " + ec.message());
+    const fs::path target = NextBackup(folder, name, now);
+    RemoveStaleTemporaries(folder, name + ".");
+    if (const std::string failure = WriteAtomically(target, content, kLiveBackupMode);
+        !failure.empty())
+        return failed(Quoted(target.string()) + ": " + failure);
+    PruneIn(folder, name, kBackupsKept);
+    result.path = target.string();
+    return result;
 }
 
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
@@ -110,16 +193,7 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
     if (ec)
         return failed(Quoted(folder.string()) + ": " + ec.message());
 
-    // Several saves within one second are numbered after the highest number of that second, so
-    // that the newest backup always sorts last, even after older ones were removed.
-    const std::string stamp = Stamp(now);
-    int sequence = 0;
-    for (const Backup& b : BackupsOf(folder, fileName))
-        if (b.stamp == stamp)
-            sequence = std::max(sequence, b.sequence);
-    const fs::path target = sequence == 0 ? folder / (fileName + "." + stamp + kBackupSuffix)
-                                          : folder / (fileName + "." + stamp + "_" +
-                                                      std::to_string(sequence + 1) + kBackupSuffix);
+    const fs::path target = NextBackup(folder, fileName, now);
 
     // A hard link keeps the content about to be replaced without writing it again: the save
     // renames a new file over the path, and the link goes on naming the old one. Where a link is

@@ -13,6 +13,8 @@ namespace ardentide {
 
 inline constexpr const char* kBackupFolderName = "ardentide-backups";
 inline constexpr int kBackupsKept = 10;
+// Below $XDG_DATA_HOME: the backups of running games' memory, "<game>.<date and time>.bak".
+inline constexpr const char* kLiveBackupFolder = "ardentide/live-backups";
 
 struct BackupResult {
     std::string path;  // the backup written
@@ -35,7 +37,17 @@ struct BackupInfo {
     std::uintmax_t size = 0;
 };
 
-// The file's backups, newest first; none when there is no backup folder.
+// The file's backups, newest first; none when there is no backup folder. For a running game
+// (retroarch://...), the live backups of every game.
 std::vector<BackupInfo> ListBackups(const std::string& path);
+
+// The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...).
+std::string LiveBackupFolder();
+
+// Keeps content (a live memory file) as the newest backup of the game's memory; only the newest
+// of each game are kept. source names the game's place in messages ("retroarch://...").
+BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
+                             const Bytes& content, std::chrono::system_clock::time_point now,
+                             const std::string& action = "save");
 
 } // namespace ardentide

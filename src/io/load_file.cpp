@@ -6,6 +6,7 @@
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
 #include "opened_state.h"
+#include "sources/live_source.h"
 
 #include <algorithm>
 #include <cstring>
@@ -158,6 +159,8 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     LoadResult result;
     if (path.empty())
         return result;
+    if (live::IsLiveSource(path))
+        return live::LoadLive(path, form, session, image);
     ReadResult file = ReadWholeFile(path);
     if (!file.ok()) {
         result.status = LoadStatus::Failed;
@@ -165,6 +168,12 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
     OpenedState state = OpenState(path, std::move(file.bytes), entry);
+    return LoadOpened(path, state, form, session, image);
+}
+
+LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& form,
+                      EditingSession& session, Bytes* image) {
+    LoadResult result;
     result.error = state.ok() ? ImageError(path, state.Image()) : state.error();
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;

@@ -26,6 +26,7 @@ struct LoadResult {
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
+// path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
 // Reads the file once and fills every value control of the form; the General panel's orders
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
 // fails with a message and changes nothing. entry picks the state of an archive of several (the
@@ -33,6 +34,11 @@ struct LoadResult {
 // state laid out like a ZSNES state.
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const std::string& entry = {}, Bytes* image = nullptr);
+
+class OpenedState;
+// The second half of a load: fills the form from a state opened from path (any source).
+LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& form,
+                      EditingSession& session, Bytes* image = nullptr);
 
 // Why an image cannot be a save state of the game (too short), or nothing.
 std::string ImageError(const std::string& path, const Bytes& image);

@@ -2,6 +2,7 @@
 
 #include "backups.h"
 #include "load_file.h"
+#include "sources/live_source.h"
 
 #include <filesystem>
 
@@ -24,6 +25,8 @@ Format FormatOf(const std::string& path) {
 
 RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
                             std::chrono::system_clock::time_point now) {
+    if (live::IsLiveSource(path))
+        return live::RestoreLive(path, backup, now);
     RestoreResult result;
     const std::string cannot = "Cannot restore " + Quoted(path) + " from " + Quoted(backup) + ": ";
     const std::string nothing = " Nothing was written.";

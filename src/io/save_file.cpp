@@ -7,6 +7,7 @@
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
 #include "opened_state.h"
+#include "sources/live_source.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,11 +201,34 @@ void ApplyForm(Image image, const EditorForm& form, RosterBytes& roster, const R
     }
 }
 
+void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
+               const SaveOptions& options, SaveResult& result) {
+    // The texts the player typed: every box changed since the load, as the form or the caller
+    // has them.
+    const EditorForm before = session.shownAtLoad.value_or(form);
+    std::vector<TypedText> typed = EditedBoxes(form, before);
+    for (const TypedText& t : options.typed) {
+        const auto same = std::find_if(typed.begin(), typed.end(), [&t](const TypedText& e) {
+            return e.control == t.control && e.element == t.element;
+        });
+        if (same != typed.end())
+            same->text = t.text;
+        else
+            typed.push_back(t);
+    }
+
+    // Show what the file now holds.
+    LoadImage(image, form, session);
+    result.notStored = NotStoredAsTyped(typed, before, form);
+}
+
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options) {
     SaveResult result;
     if (path.empty())
         return result;
+    if (live::IsLiveSource(path))
+        return live::SaveLive(path, form, session, options);
     result.status = SaveStatus::Failed;
 
     ReadResult current = ReadWholeFile(path);
@@ -265,23 +289,7 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     result.backupPath = backup.path;
     PruneBackups(path, options.backupsKept);
 
-    // The texts the player typed: every box changed since the load, as the form or the caller
-    // has them.
-    const EditorForm before = session.shownAtLoad.value_or(form);
-    std::vector<TypedText> typed = EditedBoxes(form, before);
-    for (const TypedText& t : options.typed) {
-        const auto same = std::find_if(typed.begin(), typed.end(), [&t](const TypedText& e) {
-            return e.control == t.control && e.element == t.element;
-        });
-        if (same != typed.end())
-            same->text = t.text;
-        else
-            typed.push_back(t);
-    }
-
-    // Show what the file now holds.
-    LoadImage(state.Image(), form, session);
-    result.notStored = NotStoredAsTyped(typed, before, form);
+    ShowSaved(state.Image(), form, session, options, result);
     if (state.FileIsImage())
         result.warning = ImageWarning(path, state.Image());
     session.loadedImage = state.TakeFile();

@@ -42,11 +42,17 @@ struct SaveResult {
     std::vector<std::string> notStored;
 };
 
+// path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
 // Reads the file's current content, writes every control and bulk change into it, backs up the
 // previous content, replaces the file atomically and reloads the form from what was written.
 // In an archive of several states it rewrites the one that was loaded (session.entry).
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});
+
+// The end of every save: the form shows what image (the state as written) holds, and result
+// lists what the player typed that it does not hold as typed.
+void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
+               const SaveOptions& options, SaveResult& result);
 
 // Writes the controls and the bulk changes into an image of the file (at least the least length).
 // With a session that holds what its load showed, only the controls that differ from it are

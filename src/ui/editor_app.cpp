@@ -65,8 +65,9 @@ QString LanguageAsked(int argc, char* argv[]) {
 }
 
 void NameApplication() {
-    QCoreApplication::setOrganizationName(QStringLiteral("ardentide"));
     QCoreApplication::setApplicationName(QStringLiteral("ardentide"));
+    // Settings go to ~/.config/ardentide/ardentide.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("ardentide"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }
 
@@ -140,6 +141,8 @@ int RunEditor(int argc, char* argv[]) {
     QApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
     SpeakLanguage(LanguageAsked(argc, argv));
+    // Desktops match the window to its menu entry and icon by the entry's name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     const StartOptions options = ReadCommandLine(QCoreApplication::arguments());
     // A text box lays out its empty text once as it is built, in the application's font, before
     // it takes the window's. Building the window under the window's own font spares loading a

@@ -1,5 +1,8 @@
 #include "editor_document.h"
 
+#include "io/restore_backup.h"
+#include "io/sources/live_source.h"
+
 #include "io/form_controls.h"
 #include "io/load_file.h"
 #include "wait_cursor.h"
@@ -71,15 +74,20 @@ bool EditorDocument::Save(EditorForm& form) {
             ordersAtRest_ = form;
             // Short enough for the status bar of the narrow window: the backup's folder is
             // always the one beside the file.
-            saveReport_ = QObject::tr("Saved. Backup: %1")
-                              .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str()))
-                                       .fileName());
+            saveReport_ =
+                result.backupPath.empty()
+                    ? QObject::tr("Saved. Nothing needed writing.")
+                    : QObject::tr("Saved. Backup: %1")
+                          .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName());
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
             if (!result.warning.empty())
                 ShowWarning(result.warning);
             return true;
         case SaveStatus::Failed:
+            // A running game that took part of a save has a backup to go back to.
+            if (!result.backupPath.empty())
+                return OfferBackup(form, result);
             ShowProblem(QObject::tr("Cannot save"), result.message);
             return false;
         case SaveStatus::ChangedOnDisk:
@@ -174,6 +182,33 @@ EditorDocument::AskWhichState(const QString& path, const std::vector<std::string
     if (question.exec() != QDialog::Accepted)
         return std::nullopt;
     return question.textValue().toStdString();
+}
+
+bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Cannot save"),
+                    QString::fromStdString(failed.message), QMessageBox::NoButton, dialogParent_);
+    QPushButton* restore = box.addButton(QObject::tr("&Restore Backup"), QMessageBox::AcceptRole);
+    restore->setObjectName(QStringLiteral("restoreBackupButton"));
+    box.addButton(QMessageBox::Close);
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() != restore)
+        return false;
+    RestoreResult restored;
+    {
+        const WaitCursor busy;
+        restored = RestoreBackup(QFile::encodeName(path_).toStdString(), failed.backupPath,
+                                 std::chrono::system_clock::now());
+    }
+    if (!restored.ok()) {
+        ShowProblem(QObject::tr("Cannot restore"), restored.error);
+        return false;
+    }
+    // The failed save left the game paused; with its memory back, it plays on.
+    if (const std::string error = live::ResumeLive(QFile::encodeName(path_).toStdString());
+        !error.empty())
+        ShowWarning(error);
+    return Load(path_, form, session_.entry);
 }
 
 void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {

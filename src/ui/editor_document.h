@@ -57,6 +57,8 @@ private:
     // Which of an archive's states to open, or nothing when the player cancels.
     std::optional<std::string> AskWhichState(const QString& path,
                                              const std::vector<std::string>& states) const;
+    // After a save that failed part-way: says so and offers to put the backup back.
+    bool OfferBackup(EditorForm& form, const SaveResult& failed);
     void ShowProblem(const QString& title, const std::string& text) const;
     void ShowWarning(const std::string& text) const;
     void ShowNotStored(const std::vector<std::string>& sentences) const;

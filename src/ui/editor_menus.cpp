@@ -63,11 +63,16 @@ void AddEditorMenus(EditorWindow* window) {
     QAction* load = AddEntry(file, "mnuFileLoad", EditorWindow::tr("&Load"));
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(load, &QAction::triggered, window, &EditorWindow::fileLoad);
+    QAction* connectTo =
+        AddEntry(file, "mnuFileConnect", EditorWindow::tr("Co&nnect to RetroArch..."));
+    connectTo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    QObject::connect(connectTo, &QAction::triggered, window, &EditorWindow::fileConnect);
     QAction* save = AddEntry(file, "mnuFileSave", EditorWindow::tr("&Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, window, &EditorWindow::fileSave);
     QAction* revert = AddEntry(file, "mnuFileRevert", EditorWindow::tr("&Revert"));
-    revert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // F5 re-reads too, as in other programs that show something live.
+    revert->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
     QObject::connect(revert, &QAction::triggered, window, &EditorWindow::fileRevert);
     AddSeparator(file, "mnuFileSep1");
     QAction* restore = AddEntry(file, "mnuFileRestore", EditorWindow::tr("Restore &Backup..."));

@@ -1,5 +1,7 @@
 #include "editor_window.h"
 
+#include "connect_dialog.h"
+
 #include "ui_resources.h"
 
 #include "about_dialog.h"
@@ -9,6 +11,7 @@
 #include "general_panel.h"
 #include "help_window.h"
 #include "history_dialogs.h"
+#include "io/backups.h"
 #include "io/readable_formats.h"
 #include "io/restore_backup.h"
 #include "tab_pane.h"
@@ -78,7 +81,11 @@ QStringList SaveStateFilters() {
 }
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : QMainWindow(parent), document_(this), openDialog_(PickSaveState) {
+    : QMainWindow(parent), document_(this), openDialog_(PickSaveState),
+      connectAsk_([](QWidget* parent) {
+          ConnectDialog dialog(parent);
+          return dialog.exec() == QDialog::Accepted ? dialog.source() : QString();
+      }) {
     EnsureResources();
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(tr(kCaption));
@@ -218,9 +225,11 @@ bool EditorWindow::loadPath(const QString& path) {
 void EditorWindow::ShowFileName() {
     const QString caption = tr(kCaption);
     // "[*]" is where Qt puts the "*" of a window with unsaved edits.
+    // A running game is named by its address, a file by its name.
+    const QString name =
+        IsLivePath(document_.path()) ? document_.path() : QFileInfo(document_.path()).fileName();
     setWindowTitle(document_.path().isEmpty() ? caption
-                                              : QFileInfo(document_.path()).fileName() +
-                                                    QStringLiteral("[*] - ") + caption);
+                                              : name + QStringLiteral("[*] - ") + caption);
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
@@ -248,7 +257,8 @@ void EditorWindow::MakeChangeNotice() {
 void EditorWindow::WatchFile() {
     if (!watcher_->files().isEmpty())
         watcher_->removePaths(watcher_->files());
-    if (!document_.path().isEmpty())
+    // A running game changes all the time; F5 re-reads it.
+    if (!document_.path().isEmpty() && !IsLivePath(document_.path()))
         watcher_->addPath(document_.path());
     changeNotice_->hide();
 }
@@ -266,13 +276,20 @@ void EditorWindow::FileChangedOnDisk() {
 
 void EditorWindow::fileLoad() {
     // The dialog starts in the folder of the file being edited, else where the last pick was.
-    const QString start =
-        document_.path().isEmpty() ? lastPicked_ : QFileInfo(document_.path()).absolutePath();
+    const QString start = document_.path().isEmpty() || IsLivePath(document_.path())
+                              ? lastPicked_
+                              : QFileInfo(document_.path()).absolutePath();
     const QString picked = openDialog_(this, start);
     if (picked.isEmpty())
         return;
     lastPicked_ = picked;
     loadPath(picked);
+}
+
+void EditorWindow::fileConnect() {
+    const QString source = connectAsk_(this);
+    if (!source.isEmpty())
+        loadPath(source);
 }
 
 void EditorWindow::fileSave() {
@@ -313,7 +330,10 @@ void EditorWindow::fileRestoreBackup() {
 void EditorWindow::fileCompareWith() {
     if (document_.path().isEmpty())
         return;
-    const QString other = openDialog_(this, QFileInfo(document_.path()).absolutePath());
+    // A running game is compared with its backups, most likely.
+    const QString other = openDialog_(this, IsLivePath(document_.path())
+                                                ? QString::fromStdString(LiveBackupFolder())
+                                                : QFileInfo(document_.path()).absolutePath());
     if (other.isEmpty())
         return;
     EditorForm a, b;

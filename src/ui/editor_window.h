@@ -32,14 +32,18 @@ public:
     // (or at the file last picked); an empty
     // result means the player cancelled. Tests put their own in place of the file dialog.
     using OpenDialog = std::function<QString(QWidget* parent, const QString& startAt)>;
+    // Asks for the RetroArch to connect to: "retroarch://host:port", or empty when cancelled.
+    using ConnectAsk = std::function<QString(QWidget* parent)>;
 
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     void setOpenDialog(OpenDialog dialog) { openDialog_ = std::move(dialog); }
+    void setConnectAsk(ConnectAsk ask) { connectAsk_ = std::move(ask); }
     EditorDocument& document() { return document_; }
 
-    // Loads a file as if it had been picked in the open dialog.
+    // Loads a file as if it had been picked in the open dialog, or a running game
+    // ("retroarch://host:port").
     bool loadPath(const QString& path);
     QString currentPath() const { return document_.path(); }
 
@@ -53,6 +57,7 @@ public:
 
 public slots:
     void fileLoad();
+    void fileConnect();
     void fileSave();
     void fileRevert();
     void fileRestoreBackup();
@@ -80,6 +85,7 @@ private:
     PortraitStore portraits_;
     EditorDocument document_;
     OpenDialog openDialog_;
+    ConnectAsk connectAsk_;
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;

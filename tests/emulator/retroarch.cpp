@@ -261,8 +261,9 @@ void RetroArch::Kill() {
 }
 
 std::optional<std::string> RetroArch::Ask(const std::string& command) {
-    char buffer[4096];
-    while (::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+    // The longest reply: a read of 4 KiB, three characters a byte.
+    std::vector<char> buffer(16384);
+    while (::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
         // a late reply to an earlier question
     }
     lastCommand_ = Clock::now();
@@ -273,10 +274,10 @@ std::optional<std::string> RetroArch::Ask(const std::string& command) {
         std::chrono::duration_cast<std::chrono::milliseconds>(kReplyTimeout).count());
     if (::poll(&wait, 1, timeout) <= 0)
         return std::nullopt;
-    const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
+    const ssize_t got = ::recv(socket_, buffer.data(), buffer.size(), 0);
     if (got <= 0) // nothing listens yet: the refusal comes back as an error
         return std::nullopt;
-    std::string reply(buffer, static_cast<std::size_t>(got));
+    std::string reply(buffer.data(), static_cast<std::size_t>(got));
     while (!reply.empty() && (reply.back() == '\n' || reply.back() == '\r'))
         reply.pop_back();
     return reply;

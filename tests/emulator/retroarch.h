@@ -30,6 +30,8 @@ public:
 
     // Waits until RetroArch reports that the content runs; false if it does not in time.
     bool WaitUntilPlaying();
+    // The port of its network commands, on 127.0.0.1.
+    std::uint16_t Port() const { return port_; }
     // Sends a command and returns the reply, or nothing when none comes in time.
     std::optional<std::string> Ask(const std::string& command);
     // Sends a command no sooner than a moment after the previous one, so that RetroArch sees

@@ -4,9 +4,9 @@
 // 16-bit word of bank 7E holds its own address (little-endian); every word of bank 7F holds the
 // complement of its address.
 
+#include "io/save_state_file.h"
 #include <cstddef>
 #include <cstdint>
-#include "io/save_state_file.h"
 
 namespace ardentide::test {
 

@@ -54,7 +54,8 @@ TEST_P(FuzzReplay, EveryKeptInputHoldsEveryPromise) {
 
 INSTANTIATE_TEST_SUITE_P(Fuzzers, FuzzReplay,
                          testing::Values(Target{"load", fuzz::CheckLoad},
-                                         Target{"edit", fuzz::CheckEditRoundTrip}),
+                                         Target{"edit", fuzz::CheckEditRoundTrip},
+                                         Target{"reply", fuzz::CheckReply}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "bst_layer.h"
 #include "bsz_layer.h"
 #include "gzip_layer.h"
+#include "live_memory_layer.h"
 #include "mss_layer.h"
 #include "rastate_layer.h"
 #include "rzip_layer.h"
@@ -23,13 +24,14 @@ const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
 const BszLayer kBsz; // standalone bsnes: .bsz archive? -> .bst -> core data
 const BstLayer kBst;
-const MssLayer kMss;       // Mesen 2: header and screenshot -> zlib -> records
-const Snes9xLayer kSnes9x; // core data
-const BsnesLayer kBsnes;   // core data
-const ZsnesLayer kZsnes;   // any other file: the file is the image
+const MssLayer kMss;               // Mesen 2: header and screenshot -> zlib -> records
+const Snes9xLayer kSnes9x;         // core data
+const BsnesLayer kBsnes;           // core data
+const LiveMemoryLayer kLiveMemory; // the editor's own copies of a running game's memory
+const ZsnesLayer kZsnes;           // any other file: the file is the image
 
-const std::array<const Layer*, 9> kLayers{&kGzip, &kRzip,   &kRastate, &kBsz,  &kBst,
-                                          &kMss,  &kSnes9x, &kBsnes,   &kZsnes};
+const std::array<const Layer*, 10> kLayers{&kGzip, &kRzip,   &kRastate, &kBsz,        &kBst,
+                                           &kMss,  &kSnes9x, &kBsnes,   &kLiveMemory, &kZsnes};
 
 } // namespace
 

@@ -1,0 +1,372 @@
+#include "live_source.h"
+
+#include "io/backups.h"
+#include "io/layers/live_memory_layer.h"
+#include "io/opened_state.h"
+#include "model/layout.h"
+
+#include <charconv>
+
+namespace ardentide::live {
+namespace {
+
+namespace L = layout;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAddressForm = "retroarch://HOST or retroarch://HOST:PORT";
+constexpr std::size_t kLongestHost = 253; // the longest name DNS allows
+
+bool IsHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
+}
+
+// A run of bytes that differ between the memory as read and as it is to be.
+struct Change {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+std::vector<Change> Changes(layers::ByteView before, layers::ByteView after) {
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        std::size_t end = i;
+        while (end < before.size() && before[end] != after[end])
+            ++end;
+        changes.push_back({i, end - i});
+        i = end;
+    }
+    return changes;
+}
+
+// Ends a message's reason as a sentence.
+std::string Sentence(const std::string& reason) {
+    return !reason.empty() && (reason.back() == '.' || reason.back() == '?') ? reason
+                                                                             : reason + ".";
+}
+
+std::string RangeText(std::size_t offset, std::size_t length) {
+    const auto first = static_cast<std::uint32_t>(kWorkMemoryAddress + offset);
+    return length == 1 ? AddressText(first)
+                       : AddressText(first) + "-" +
+                             AddressText(static_cast<std::uint32_t>(first + length - 1));
+}
+
+std::string Bytes_(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+// The running game's work memory, read while the game stands still.
+struct Reading {
+    std::string error;
+    std::string game;
+    Bytes memory;
+    bool pausedHere = false; // the read paused the game, and it is still paused
+};
+
+Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
+    Reading reading;
+    StatusReply status;
+    if ((reading.error = console.Status(status)).empty()) {
+        if (status.state == RunState::Contentless)
+            reading.error = console.Name() + " runs no game";
+        else
+            reading.error = console.Pause(reading.pausedHere);
+    }
+    if (!reading.error.empty())
+        return reading;
+    reading.game = status.content;
+    reading.error = console.Read(kWorkMemoryAddress, L::kWorkMemorySize, reading.memory);
+    if ((!reading.error.empty() || !stayPaused) && reading.pausedHere) {
+        const std::string resumed = console.Resume();
+        reading.pausedHere = false;
+        if (reading.error.empty())
+            reading.error = resumed;
+    }
+    return reading;
+}
+
+// Writes every change of after over before into the game and reads it back. Returns what failed
+// with what was written before it, or nothing.
+std::string WriteChanges(RetroArchConsole& console, layers::ByteView before,
+                         layers::ByteView after) {
+    const std::vector<Change> changes = Changes(before, after);
+    std::vector<std::string> written;
+    const auto failure = [&](const std::string& what) {
+        return Sentence(what) + " " +
+               (written.empty()
+                    ? std::string("Nothing was written to the game.")
+                    : "Written before that (" + std::to_string(written.size()) + " of " +
+                          std::to_string(changes.size()) + " changed ranges): " +
+                          [&] {
+                              std::string list;
+                              for (const std::string& w : written)
+                                  list += (list.empty() ? "" : ", ") + w;
+                              return list;
+                          }() +
+                          ".");
+    };
+    for (const Change& c : changes) {
+        std::size_t done = 0;
+        const std::string error =
+            console.Write(static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset),
+                          after.subspan(c.offset, c.length), done);
+        if (done > 0)
+            written.push_back(RangeText(c.offset, done) + " (" + Bytes_(done) + ")");
+        if (!error.empty())
+            return failure(error);
+    }
+    // Read back what was written: the game holds it, or the player hears of it.
+    for (const Change& c : changes) {
+        Bytes back;
+        const auto at = static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset);
+        for (std::size_t done = 0; done < c.length; done += kMostBytesPerRead) {
+            const std::size_t chunk = std::min(kMostBytesPerRead, c.length - done);
+            Bytes part;
+            if (std::string error =
+                    console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
+                !error.empty())
+                return failure("the bytes written could not be read back: " + error);
+            back.insert(back.end(), part.begin(), part.end());
+        }
+        if (!std::equal(back.begin(), back.end(), after.begin() + static_cast<long>(c.offset)))
+            return failure("the game holds other bytes at " + RangeText(c.offset, c.length) +
+                           " than were written");
+    }
+    return {};
+}
+
+std::string Parsed(const std::string& source, std::optional<LiveAddress>& address) {
+    std::string why;
+    address = ParseLiveSource(source, why);
+    return why;
+}
+
+std::string PutBack(const std::string& backup, const std::string& source) {
+    return " The game is left paused. Its memory as it was is kept in " + Quoted(backup) +
+           "; \"ardentide-cli restore " + source + " " + backup +
+           "\" (or File > Restore Backup) puts it back.";
+}
+
+} // namespace
+
+bool IsLiveSource(std::string_view text) {
+    return text.substr(0, kScheme.size()) == kScheme;
+}
+
+std::optional<LiveAddress> ParseLiveSource(std::string_view text, std::string& why) {
+    const auto fail = [&](const std::string& reason) -> std::optional<LiveAddress> {
+        why = reason + " (" + std::string(kAddressForm) + ")";
+        return std::nullopt;
+    };
+    if (!IsLiveSource(text))
+        return fail("not a RetroArch address");
+    std::string_view rest = text.substr(kScheme.size());
+    if (!rest.empty() && rest.back() == '/')
+        rest.remove_suffix(1);
+    LiveAddress address;
+    std::string_view host, port;
+    if (!rest.empty() && rest.front() == '[') { // an IPv6 address: [::1]:55355
+        const auto close = rest.find(']');
+        if (close == std::string_view::npos)
+            return fail("the host's \"[\" is not closed");
+        host = rest.substr(1, close - 1);
+        const std::string_view after = rest.substr(close + 1);
+        if (!after.empty() && after.front() != ':')
+            return fail("only a port may follow the host");
+        port = after.empty() ? after : after.substr(1);
+        if (host.empty() || host.find_first_not_of("0123456789abcdefABCDEF:.") != host.npos)
+            return fail("the host is no IPv6 address");
+        if (!after.empty() && port.empty())
+            return fail("the port is missing after \":\"");
+    } else {
+        const auto colon = rest.find(':');
+        host = rest.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            port = rest.substr(colon + 1);
+            if (port.empty())
+                return fail("the port is missing after \":\"");
+        }
+        if (host.empty())
+            return fail("the host is missing");
+        if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
+            return fail("the host may hold only letters, digits, \".\", \"-\" and \"_\"");
+    }
+    if (host.size() > kLongestHost)
+        return fail("the host is too long");
+    address.host = std::string(host);
+    if (!port.empty()) {
+        unsigned value = 0;
+        const auto [end, fault] = std::from_chars(port.data(), port.data() + port.size(), value);
+        if (fault != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535)
+            return fail("the port must be a number from 1 to 65535");
+        address.port = static_cast<std::uint16_t>(value);
+    }
+    return address;
+}
+
+std::string LiveSourceText(const LiveAddress& address) {
+    const bool v6 = address.host.find(':') != std::string::npos;
+    return std::string(kScheme) + (v6 ? "[" + address.host + "]" : address.host) + ":" +
+           std::to_string(address.port);
+}
+
+LoadResult LoadLive(const std::string& source, EditorForm& form, EditingSession& session,
+                    Bytes* image, ConsoleTiming timing) {
+    LoadResult result;
+    result.status = LoadStatus::Failed;
+    std::optional<LiveAddress> address;
+    if (const std::string why = Parsed(source, address); !why.empty()) {
+        result.error = "Cannot load " + Quoted(source) + ": " + why + ".";
+        return result;
+    }
+    RetroArchConsole console(*address, timing);
+    Reading reading = ReadGame(console, false);
+    if (!reading.error.empty()) {
+        result.error = "Cannot load " + Quoted(source) + ": " + Sentence(reading.error);
+        return result;
+    }
+    OpenedState state = OpenState(source, layers::LiveMemoryFile(reading.game, reading.memory));
+    result = LoadOpened(source, state, form, session, image);
+    result.format = console.Name() + ", running \"" + reading.game + "\"";
+    // The memory of a running game changes all the time: a save compares with nothing.
+    session.loadedImage.clear();
+    return result;
+}
+
+SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession& session,
+                    const SaveOptions& options, ConsoleTiming timing) {
+    SaveResult result;
+    result.status = SaveStatus::Failed;
+    const std::string cannot = "Cannot save to " + Quoted(source) + ": ";
+    std::optional<LiveAddress> address;
+    if (const std::string why = Parsed(source, address); !why.empty()) {
+        result.message = cannot + why + ". Nothing was written.";
+        return result;
+    }
+    RetroArchConsole console(*address, timing);
+    Reading reading = ReadGame(console, true);
+    const auto resume = [&] {
+        if (reading.pausedHere)
+            console.Resume();
+    };
+    if (!reading.error.empty()) {
+        result.message = cannot + Sentence(reading.error) + " Nothing was written to the game.";
+        return result;
+    }
+
+    const Bytes before = layers::LiveMemoryFile(reading.game, reading.memory);
+    OpenedState state = OpenState(source, before);
+    if (!state.ok()) {
+        resume();
+        result.message = cannot + state.error() + " Nothing was written to the game.";
+        return result;
+    }
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
+              &session);
+    if (std::string error = state.Pack(); !error.empty()) {
+        resume();
+        result.message = cannot + error + ". Nothing was written to the game.";
+        return result;
+    }
+    const layers::ByteView oldMemory =
+        layers::ByteView(before).subspan(layers::kLiveMemoryHeaderLength);
+    const layers::ByteView newMemory =
+        layers::ByteView(state.File()).subspan(layers::kLiveMemoryHeaderLength);
+
+    if (!std::equal(oldMemory.begin(), oldMemory.end(), newMemory.begin())) {
+        const BackupResult backup =
+            WriteLiveBackup(source, reading.game, before, std::chrono::system_clock::now());
+        if (!backup.error.empty()) {
+            resume();
+            result.message = backup.error;
+            return result;
+        }
+        if (const std::string error = WriteChanges(console, oldMemory, newMemory); !error.empty()) {
+            result.message = cannot + error + PutBack(backup.path, source);
+            result.backupPath = backup.path;
+            return result;
+        }
+        result.backupPath = backup.path;
+    }
+    if (reading.pausedHere)
+        if (const std::string error = console.Resume(); !error.empty())
+            result.warning =
+                "The changes were written, but " + error + ": resume the game in RetroArch.";
+    ShowSaved(state.Image(), form, session, options, result);
+    session.loadedImage.clear();
+    result.status = SaveStatus::Saved;
+    return result;
+}
+
+RestoreResult RestoreLive(const std::string& source, const std::string& backup,
+                          std::chrono::system_clock::time_point now, ConsoleTiming timing) {
+    RestoreResult result;
+    const std::string cannot =
+        "Cannot restore " + Quoted(source) + " from " + Quoted(backup) + ": ";
+    std::optional<LiveAddress> address;
+    if (const std::string why = Parsed(source, address); !why.empty()) {
+        result.error = cannot + why + ". Nothing was written.";
+        return result;
+    }
+    const ReadResult old = ReadWholeFile(backup);
+    if (!old.ok()) {
+        result.error =
+            cannot + "the backup cannot be read (" + old.reason + "). Nothing was written.";
+        return result;
+    }
+    if (old.bytes.size() != layers::kLiveMemoryFileLength ||
+        !layers::StartsWith(old.bytes, layers::kLiveMemoryMark)) {
+        result.error = cannot + "the backup is no copy of a running game's memory (those are in " +
+                       Quoted(LiveBackupFolder()) + "). Nothing was written.";
+        return result;
+    }
+    RetroArchConsole console(*address, timing);
+    Reading reading = ReadGame(console, true);
+    if (!reading.error.empty()) {
+        result.error = cannot + Sentence(reading.error) + " Nothing was written to the game.";
+        return result;
+    }
+    const std::string backupGame = layers::LiveMemoryGame(old.bytes);
+    if (backupGame != reading.game) {
+        if (reading.pausedHere)
+            console.Resume();
+        result.error = cannot + "the backup holds the memory of \"" + backupGame +
+                       "\", but RetroArch runs \"" + reading.game +
+                       "\". Nothing was written to the game.";
+        return result;
+    }
+    const Bytes present = layers::LiveMemoryFile(reading.game, reading.memory);
+    const BackupResult kept = WriteLiveBackup(source, reading.game, present, now, "restore");
+    if (!kept.error.empty()) {
+        if (reading.pausedHere)
+            console.Resume();
+        result.error = kept.error;
+        return result;
+    }
+    const layers::ByteView from =
+        layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
+    const layers::ByteView to =
+        layers::ByteView(old.bytes).subspan(layers::kLiveMemoryHeaderLength);
+    if (const std::string error = WriteChanges(console, from, to); !error.empty()) {
+        result.error = cannot + error + PutBack(kept.path, source);
+        return result;
+    }
+    if (reading.pausedHere)
+        console.Resume();
+    result.keptAs = kept.path;
+    return result;
+}
+
+std::string ResumeLive(const std::string& source, ConsoleTiming timing) {
+    std::optional<LiveAddress> address;
+    if (std::string why = Parsed(source, address); !why.empty())
+        return why;
+    RetroArchConsole console(*address, timing);
+    return console.Resume();
+}
+
+} // namespace ardentide::live

@@ -1,0 +1,107 @@
+// Live editing against the real RetroArch, headless, running the generated test program: the
+// command-line tool shows and changes the running game through RetroArch's network commands,
+// exactly as it shows and changes the same state as a file.
+
+#include "cli/cli_runner.h"
+#include "emulator/retroarch.h"
+#include "emulator/test_rom.h"
+#include "support/fixture.h"
+
+#include "io/sources/retroarch_commands.h"
+#include "model/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <span>
+
+namespace ardentide::test {
+namespace {
+
+namespace L = layout;
+
+constexpr std::size_t kBatteryKiB = 8;
+const char* const kCore = "bsnes_mercury_balanced";
+
+Bytes WorkMemoryOf(const Bytes& image) {
+    return Bytes(image.begin() + L::kWorkMemoryStart,
+                 image.begin() + L::kWorkMemoryStart + L::kWorkMemorySize);
+}
+
+// Reads the console's whole work memory with commands of the test's own.
+std::optional<Bytes> ReadConsole(RetroArch& retroArch) {
+    Bytes memory;
+    for (std::size_t at = 0; at < L::kWorkMemorySize; at += live::kMostBytesPerRead) {
+        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
+        const auto reply = retroArch.Ask(live::ReadCommand(address, live::kMostBytesPerRead));
+        if (!reply)
+            return std::nullopt;
+        const live::ReadReply read = live::ParseReadReply(*reply, address, live::kMostBytesPerRead);
+        if (read.answer != live::Answer::Data)
+            return std::nullopt;
+        memory.insert(memory.end(), read.bytes.begin(), read.bytes.end());
+    }
+    return memory;
+}
+
+bool WriteConsole(RetroArch& retroArch, const Bytes& memory) {
+    for (std::size_t at = 0; at < memory.size(); at += live::kMostBytesPerWrite) {
+        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
+        const auto chunk = std::span(memory).subspan(at, live::kMostBytesPerWrite);
+        const auto reply = retroArch.Ask(live::WriteCommand(address, chunk));
+        if (!reply ||
+            live::ParseWriteReply(*reply, address, chunk.size()).answer != live::Answer::Data)
+            return false;
+    }
+    return true;
+}
+
+TEST(LiveRetroArch, ShowAndSetOnTheRunningGameMatchTheFile) {
+    if (const auto why = RetroArchUnavailable(kCore)) {
+        if (std::getenv("ARDENTIDE_REQUIRE_RETROARCH"))
+            FAIL() << *why;
+        GTEST_SKIP() << *why;
+    }
+    const TempDir dir;
+    ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+    const std::string content = dir.Write("test.sfc", TestRom(kBatteryKiB));
+    RetroArch retroArch(dir.path(), kCore, content);
+    ASSERT_TRUE(retroArch.WaitUntilPlaying()) << retroArch.Log();
+
+    const Bytes state = MakeSaveState(11);
+    const std::string file = dir.Write("game.zst", state);
+    ASSERT_TRUE(WriteConsole(retroArch, WorkMemoryOf(state))) << retroArch.Log();
+    ASSERT_EQ(ReadConsole(retroArch), WorkMemoryOf(state));
+
+    const std::string source = "retroarch://127.0.0.1:" + std::to_string(retroArch.Port());
+    const Outcome fromFile = RunCli({"show", file, "--json"});
+    const Outcome live = RunCli({"show", source, "--json"});
+    ASSERT_EQ(live.status, 0) << live.err;
+    EXPECT_EQ(live.out, fromFile.out);
+    EXPECT_EQ(live.err, "");
+
+    const std::vector<std::string> edits{"txtMoney=654321", "txtName.0=Quill", "txtLevel.2=77",
+                                         "cboWEAP.1=3"};
+    std::vector<std::string> onFile{"set", file}, onLive{"set", source};
+    onFile.insert(onFile.end(), edits.begin(), edits.end());
+    onLive.insert(onLive.end(), edits.begin(), edits.end());
+    const Outcome setFile = RunCli(onFile);
+    const Outcome setLive = RunCli(onLive);
+    ASSERT_EQ(setFile.status, 0) << setFile.err;
+    ASSERT_EQ(setLive.status, 0) << setLive.err;
+
+    const auto after = ReadConsole(retroArch);
+    ASSERT_TRUE(after);
+    const Bytes expected = WorkMemoryOf(ReadBytes(file));
+    EXPECT_NE(expected, WorkMemoryOf(state));
+    EXPECT_EQ(*after, expected) << "differing bytes: " << DifferingOffsets(*after, expected).size();
+
+    const auto status = retroArch.Ask(live::StatusCommand());
+    ASSERT_TRUE(status);
+    EXPECT_EQ(live::ParseStatusReply(*status).state, live::RunState::Playing) << *status;
+    EXPECT_TRUE(retroArch.Stop()) << retroArch.Log();
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
+} // namespace ardentide::test

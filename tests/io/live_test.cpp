@@ -1,0 +1,347 @@
+// A running game through RetroArch's network commands, against a stand-in that answers as
+// RetroArch does and can lose, forge or refuse replies.
+
+#include "support/fake_retroarch.h"
+#include "support/fixture.h"
+
+#include "io/backups.h"
+#include "io/layers/live_memory_layer.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
+#include "io/sources/live_source.h"
+#include "io/sources/retroarch_commands.h"
+#include "model/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace ardentide::test {
+namespace {
+
+namespace L = layout;
+using namespace ardentide::live;
+
+constexpr ConsoleTiming kQuick{std::chrono::milliseconds(150), 3};
+
+Bytes WorkMemoryOf(const Bytes& image) {
+    return Bytes(image.begin() + L::kWorkMemoryStart,
+                 image.begin() + L::kWorkMemoryStart + L::kWorkMemorySize);
+}
+
+// Live backups go to a folder of the test's own.
+class Live : public testing::Test {
+protected:
+    void SetUp() override { ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1); }
+    void TearDown() override { ::unsetenv("XDG_DATA_HOME"); }
+    TempDir data_;
+};
+
+TEST(LiveCommands, RepliesAreDataOnlyWhenTheyAnswerExactlyWhatWasAsked) {
+    constexpr std::uint32_t kAt = 0x7E0010;
+    struct Case {
+        const char* reply;
+        Answer answer;
+        const char* reason;
+    } cases[] = {
+        {"READ_CORE_MEMORY 7e0010 0A FF\n", Answer::Data, ""},
+        {"READ_CORE_MEMORY 7e0010 0a ff", Answer::Data, ""},
+        {"READ_CORE_MEMORY 7e0012 0A FF\n", Answer::Other, ""},
+        {"WRITE_CORE_MEMORY 7e0010 2\n", Answer::Other, ""},
+        {"READ_CORE_MEMORY 7e0010 -1 no descriptor for address\n", Answer::Refused,
+         "no descriptor for address"},
+        {"READ_CORE_MEMORY 7e0010 0A\n", Answer::Malformed, "1 bytes instead of 2"},
+        {"READ_CORE_MEMORY 7e0010 0A FF 00\n", Answer::Malformed, "3 bytes instead of 2"},
+        {"READ_CORE_MEMORY 7e0010 0A GG\n", Answer::Malformed, "byte 2 is not two hexadecimal"},
+        {"READ_CORE_MEMORY 7e0010 0AFF\n", Answer::Malformed, "not in pairs"},
+        {"READ_CORE_MEMORY 7e0010\n", Answer::Malformed, "0 bytes instead of 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const ReadReply read = ParseReadReply(c.reply, kAt, 2);
+        EXPECT_EQ(read.answer, c.answer);
+        EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+        if (c.answer == Answer::Data)
+            EXPECT_EQ(read.bytes, (Bytes{0x0A, 0xFF}));
+        else
+            EXPECT_TRUE(read.bytes.empty());
+    }
+
+    EXPECT_EQ(ParseWriteReply("WRITE_CORE_MEMORY 7e0010 2\n", kAt, 2).answer, Answer::Data);
+    EXPECT_EQ(ParseWriteReply("WRITE_CORE_MEMORY 7e0010 1\n", kAt, 2).answer, Answer::Malformed);
+    EXPECT_EQ(ParseWriteReply("WRITE_CORE_MEMORY 7e0010 131056\n", kAt, 2).answer,
+              Answer::Malformed);
+    EXPECT_EQ(ParseWriteReply("WRITE_CORE_MEMORY 7e0010 2x\n", kAt, 2).answer, Answer::Malformed);
+    EXPECT_EQ(ParseWriteReply("WRITE_CORE_MEMORY 7f0010 2\n", kAt, 2).answer, Answer::Other);
+    EXPECT_EQ(
+        ParseWriteReply("WRITE_CORE_MEMORY 7e0010 -1 descriptor data is readonly\n", kAt, 2).answer,
+        Answer::Refused);
+
+    const StatusReply playing = ParseStatusReply("GET_STATUS PLAYING super_nes,a,b,crc32=1f\n");
+    EXPECT_EQ(playing.state, RunState::Playing);
+    EXPECT_EQ(playing.content, "a,b");
+    EXPECT_EQ(ParseStatusReply("GET_STATUS CONTENTLESS").state, RunState::Contentless);
+    EXPECT_EQ(ParseStatusReply("GET_STATUS PAUSED super_nes,x\x01y,crc32=0\n").content, "x?y");
+    EXPECT_FALSE(ParseStatusReply("GET_STATUS RUNNING super_nes,x,crc32=0\n").error.empty());
+    EXPECT_FALSE(ParseStatusReply("VERSION 1.14.0\n").error.empty());
+}
+
+TEST(LiveCommands, WritesStayWithinWhatRetroArchReadsWhole) {
+    const Bytes most(kMostBytesPerWrite, 0xAB);
+    const std::string command = WriteCommand(0x7E0000, most);
+    EXPECT_LT(command.size(), 2047u);
+    EXPECT_EQ(command.substr(0, 29), "WRITE_CORE_MEMORY 7e0000 AB A");
+    EXPECT_NE(command.back(), ' ');
+    EXPECT_THROW(WriteCommand(0x7E0000, Bytes(kMostBytesPerWrite + 1, 0)), std::invalid_argument);
+    EXPECT_THROW(WriteCommand(0x7E0000, Bytes{}), std::invalid_argument);
+    EXPECT_EQ(ReadCommand(0x7F00A0, 16), "READ_CORE_MEMORY 7f00a0 16");
+}
+
+TEST(LiveCommands, Addresses) {
+    struct Case {
+        const char* text;
+        const char* host;
+        int port; // 0: refused
+    } cases[] = {
+        {"retroarch://127.0.0.1:55355", "127.0.0.1", 55355},
+        {"retroarch://localhost", "localhost", kDefaultPort},
+        {"retroarch://game-box.lan:4000/", "game-box.lan", 4000},
+        {"retroarch://[::1]:5000", "::1", 5000},
+        {"retroarch://[::1]", "::1", kDefaultPort},
+        {"retroarch://", "", 0},
+        {"retroarch://host:", "", 0},
+        {"retroarch://host:0", "", 0},
+        {"retroarch://host:65536", "", 0},
+        {"retroarch://host:12ab", "", 0},
+        {"retroarch://a b:1", "", 0},
+        {"retroarch://user@host:1", "", 0},
+        {"retroarch://host/../x", "", 0},
+        {"retroarch://[::1", "", 0},
+        {"state.zst", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string why;
+        const auto address = ParseLiveSource(c.text, why);
+        ASSERT_EQ(address.has_value(), c.port != 0) << why;
+        if (address) {
+            EXPECT_EQ(address->host, c.host);
+            EXPECT_EQ(address->port, c.port);
+        } else {
+            EXPECT_NE(why.find("retroarch://HOST:PORT"), std::string::npos) << why;
+        }
+    }
+}
+
+TEST_F(Live, TheRunningGameShowsAsItsStateWouldAndPlaysOnAfterwards) {
+    const TempDir dir;
+    const Bytes state = MakeSaveState(7);
+    const std::string file = dir.Write("game.zst", state);
+    FakeRetroArch retroArch(WorkMemoryOf(state));
+
+    EditorForm fromFile, live;
+    EditingSession fileSession, liveSession;
+    ASSERT_TRUE(LoadFile(file, fromFile, fileSession).ok());
+    const LoadResult loaded = LoadFile(retroArch.Source(), live, liveSession);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(live, fromFile);
+    EXPECT_EQ(liveSession.rosterBytes, fileSession.rosterBytes);
+    EXPECT_TRUE(loaded.notThisGame.empty()) << loaded.notThisGame;
+    EXPECT_NE(loaded.format.find("running \"test\""), std::string::npos) << loaded.format;
+
+    // Read while paused, then resumed.
+    const auto commands = retroArch.Commands();
+    const auto pause = std::find(commands.begin(), commands.end(), "PAUSE_TOGGLE");
+    const auto firstRead = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
+        return c.rfind("READ_CORE_MEMORY", 0) == 0;
+    });
+    EXPECT_LT(pause, firstRead);
+    EXPECT_TRUE(retroArch.Playing());
+}
+
+TEST_F(Live, ASaveWritesExactlyWhatAFileSaveWritesAndKeepsABackup) {
+    const TempDir dir;
+    const Bytes state = MakeSaveState(3);
+    const std::string file = dir.Write("game.zst", state);
+    FakeRetroArch retroArch(WorkMemoryOf(state));
+
+    const auto edit = [](const std::string& path) {
+        EditorForm form;
+        EditingSession session;
+        EXPECT_TRUE(LoadFile(path, form, session).ok());
+        form.txtMoney = "123456";
+        form.txtName[1] = "Zed";
+        SaveOptions options;
+        options.draw = [] { return 0.0f; };
+        const SaveResult saved = SaveFile(path, form, session, options);
+        EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.message;
+        EXPECT_EQ(form.txtMoney, "123456");
+        return saved;
+    };
+    edit(file);
+    const SaveResult live = edit(retroArch.Source());
+
+    EXPECT_EQ(retroArch.Memory(), WorkMemoryOf(ReadBytes(file)));
+    EXPECT_NE(retroArch.Memory(), WorkMemoryOf(state));
+    EXPECT_TRUE(retroArch.Playing());
+    for (const std::string& c : retroArch.Commands()) {
+        if (c.rfind("WRITE_CORE_MEMORY", 0) == 0) {
+            EXPECT_TRUE(c.size() <= 25 + 3 * kMostBytesPerWrite && c.back() != ' ') << c;
+        }
+    }
+
+    // The backup holds the memory as it was, and opens like any state.
+    ASSERT_FALSE(live.backupPath.empty());
+    EXPECT_EQ(std::filesystem::path(live.backupPath).parent_path(),
+              data_.path() / kLiveBackupFolder);
+    EXPECT_EQ(std::filesystem::path(live.backupPath).filename().string().rfind("test.", 0), 0u);
+    EXPECT_EQ(ReadBytes(live.backupPath), layers::LiveMemoryFile("test", WorkMemoryOf(state)));
+    EXPECT_EQ(ListBackups(retroArch.Source()).front().path, live.backupPath);
+    EditorForm backupForm, original;
+    EditingSession s1, s2;
+    ASSERT_TRUE(LoadFile(live.backupPath, backupForm, s1).ok());
+    ASSERT_TRUE(LoadFile(dir.Write("original.zst", state), original, s2).ok());
+    EXPECT_EQ(backupForm, original);
+}
+
+TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(5));
+    const auto isRead = [](const std::string& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; };
+    struct Case {
+        const char* what;
+        FakeRetroArch::Tamper tamper;
+        const char* error; // empty: the load succeeds with the true memory
+    } cases[] = {
+        {"the first reply to a read is lost",
+         [&, lost = false](int, const std::string& c,
+                           const std::string& r) mutable -> std::optional<std::string> {
+             if (isRead(c) && !lost) {
+                 lost = true;
+                 return std::nullopt;
+             }
+             return r;
+         },
+         ""},
+        {"a read answers another address",
+         [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+             return isRead(c) ? "READ_CORE_MEMORY 7f0000 00\n" : r;
+         },
+         "gave no answer to READ_CORE_MEMORY 7e0000"},
+        {"a read answers with fewer bytes",
+         [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+             return isRead(c) ? r.substr(0, r.size() - 4) + "\n" : r;
+         },
+         "malformed reply (4095 bytes instead of 4096)"},
+        {"RetroArch refuses the read",
+         [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+             return isRead(c) ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n" : r;
+         },
+         "refused to read 7E0000: no memory map defined"},
+        {"nothing answers",
+         [](int, const std::string&, const std::string&) { return std::nullopt; },
+         "did not answer; is network_cmd_enable on?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeRetroArch retroArch(memory);
+        retroArch.SetTamper(c.tamper);
+        EditorForm form;
+        EditingSession session;
+        Bytes image;
+        const LoadResult loaded = LoadLive(retroArch.Source(), form, session, &image, kQuick);
+        if (*c.error == 0) {
+            ASSERT_TRUE(loaded.ok()) << loaded.error;
+            EXPECT_EQ(WorkMemoryOf(image), memory);
+        } else {
+            EXPECT_FALSE(loaded.ok());
+            EXPECT_NE(loaded.error.find(c.error), std::string::npos) << loaded.error;
+        }
+    }
+}
+
+TEST_F(Live, AReplyFromAnotherPortIsIgnored) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(5));
+    FakeRetroArch retroArch(memory);
+    // Every reply is preceded by a well-formed one with other bytes, from another port.
+    retroArch.SetForger([](const std::string& reply) -> std::optional<std::string> {
+        std::string forged = reply;
+        for (std::size_t i = 26; i + 2 < forged.size(); i += 3)
+            forged[i] = '0', forged[i + 1] = '0';
+        return forged;
+    });
+    EditorForm form;
+    EditingSession session;
+    Bytes image;
+    ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, &image, kQuick).ok());
+    EXPECT_EQ(WorkMemoryOf(image), memory);
+}
+
+TEST_F(Live, AFailureMidwaySaysWhatWasWrittenAndTheBackupPutsItBack) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(9));
+    FakeRetroArch retroArch(memory);
+    EditorForm form;
+    EditingSession session;
+    ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, nullptr, kQuick).ok());
+    form.txtMoney = "999";
+    form.txtBattles = "4321";
+    int writes = 0;
+    retroArch.SetTamper(
+        [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+            if (c.rfind("WRITE_CORE_MEMORY", 0) == 0 && ++writes == 2)
+                return c.substr(0, 24) + " -1 descriptor data is readonly\n";
+            return r;
+        });
+    const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
+    ASSERT_EQ(saved.status, SaveStatus::Failed);
+    EXPECT_NE(saved.message.find("refused to write"), std::string::npos) << saved.message;
+    EXPECT_NE(saved.message.find("Written before that (1 of 2 changed ranges): 7E"),
+              std::string::npos)
+        << saved.message;
+    EXPECT_NE(saved.message.find("left paused"), std::string::npos) << saved.message;
+    ASSERT_FALSE(saved.backupPath.empty());
+    EXPECT_NE(saved.message.find(saved.backupPath), std::string::npos);
+    EXPECT_FALSE(retroArch.Playing());
+    EXPECT_NE(retroArch.Memory(), memory);
+
+    retroArch.SetTamper({});
+    const RestoreResult restored =
+        RestoreBackup(retroArch.Source(), saved.backupPath, std::chrono::system_clock::now());
+    ASSERT_TRUE(restored.ok()) << restored.error;
+    EXPECT_EQ(retroArch.Memory(), memory);
+    EXPECT_FALSE(restored.keptAs.empty());
+}
+
+TEST_F(Live, ABackupOfAnotherGameOrFileIsNotPutIntoTheGame) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(2));
+    FakeRetroArch retroArch(memory, true, "other");
+    const TempDir dir;
+    const std::string backup =
+        dir.Write("test.bak", layers::LiveMemoryFile("test", WorkMemoryOf(MakeSaveState(4))));
+    const std::string state = dir.Write("game.zst", MakeSaveState(4));
+    const auto now = std::chrono::system_clock::now();
+    const RestoreResult otherGame = RestoreBackup(retroArch.Source(), backup, now);
+    EXPECT_NE(otherGame.error.find("memory of \"test\", but RetroArch runs \"other\""),
+              std::string::npos)
+        << otherGame.error;
+    const RestoreResult notLive = RestoreBackup(retroArch.Source(), state, now);
+    EXPECT_NE(notLive.error.find("no copy of a running game's memory"), std::string::npos)
+        << notLive.error;
+    EXPECT_EQ(retroArch.Memory(), memory);
+    EXPECT_TRUE(retroArch.Playing());
+}
+
+TEST_F(Live, AGameThatIsNotRunningIsSaidSo) {
+    FakeRetroArch retroArch(Bytes{});
+    retroArch.SetContentless();
+    EditorForm form;
+    EditingSession session;
+    const LoadResult loaded = LoadLive(retroArch.Source(), form, session, nullptr, kQuick);
+    EXPECT_NE(loaded.error.find("runs no game"), std::string::npos) << loaded.error;
+    const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
+    EXPECT_EQ(saved.status, SaveStatus::Failed);
+    EXPECT_NE(saved.message.find("Nothing was written"), std::string::npos) << saved.message;
+}
+
+} // namespace
+} // namespace ardentide::test
