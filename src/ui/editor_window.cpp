@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -218,6 +219,11 @@ bool EditorWindow::loadPath(const QString& path) {
     ShowForm(shown);
     ShowFileName();
     statusBar()->clearMessage();
+    // A running game's values are those of the moment they were read.
+    if (IsLivePath(path))
+        statusBar()->showMessage(
+            tr("Read from %1 at %2. F5 reads again.")
+                .arg(path, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     WatchFile();
     return true;
 }

@@ -63,6 +63,8 @@ private slots:
         };
         const Entry entries[] = {
             {"mnuFileLoad", "&Load", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"mnuFileConnect", "Co&nnect to RetroArch...",
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
             {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"mnuFileRevert", "&Revert", QKeySequence(Qt::CTRL | Qt::Key_R)},
             {"mnuFileRestore", "Restore &Backup...", QKeySequence(Qt::CTRL | Qt::Key_B)},
@@ -80,7 +82,9 @@ private slots:
         QVERIFY(Action(editor, "mnuFileSep1")->isSeparator());
         QVERIFY(Action(editor, "mnuFileSep2")->isSeparator());
         QVERIFY(Action(editor, "mnuHelpSep")->isSeparator());
-        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 6);
+        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 7);
+        // F5 re-reads, as Revert does.
+        QCOMPARE(Action(editor, "mnuFileRevert")->shortcuts().value(1), QKeySequence(Qt::Key_F5));
     }
 
     void openDialogOffersZsnesStatesFirstThenSnes9xStates() {
