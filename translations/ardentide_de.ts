@@ -890,6 +890,10 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Co&amp;nnect to RetroArch...</source>
         <translation>Mit RetroArch ver&amp;binden...</translation>
     </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Gelesen von %1 um %2. F5 liest erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

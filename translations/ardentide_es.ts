@@ -887,6 +887,10 @@ mensajes van a la salida de errores, uno por línea.
         <source>Co&amp;nnect to RetroArch...</source>
         <translation>Co&amp;nectar con RetroArch...</translation>
     </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

@@ -887,6 +887,10 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Co&amp;nnect to RetroArch...</source>
         <translation>Se co&amp;nnecter à RetroArch...</translation>
     </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Lu depuis %1 à %2. F5 relit.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

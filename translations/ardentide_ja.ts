@@ -885,6 +885,10 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Co&amp;nnect to RetroArch...</source>
         <translation>RetroArch に接続(&amp;N)...</translation>
     </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
