@@ -986,6 +986,53 @@ Standardfehlerausgabe, je eine Zeile.
     </message>
 </context>
 <context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 bis *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>ZSNES-Spielstände</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 bis *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Snes9x-Spielstände</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 bis *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>RetroArch-Spielstände</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>Cores Snes9x, bsnes und bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>bsnes-Spielstände</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>ab v115</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Mesen-2-Spielstände</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>

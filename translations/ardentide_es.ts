@@ -983,6 +983,53 @@ mensajes van a la salida de errores, uno por línea.
     </message>
 </context>
 <context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 a *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>Estados guardados de ZSNES</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 a *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Estados guardados de Snes9x</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>comprimidos o sin comprimir</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 a *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>Estados guardados de RetroArch</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>núcleos Snes9x, bsnes y bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>Estados guardados de bsnes</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 y posteriores</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Estados guardados de Mesen 2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>

@@ -983,6 +983,53 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
 </context>
 <context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 à *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>Sauvegardes d’état ZSNES</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 à *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Sauvegardes d’état Snes9x</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>compressées ou non</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 à *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>Sauvegardes d’état RetroArch</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>cœurs Snes9x, bsnes et bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>Sauvegardes d’état bsnes</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 et suivantes</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Sauvegardes d’état Mesen 2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>

@@ -981,6 +981,53 @@ error the file is not written. Messages go to standard error, one line each.
     </message>
 </context>
 <context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst、*.zs1～*.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>ZSNES セーブステート</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000～*.009、*.frz、*.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Snes9x セーブステート</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>圧縮・非圧縮</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state、*.state1～*.state999、*.state.auto、*.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>RetroArch セーブステート</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>Snes9x・bsnes・bsnes-mercury コア</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>bsnes セーブステート</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 以降</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Mesen 2 セーブステート</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>

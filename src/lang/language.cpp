@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 
 namespace ardentide::lang {
 namespace {
@@ -76,6 +77,11 @@ bool UseLanguage(const QString& code, bool qtBase) {
     if (loaded.own)
         loaded.code = code;
     return loaded.own != nullptr;
+}
+
+QString EngineText(std::string_view text) {
+    const std::string source(text); // the catalogue looks texts up by their terminated bytes
+    return QCoreApplication::translate("io", source.c_str());
 }
 
 QString CurrentLanguage() {

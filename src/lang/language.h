@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 
 namespace ardentide::lang {
 
@@ -39,6 +40,9 @@ QString PickLanguage(const QString& asked, const QLocale& system = QLocale::syst
 // into the application; an earlier language's catalogues give way. English loads nothing.
 // Returns whether the program's catalogue was found (always true for English).
 bool UseLanguage(const QString& code, bool qtBase);
+
+// A text the engine marked with ARDENTIDE_TEXT (context "io"), in the language in use.
+QString EngineText(std::string_view text);
 
 // The code of the language in use: "en" until UseLanguage loads another.
 QString CurrentLanguage();

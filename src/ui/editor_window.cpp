@@ -14,6 +14,7 @@
 #include "io/backups.h"
 #include "io/readable_formats.h"
 #include "io/restore_backup.h"
+#include "lang/language.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
@@ -75,7 +76,7 @@ QStringList SaveStateFilters() {
         QStringList patterns;
         for (const std::string_view pattern : format.patterns)
             patterns << text(pattern);
-        filters << QStringLiteral("%1 (%2)").arg(text(format.filterName),
+        filters << QStringLiteral("%1 (%2)").arg(lang::EngineText(format.filterName),
                                                  patterns.join(QLatin1Char(' ')));
     }
     return filters << EditorWindow::tr("All files (*)");
