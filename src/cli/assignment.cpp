@@ -1,6 +1,7 @@
 #include "assignment.h"
 
 #include "model/utf8.h"
+#include "words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,9 +46,9 @@ bool HasControlCharacter(std::string_view text) {
     });
 }
 
-std::string NotAllowed(std::string_view target, std::string_view value, std::string_view what) {
-    return "value " + Quote(value) + " is not allowed for " + std::string(target) + " (" +
-           std::string(what) + ")";
+std::string NotAllowed(std::string_view target, std::string_view value, const QString& what) {
+    return Utf8(
+        Words::tr("value %1 is not allowed for %2 (%3)").arg(Q(Quote(value)), Q(target), what));
 }
 
 // Checks the value and fills the edit's text or choice; returns a message when not allowed.
@@ -56,11 +57,11 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
     switch (control.kind) {
     case ControlKind::Box:
         if (HasControlCharacter(value))
-            return NotAllowed(target, value, "a box holds one line of text");
+            return NotAllowed(target, value, Words::tr("a box holds one line of text"));
         if (Utf8Length(value) > static_cast<std::size_t>(control.maxLength))
-            return "text " + Quote(value) + " is too long for " + std::string(target) + " (" +
-                   std::to_string(Utf8Length(value)) + " characters; it takes at most " +
-                   std::to_string(control.maxLength) + ")";
+            return Utf8(Words::tr("text %1 is too long for %2 (%3 characters; it takes at most %4)")
+                            .arg(Q(Quote(value)), Q(target), QString::number(Utf8Length(value)),
+                                 QString::number(control.maxLength)));
         edit.text = value;
         return {};
     case ControlKind::List:
@@ -69,28 +70,28 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
             return {};
         }
         return NotAllowed(target, value,
-                          "a list index 0.." + std::to_string(control.entries.size() - 1) +
-                              " or an entry's exact label");
+                          Words::tr("a list index 0..%1 or an entry's exact label")
+                              .arg(control.entries.size() - 1));
     case ControlKind::Toggle:
         if (value == kTreasureOn || value == kTreasureOff) {
             edit.choice = value == kTreasureOn ? 1 : 0;
             return {};
         }
-        return NotAllowed(target, value, "ON or OFF");
+        return NotAllowed(target, value, Words::tr("ON or OFF"));
     case ControlKind::Options:
         if (const auto option = Digits(value); option && *option < control.elements) {
             edit.choice = *option;
             return {};
         }
-        return NotAllowed(target, value, "0.." + std::to_string(control.elements - 1));
+        return NotAllowed(target, value, QStringLiteral("0..%1").arg(control.elements - 1));
     case ControlKind::Checks:
         if (value == "0" || value == "1") {
             edit.choice = value == "1" ? 1 : 0;
             return {};
         }
-        return NotAllowed(target, value, "0 or 1");
+        return NotAllowed(target, value, Words::tr("0 or 1"));
     }
-    return "unsupported control " + Quote(control.name);
+    return Utf8(Words::tr("unsupported control %1").arg(Q(Quote(control.name))));
 }
 
 } // namespace
@@ -98,7 +99,8 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
 std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
     const auto equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return "assignment " + Quote(assignment) + " is not NAME=VALUE or NAME.INDEX=VALUE";
+        return Utf8(Words::tr("assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE")
+                        .arg(Q(Quote(assignment))));
     const std::string_view target = assignment.substr(0, equals);
     const std::string_view value = assignment.substr(equals + 1);
 
@@ -107,22 +109,23 @@ std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
     Edit edit;
     edit.control = FindControl(name);
     if (!edit.control)
-        return "unknown control " + Quote(name) + " (see --help for the control names)";
+        return Utf8(
+            Words::tr("unknown control %1 (see --help for the control names)").arg(Q(Quote(name))));
     const ControlInfo& control = *edit.control;
 
     if (IsSingle(control)) {
         if (dot != std::string_view::npos)
-            return std::string(name) + " is a single control and takes no index (" + Quote(target) +
-                   ")";
+            return Utf8(Words::tr("%1 is a single control and takes no index (%2)")
+                            .arg(Q(name), Q(Quote(target))));
     } else {
         const std::string range = "0.." + std::to_string(control.elements - 1);
         if (dot == std::string_view::npos)
-            return std::string(name) + " is a control array and needs an index " + range + " (" +
-                   std::string(name) + ".INDEX=VALUE)";
+            return Utf8(Words::tr("%1 is a control array and needs an index %2 (%1.INDEX=VALUE)")
+                            .arg(Q(name), Q(range)));
         const auto index = Digits(target.substr(dot + 1));
         if (!index || *index >= control.elements)
-            return "index " + Quote(target.substr(dot + 1)) + " of " + std::string(name) +
-                   " is out of range " + range;
+            return Utf8(Words::tr("index %1 of %2 is out of range %3")
+                            .arg(Q(Quote(target.substr(dot + 1))), Q(name), Q(range)));
         edit.element = *index;
     }
 

@@ -5,10 +5,12 @@
 #include "history.h"
 #include "io/load_file.h"
 #include "io/save_file.h"
+#include "lang/language.h"
 #include "messages.h"
 #include "show_json.h"
 #include "show_text.h"
 #include "usage.h"
+#include "words.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,7 +34,7 @@ std::string TakeEntry(Args& args, std::string& entry) {
         std::string value;
         if (*it == kOption) {
             if (it + 1 == args.end())
-                return "--entry needs the name of a state in the archive";
+                return Utf8(Words::tr("--entry needs the name of a state in the archive"));
             value = *(it + 1);
             it = args.erase(it, it + 2);
         } else if (it->rfind(std::string(kOption) + "=", 0) == 0) {
@@ -43,11 +45,35 @@ std::string TakeEntry(Args& args, std::string& entry) {
             continue;
         }
         if (value.empty())
-            return "--entry needs the name of a state in the archive";
+            return Utf8(Words::tr("--entry needs the name of a state in the archive"));
         if (!entry.empty())
-            return "--entry is given more than once";
+            return Utf8(Words::tr("--entry is given more than once"));
         entry = std::move(value);
     }
+    return {};
+}
+
+// Takes "--lang CODE" or "--lang=CODE" out of args, wherever it stands: the language of the
+// messages (and of nothing else: the JSON and the values shown are the same in every language).
+// Returns what is wrong with it, or nothing.
+std::string TakeLanguage(Args& args, std::string& code) {
+    static constexpr std::string_view kOption = "--lang";
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it == kOption) {
+            if (it + 1 == args.end())
+                return Utf8(Words::tr("--lang needs a language code"));
+            code = *(it + 1);
+            it = args.erase(it, it + 2);
+        } else if (it->rfind(std::string(kOption) + "=", 0) == 0) {
+            code = it->substr(kOption.size() + 1);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!code.empty() && !lang::IsLanguage(QString::fromStdString(code)))
+        return Utf8(Words::tr("unknown language \"%1\"; the languages are: %2")
+                        .arg(Q(code), lang::LanguageCodes()));
     return {};
 }
 
@@ -59,7 +85,7 @@ std::optional<int> Load(const std::string& path, const std::string& entry, Edito
     if (!loaded.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         if (!loaded.entries.empty()) {
-            Message(err, loaded.error + " Pick one with --entry NAME.");
+            Message(err, loaded.error + " " + Utf8(Words::tr("Pick one with --entry NAME.")));
             return kUsageError;
         }
         Message(err, loaded.error);
@@ -75,21 +101,22 @@ std::optional<int> Load(const std::string& path, const std::string& entry, Edito
 int Show(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
-        return UsageError(err, "show: " + wrong);
+        return UsageError(err, Utf8(Words::tr("show: %1").arg(Q(wrong))));
     bool json = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (arg == "--json")
             json = true;
         else if (IsOption(arg))
-            return UsageError(err, "show: unknown option \"" + arg + "\"");
+            return UsageError(err, Utf8(Words::tr("show: unknown option \"%1\"").arg(Q(arg))));
         else
             files.push_back(arg);
     }
     if (files.size() != 1 || files.front().empty())
-        return UsageError(err, files.empty() || files.front().empty()
-                                   ? "show: missing FILE"
-                                   : "show: takes one FILE, not " + std::to_string(files.size()));
+        return UsageError(err,
+                          Utf8(files.empty() || files.front().empty()
+                                   ? Words::tr("show: missing FILE")
+                                   : Words::tr("show: takes one FILE, not %1").arg(files.size())));
 
     EditorForm form;
     EditingSession session;
@@ -101,7 +128,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
         WriteFormText(form, out);
     out << std::flush;
     if (!out) {
-        Message(err, "show " + Quoted(files.front()) + ": the output could not be written.");
+        Message(err, Utf8(Words::tr("show %1: the output could not be written.")
+                              .arg(Q(Quoted(files.front())))));
         return kFileError;
     }
     return kSuccess;
@@ -110,12 +138,12 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
 int Set(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
-        return UsageError(err, "set: " + wrong);
+        return UsageError(err, Utf8(Words::tr("set: %1").arg(Q(wrong))));
     if (args.empty() || args.front().empty())
-        return UsageError(err, "set: missing FILE");
+        return UsageError(err, Utf8(Words::tr("set: missing FILE")));
     const std::string& path = args.front();
     if (IsOption(path))
-        return UsageError(err, "set: unknown option \"" + path + "\"");
+        return UsageError(err, Utf8(Words::tr("set: unknown option \"%1\"").arg(Q(path))));
 
     // Every assignment is checked before the file is read or written.
     std::vector<Edit> edits;
@@ -125,7 +153,8 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
         if (auto* edit = std::get_if<Edit>(&parsed)) {
             edits.push_back(std::move(*edit));
         } else {
-            Message(err, "set " + Quoted(path) + ": " + std::get<std::string>(parsed));
+            Message(err, Utf8(Words::tr("set %1: %2")
+                                  .arg(Q(Quoted(path)), Q(std::get<std::string>(parsed)))));
             usable = false;
         }
     }
@@ -148,22 +177,30 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
 
     const SaveResult saved = SaveFile(path, form, session, options);
     if (saved.status != SaveStatus::Saved) {
-        Message(err, saved.message.empty() ? "Cannot save " + Quoted(path) + "." : saved.message);
+        Message(err, saved.message.empty() ? Utf8(Words::tr("Cannot save %1.").arg(Q(Quoted(path))))
+                                           : saved.message);
         return kFileError;
     }
     for (const std::string& note : saved.notStored)
         Message(err, note);
-    out << "Saved " << Quoted(path) << "; its previous content is in " << Quoted(saved.backupPath)
-        << ".\n"
+    out << Utf8(Words::tr("Saved %1; its previous content is in %2.")
+                    .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
+        << '\n'
         << std::flush;
     return kSuccess;
 }
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err) {
+    Args args = commandLine;
+    std::string language;
+    const std::string wrongLanguage = TakeLanguage(args, language);
+    lang::UseLanguage(lang::PickLanguage(QString::fromStdString(language)), false);
+    if (!wrongLanguage.empty())
+        return UsageError(err, wrongLanguage);
     if (args.empty())
-        return UsageError(err, "missing command");
+        return UsageError(err, Utf8(Words::tr("missing command")));
     if (std::find(args.begin(), args.end(), "--help") != args.end() || args.front() == "-h" ||
         args.front() == "help") {
         out << UsageText() << std::flush;
@@ -184,7 +221,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Restore(rest, out, err);
     if (args.front() == "diff")
         return Diff(rest, out, err);
-    return UsageError(err, "unknown command \"" + args.front() + "\"");
+    return UsageError(err, Utf8(Words::tr("unknown command \"%1\"").arg(Q(args.front()))));
 }
 
 } // namespace ardentide::cli

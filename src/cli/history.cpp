@@ -6,6 +6,7 @@
 #include "io/restore_backup.h"
 #include "io/state_diff.h"
 #include "messages.h"
+#include "words.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,13 +27,14 @@ bool IsOption(const std::string& arg) {
 // The files of a command that takes between least and most of them and no option but those
 // allowed; a usage message otherwise.
 std::optional<Args> Files(const std::string& command, const Args& args, std::size_t least,
-                          std::size_t most, const std::string& usage, std::ostream& err,
+                          std::size_t most, const QString& usage, std::ostream& err,
                           const std::vector<std::string>& options = {}) {
     Args files;
     for (const std::string& arg : args) {
         if (IsOption(arg)) {
             if (std::find(options.begin(), options.end(), arg) == options.end()) {
-                UsageError(err, command + ": unknown option \"" + arg + "\"");
+                UsageError(err,
+                           Utf8(Words::tr("%1: unknown option \"%2\"").arg(Q(command), Q(arg))));
                 return std::nullopt;
             }
         } else {
@@ -41,7 +43,7 @@ std::optional<Args> Files(const std::string& command, const Args& args, std::siz
     }
     const bool empty = std::any_of(files.begin(), files.end(), [](auto& f) { return f.empty(); });
     if (files.size() < least || files.size() > most || empty) {
-        UsageError(err, command + ": takes " + usage);
+        UsageError(err, Utf8(Words::tr("%1: takes %2").arg(Q(command), usage)));
         return std::nullopt;
     }
     return files;
@@ -62,7 +64,9 @@ Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ost
     if (!result.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         const bool pick = !result.entries.empty();
-        Message(err, result.error + (pick ? " Pick one with --entry NAME after the file." : ""));
+        Message(err, result.error +
+                         (pick ? " " + Utf8(Words::tr("Pick one with --entry NAME after the file."))
+                               : std::string()));
         loaded.failure = pick ? kUsageError : kFileError;
     }
     return loaded;
@@ -90,14 +94,16 @@ std::optional<std::vector<Side>> Sides(const std::string& command, const Args& a
         else if (arg.rfind(std::string(kEntry) + "=", 0) == 0)
             entry = arg.substr(kEntry.size() + 1);
         else if (IsOption(arg) || arg == kEntry) {
-            UsageError(err, command + ": unknown option \"" + arg + "\"");
+            UsageError(err, Utf8(Words::tr("%1: unknown option \"%2\"").arg(Q(command), Q(arg))));
             return std::nullopt;
         } else {
             sides.push_back({arg, {}});
             continue;
         }
         if (sides.empty() || !sides.back().entry.empty() || entry.empty()) {
-            UsageError(err, command + ": --entry NAME follows the file whose state it picks, once");
+            UsageError(err, Utf8(Words::tr("%1: --entry NAME follows the file whose state it "
+                                           "picks, once")
+                                     .arg(Q(command))));
             return std::nullopt;
         }
         sides.back().entry = entry;
@@ -105,7 +111,9 @@ std::optional<std::vector<Side>> Sides(const std::string& command, const Args& a
     const bool empty =
         std::any_of(sides.begin(), sides.end(), [](const Side& s) { return s.path.empty(); });
     if (sides.size() != count || empty) {
-        UsageError(err, command + (count == 1 ? ": takes one FILE" : ": takes two files, A and B"));
+        UsageError(err, Utf8((count == 1 ? Words::tr("%1: takes one FILE")
+                                         : Words::tr("%1: takes two files, A and B"))
+                                 .arg(Q(command))));
         return std::nullopt;
     }
     return sides;
@@ -122,15 +130,17 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
     if (now.failure != kSuccess)
         return now.failure;
     for (const BackupInfo& backup : ListBackups(path)) {
-        out << backup.path << "  " << backup.taken << "  " << backup.size << " bytes  ";
+        out << backup.path << "  " << backup.taken << "  "
+            << Utf8(Words::tr("%1 bytes").arg(backup.size)) << "  ";
         Loaded then;
         EditingSession session;
         if (LoadFile(backup.path, then.form, session, entry, &then.image).ok()) {
             const std::size_t count =
                 CompareStates(then.form, then.image, now.form, now.image).controls.size();
-            out << count << (count == 1 ? " control differs" : " controls differ");
+            out << Utf8(count == 1 ? Words::tr("1 control differs")
+                                   : Words::tr("%1 controls differ").arg(count));
         } else {
-            out << "not readable as a save state";
+            out << Utf8(Words::tr("not readable as a save state"));
         }
         out << '\n';
     }
@@ -139,7 +149,7 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int Restore(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto files = Files("restore", args, 1, 2, "FILE and at most one BACKUP", err);
+    const auto files = Files("restore", args, 1, 2, Words::tr("FILE and at most one BACKUP"), err);
     if (!files)
         return kUsageError;
     const std::string& path = files->front();
@@ -149,9 +159,8 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
     } else {
         const std::vector<BackupInfo> backups = ListBackups(path);
         if (backups.empty()) {
-            Message(err, "Cannot restore " + Quoted(path) +
-                             ": it has no backup. Nothing was "
-                             "written.");
+            Message(err, Utf8(Words::tr("Cannot restore %1: it has no backup. Nothing was written.")
+                                  .arg(Q(Quoted(path)))));
             return kFileError;
         }
         backup = backups.front().path;
@@ -161,8 +170,9 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
         Message(err, restored.error);
         return kFileError;
     }
-    out << "Restored " << Quoted(path) << " from " << Quoted(backup)
-        << "; the content it replaced is in " << Quoted(restored.keptAs) << ".\n"
+    out << Utf8(Words::tr("Restored %1 from %2; the content it replaced is in %3.")
+                    .arg(Q(Quoted(path)), Q(Quoted(backup)), Q(Quoted(restored.keptAs))))
+        << '\n'
         << std::flush;
     return kSuccess;
 }
@@ -198,11 +208,13 @@ int Diff(const Args& args, std::ostream& out, std::ostream& err) {
         for (const ControlDifference& d : difference.controls)
             out << d.control << ": \"" << d.a << "\" -> \"" << d.b << "\"\n";
         if (difference.otherBytes > 0)
-            out << "other bytes of the work memory that differ: " << difference.otherBytes << '\n';
+            out << Utf8(Words::tr("other bytes of the work memory that differ: %1")
+                            .arg(difference.otherBytes))
+                << '\n';
     }
     out << std::flush;
     if (!out) {
-        Message(err, "diff: the output could not be written.");
+        Message(err, Utf8(Words::tr("diff: the output could not be written.")));
         return kFileError;
     }
     return difference.same() ? kSuccess : kDiffer;

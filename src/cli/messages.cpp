@@ -1,7 +1,7 @@
 #include "messages.h"
 
 #include "cli.h"
-#include "usage.h"
+#include "words.h"
 
 #include <ostream>
 #include <string>
@@ -23,7 +23,7 @@ void Message(std::ostream& err, std::string_view text) {
 }
 
 int UsageError(std::ostream& err, std::string_view text) {
-    Message(err, std::string(text) + "; " + kHelpHint);
+    Message(err, Utf8(Words::tr("%1; run \"ardentide-cli --help\" for the usage").arg(Q(text))));
     return kUsageError;
 }
 

@@ -1,6 +1,8 @@
 #include "usage.h"
 
 #include "io/form_controls.h"
+#include "lang/language.h"
+#include "words.h"
 
 #include <map>
 #include <sstream>
@@ -9,39 +11,40 @@
 namespace ardentide::cli {
 namespace {
 
-// Where each control sits in the window, by the label beside it (N: the element index).
-const std::map<std::string_view, std::string_view> kWhere{
-    {"txtTimeH", "General: Time: (hours)"},
-    {"txtTimeM", "General: Time: (minutes)"},
-    {"txtMoney", "General: Money:"},
-    {"txtFood", "General: Food:"},
-    {"cboAge", "General: Time/Age:"},
-    {"txtBattles", "General: Battles:"},
-    {"cmdTres", "General: Have All Treasures:"},
-    {"chkSkills", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche"},
-    {"txtEnemyHPL", "In Battle: Enemy #(N+1) HP: left box"},
-    {"txtEnemyHPR", "In Battle: Enemy #(N+1) HP: right box"},
-    {"optItem", "Item Editor: 0 keep, 1 all, 2 random, 3 clear"},
-    {"cboCharacter", "Chr#(N+1): Character:"},
-    {"txtLevel", "Chr#(N+1): Level:"},
-    {"txtName", "Chr#(N+1): Name:"},
-    {"txtHPL", "Chr#(N+1): HP: left box"},
-    {"txtHPR", "Chr#(N+1): HP: right box"},
-    {"txtTPL", "Chr#(N+1): TP: left box"},
-    {"txtTPR", "Chr#(N+1): TP: right box"},
-    {"txtATK", "Chr#(N+1): ATK:"},
-    {"txtLUC", "Chr#(N+1): LUC:"},
-    {"txtAGL", "Chr#(N+1): AGL:"},
-    {"txtCON", "Chr#(N+1): CON:"},
-    {"txtACY", "Chr#(N+1): ACY:"},
-    {"txtExp", "Chr#(N+1): Exp.:"},
-    {"cboWEAP", "Chr#(N+1): WEAP:"},
-    {"cboBODY", "Chr#(N+1): BODY:"},
-    {"cboSHLD", "Chr#(N+1): SHLD:"},
-    {"cboHEAD", "Chr#(N+1): HEAD:"},
-    {"cboHAND", "Chr#(N+1): HAND:"},
-    {"cboACC1", "Chr#(N+1): ACC1:"},
-    {"cboACC2", "Chr#(N+1): ACC2:"},
+// Where each control sits in the window, by the label beside it (N: the element index), in the
+// window's words.
+const std::map<std::string_view, const char*> kWhere{
+    {"txtTimeH", QT_TRANSLATE_NOOP("Words", "General: Time: (hours)")},
+    {"txtTimeM", QT_TRANSLATE_NOOP("Words", "General: Time: (minutes)")},
+    {"txtMoney", QT_TRANSLATE_NOOP("Words", "General: Money:")},
+    {"txtFood", QT_TRANSLATE_NOOP("Words", "General: Food:")},
+    {"cboAge", QT_TRANSLATE_NOOP("Words", "General: Time/Age:")},
+    {"txtBattles", QT_TRANSLATE_NOOP("Words", "General: Battles:")},
+    {"cmdTres", QT_TRANSLATE_NOOP("Words", "General: Have All Treasures:")},
+    {"chkSkills", QT_TRANSLATE_NOOP("Words", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche")},
+    {"txtEnemyHPL", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: left box")},
+    {"txtEnemyHPR", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: right box")},
+    {"optItem", QT_TRANSLATE_NOOP("Words", "Item Editor: 0 keep, 1 all, 2 random, 3 clear")},
+    {"cboCharacter", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Character:")},
+    {"txtLevel", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Level:")},
+    {"txtName", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Name:")},
+    {"txtHPL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HP: left box")},
+    {"txtHPR", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HP: right box")},
+    {"txtTPL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): TP: left box")},
+    {"txtTPR", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): TP: right box")},
+    {"txtATK", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ATK:")},
+    {"txtLUC", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): LUC:")},
+    {"txtAGL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): AGL:")},
+    {"txtCON", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): CON:")},
+    {"txtACY", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACY:")},
+    {"txtExp", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Exp.:")},
+    {"cboWEAP", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): WEAP:")},
+    {"cboBODY", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): BODY:")},
+    {"cboSHLD", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): SHLD:")},
+    {"cboHEAD", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HEAD:")},
+    {"cboHAND", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HAND:")},
+    {"cboACC1", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACC1:")},
+    {"cboACC2", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACC2:")},
 };
 
 constexpr std::size_t kListedEntries = 8; // lists this short have their entries listed in full
@@ -54,118 +57,133 @@ std::string Name(const ControlInfo& c) {
     return std::string(c.name) + (IsSingle(c) ? "" : ".0-" + std::to_string(c.elements - 1));
 }
 
-std::string Values(const ControlInfo& c) {
+QString Values(const ControlInfo& c) {
     switch (c.kind) {
     case ControlKind::Box:
-        return "text (" + std::to_string(c.maxLength) + " chars)" +
-               (c.clampLimit > 0 ? ", kept in 0.." + std::to_string(c.clampLimit) : "");
+        return c.clampLimit > 0
+                   ? Words::tr("text (%1 chars), kept in 0..%2").arg(c.maxLength).arg(c.clampLimit)
+                   : Words::tr("text (%1 chars)").arg(c.maxLength);
     case ControlKind::List:
-        return "0.." + std::to_string(c.entries.size() - 1) + " or label";
+        return Words::tr("0..%1 or label").arg(c.entries.size() - 1);
     case ControlKind::Toggle:
-        return "ON or OFF";
+        return Words::tr("ON or OFF");
     case ControlKind::Options:
-        return "0.." + std::to_string(c.elements - 1);
+        return QStringLiteral("0..%1").arg(c.elements - 1);
     case ControlKind::Checks:
-        return "0 or 1";
+        return Words::tr("0 or 1");
     }
     return {};
 }
 
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width)
-        text.resize(width, ' ');
-    return text + " ";
+// Padded with spaces to width columns (and one more); a longer text keeps one space after it.
+std::string Padded(const QString& text, qsizetype width) {
+    return Utf8(text.leftJustified(width) + QLatin1Char(' '));
 }
 
 void WriteControls(std::ostream& out) {
-    out << "Controls:\n";
+    out << Utf8(Words::tr("Controls:")) << '\n';
     for (const ControlInfo& c : FormControls()) {
         const auto where = kWhere.find(c.name);
-        out << "  " << Padded(Name(c), 16) << Padded(Values(c), 32)
-            << (where != kWhere.end() ? where->second : std::string_view{}) << '\n';
+        out << "  " << Padded(Q(Name(c)), 16) << Padded(Values(c), 32)
+            << (where != kWhere.end() ? Utf8(Words::tr(where->second)) : std::string()) << '\n';
     }
-    out << "\nList labels:\n";
+    out << '\n' << Utf8(Words::tr("List labels:")) << '\n';
     for (const ControlInfo& c : FormControls()) {
         if (c.kind != ControlKind::List || c.entries.size() > kListedEntries)
             continue;
-        out << "  " << Padded(std::string(c.name), 13);
+        out << "  " << Padded(Q(c.name), 13);
         for (const std::string_view entry : c.entries)
             out << ' ' << entry;
         out << '\n';
     }
-    out << "  cboWEAP..ACC2  \"0-Nothing\" (0) to \"255-Steak\" (255), then the second bank,\n"
-           "                 \"0-Chicken\" (256) to \"63-Sorcerer's Ring\" (319)\n";
+    out << Utf8(
+        Words::tr("  cboWEAP..ACC2  \"0-Nothing\" (0) to \"255-Steak\" (255), then the "
+                  "second bank,\n"
+                  "                 \"0-Chicken\" (256) to \"63-Sorcerer's Ring\" (319)\n"));
 }
 
 } // namespace
 
 std::string UsageText() {
     std::ostringstream out;
-    out << "Usage:\n"
-           "  ardentide-cli show FILE [--json] [--entry NAME]\n"
+    out << Utf8(Words::tr("Usage:")) << '\n'
+        << "  ardentide-cli show FILE [--json] [--entry NAME]\n"
            "  ardentide-cli set FILE [--entry NAME] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
            "  ardentide-cli --help | --version\n"
-           "\n"
-           "show  prints what the editor window shows after File > Load of FILE, grouped like\n"
-           "      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys\n"
-           "      are the control names below, plus imgSlot (the five portraits); a list gives\n"
-           "      its selected index, -1 for none.\n"
-           "set   does File > Load of FILE, then each assignment in order as if typed, pasted\n"
-           "      or picked in the window, then File > Save: the same backup in the folder\n"
-           "      \"ardentide-backups\" beside FILE and the same all-or-nothing write. Every\n"
-           "      assignment is checked before the file is touched. Without assignments, set\n"
-           "      loads and saves. It writes only the values the assignments change, and warns,\n"
-           "      one line per control, of a text not stored as typed.\n"
-           "backups  lists FILE's backups, newest first: path, time taken, size and how many\n"
-           "      controls differ from FILE now.\n"
-           "restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;\n"
-           "      FILE's present content is kept as a backup first, so a restore is undone by\n"
-           "      another restore.\n"
-           "diff  compares two states of any formats the editor reads: one line per control\n"
-           "      whose value differs (name, A's value, B's value), and a count of the other\n"
-           "      bytes of the work memory that differ. With --json: {\"controls\": [{\"control\",\n"
-           "      \"index\" (control arrays only), \"a\", \"b\"}, ...], \"otherBytes\": N}.\n"
-           "\n"
-           "--entry NAME picks the state of an archive that holds several (a bsnes .bsz:\n"
-           "      --entry \"Quick/Slot 1.bst\"); set then rewrites that one and keeps the others.\n"
-           "      An archive of one state needs none; without it, an archive of several is not\n"
-           "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
-           "      the file whose state it picks.\n"
-           "\n"
-           "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
-           "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"
-           "      memory while the game is paused for a moment; set pauses it, keeps its memory\n"
-           "      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes\n"
-           "      that change, reads them back, and resumes it. backups lists those backups and\n"
-           "      restore puts one back into the running game of the same name.\n"
-           "\n"
-           "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
-           "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
-           "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
-           "own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact\n"
-           "label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its\n"
-           "stored name, unless the same call sets txtName of that slot. optItem=2 draws a new\n"
-           "random item list.\n"
            "\n";
+    // One text per paragraph, so that a translation can wrap its lines its own way.
+    const QString paragraphs[] = {
+        Words::tr(
+            "show  prints what the editor window shows after File > Load of FILE, grouped like\n"
+            "      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys\n"
+            "      are the control names below, plus imgSlot (the five portraits); a list gives\n"
+            "      its selected index, -1 for none.\n"
+            "set   does File > Load of FILE, then each assignment in order as if typed, pasted\n"
+            "      or picked in the window, then File > Save: the same backup in the folder\n"
+            "      \"ardentide-backups\" beside FILE and the same all-or-nothing write. Every\n"
+            "      assignment is checked before the file is touched. Without assignments, set\n"
+            "      loads and saves. It writes only the values the assignments change, and warns,\n"
+            "      one line per control, of a text not stored as typed.\n"
+            "backups  lists FILE's backups, newest first: path, time taken, size and how many\n"
+            "      controls differ from FILE now.\n"
+            "restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;\n"
+            "      FILE's present content is kept as a backup first, so a restore is undone by\n"
+            "      another restore.\n"
+            "diff  compares two states of any formats the editor reads: one line per control\n"
+            "      whose value differs (name, A's value, B's value), and a count of the other\n"
+            "      bytes of the work memory that differ. With --json: {\"controls\": "
+            "[{\"control\",\n"
+            "      \"index\" (control arrays only), \"a\", \"b\"}, ...], \"otherBytes\": N}.\n"),
+        Words::tr(
+            "--entry NAME picks the state of an archive that holds several (a bsnes .bsz:\n"
+            "      --entry \"Quick/Slot 1.bst\"); set then rewrites that one and keeps the "
+            "others.\n"
+            "      An archive of one state needs none; without it, an archive of several is not\n"
+            "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
+            "      the file whose state it picks.\n"),
+        Words::tr(
+            "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
+            "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"
+            "      memory while the game is paused for a moment; set pauses it, keeps its memory\n"
+            "      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes\n"
+            "      that change, reads them back, and resumes it. backups lists those backups and\n"
+            "      restore puts one back into the running game of the same name.\n"),
+        Words::tr("--lang CODE speaks the language CODE (%1) instead of the system's. Only the\n"
+                  "      messages change: control names, values, the JSON and the exit statuses\n"
+                  "      are the same in every language.\n")
+            .arg(lang::LanguageCodes()),
+        Words::tr(
+            "An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an\n"
+            "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
+            "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
+            "own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact\n"
+            "label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its\n"
+            "stored name, unless the same call sets txtName of that slot. optItem=2 draws a new\n"
+            "random item list.\n"),
+    };
+    for (const QString& paragraph : paragraphs)
+        out << Utf8(paragraph) << '\n';
     WriteControls(out);
-    out << "\n"
-           "Examples:\n"
-           "  ardentide-cli show game.zst\n"
+    out << '\n'
+        << Utf8(Words::tr("Examples:")) << '\n'
+        << "  ardentide-cli show game.zst\n"
            "  ardentide-cli show game.zst --json\n"
            "  ardentide-cli set game.zst txtMoney=5000 cboAge=1-Past txtLevel.0=40\n"
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"
            "  ardentide-cli diff ardentide-backups/game.zst.2026-12-12_20-51-07.bak game.zst\n"
            "  ardentide-cli restore game.zst\n"
            "  ardentide-cli set retroarch://127.0.0.1:55355 txtMoney=5000\n"
+           "  ardentide-cli --lang de show game.zst\n"
            "\n"
-           "Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be\n"
-           "loaded, saved or restored; 2 usage error (unknown command or control, index out\n"
-           "of range, value not allowed, text too long, missing arguments, no --entry or an\n"
-           "unknown one for an archive of several states); 3 diff: the states differ. On any\n"
-           "error the file is not written. Messages go to standard error, one line each.\n";
+        << Utf8(Words::tr(
+               "Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be\n"
+               "loaded, saved or restored; 2 usage error (unknown command or control, index out\n"
+               "of range, value not allowed, text too long, missing arguments, no --entry or an\n"
+               "unknown one for an archive of several states); 3 diff: the states differ. On any\n"
+               "error the file is not written. Messages go to standard error, one line each.\n"));
     return out.str();
 }
 

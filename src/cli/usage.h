@@ -7,7 +7,4 @@ namespace ardentide::cli {
 
 std::string UsageText();
 
-// One line pointing to --help, for usage errors.
-inline constexpr const char* kHelpHint = "run \"ardentide-cli --help\" for the usage";
-
 } // namespace ardentide::cli

@@ -1,7 +1,10 @@
 #pragma once
 // The save states the editor reads, one entry per emulator, in the order the open dialog offers
 // them. The About box, the help and the open dialog take their lists from here, so that an
-// emulator the engine learns to read is named everywhere by one new entry.
+// emulator the engine learns to read is named everywhere by one new entry. The texts for people
+// are marked for the front ends' catalogues.
+
+#include "texts.h"
 
 #include <array>
 #include <span>
@@ -27,14 +30,19 @@ inline constexpr std::array<std::string_view, 2> kBsnesPatterns{"*.bst", "*.bsz"
 inline constexpr std::array<std::string_view, 1> kMesenPatterns{"*.mss"};
 
 inline constexpr std::array kReadableFormats{
-    ReadableFormat{"ZSNES", "*.zst, *.zs1 to *.zs9", "Zsnes Save State Files", kZsnesPatterns},
-    ReadableFormat{"Snes9x", "*.000 to *.009, *.frz, *.oops", "Snes9x Save States", kSnes9xPatterns,
-                   "compressed or plain"},
-    ReadableFormat{"RetroArch", "*.state, *.state1 to *.state999, *.state.auto, *.state.bak",
-                   "RetroArch Save States", kRetroArchPatterns,
-                   "Snes9x, bsnes and bsnes-mercury cores"},
-    ReadableFormat{"bsnes", "*.bst, *.bsz", "bsnes Save States", kBsnesPatterns, "v115 and later"},
-    ReadableFormat{"Mesen 2", "*.mss", "Mesen 2 Save States", kMesenPatterns},
+    ReadableFormat{"ZSNES", ARDENTIDE_TEXT("io", "*.zst, *.zs1 to *.zs9"),
+                   ARDENTIDE_TEXT("io", "Zsnes Save State Files"), kZsnesPatterns},
+    ReadableFormat{"Snes9x", ARDENTIDE_TEXT("io", "*.000 to *.009, *.frz, *.oops"),
+                   ARDENTIDE_TEXT("io", "Snes9x Save States"), kSnes9xPatterns,
+                   ARDENTIDE_TEXT("io", "compressed or plain")},
+    ReadableFormat{
+        "RetroArch",
+        ARDENTIDE_TEXT("io", "*.state, *.state1 to *.state999, *.state.auto, *.state.bak"),
+        ARDENTIDE_TEXT("io", "RetroArch Save States"), kRetroArchPatterns,
+        ARDENTIDE_TEXT("io", "Snes9x, bsnes and bsnes-mercury cores")},
+    ReadableFormat{"bsnes", "*.bst, *.bsz", ARDENTIDE_TEXT("io", "bsnes Save States"),
+                   kBsnesPatterns, ARDENTIDE_TEXT("io", "v115 and later")},
+    ReadableFormat{"Mesen 2", "*.mss", ARDENTIDE_TEXT("io", "Mesen 2 Save States"), kMesenPatterns},
 };
 
 } // namespace ardentide

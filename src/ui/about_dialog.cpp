@@ -5,6 +5,7 @@
 #include "ardentide/version.h"
 #include "fonts.h"
 #include "io/readable_formats.h"
+#include "lang/language.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -87,10 +88,10 @@ QString AboutDialog::Text() {
         tr("- Reads the save states of:"),
     };
     for (const ReadableFormat& format : kReadableFormats) {
-        QString line =
-            QStringLiteral("    %1: %2").arg(Utf8(format.emulator), Utf8(format.fileNames));
+        QString line = QStringLiteral("    %1: %2")
+                           .arg(Utf8(format.emulator), lang::EngineText(format.fileNames));
         if (!format.note.empty())
-            line += QStringLiteral(" (%1)").arg(Utf8(format.note));
+            line += QStringLiteral(" (%1)").arg(lang::EngineText(format.note));
         lines << line;
     }
     lines << QStringList{

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "widget_factory.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,26 @@ struct LabelPlace {
     const char* caption;
     int left, top;
 };
+// The captions are looked up in the catalogue as the panel is built.
 constexpr LabelPlace kLabels[] = {
-    {"Character:", 1320, 120}, {"Level:", 3600, 120}, {"Name:", 1320, 720},  {"HP:", 120, 1560},
-    {"TP:", 2520, 1560},       {"ATK:", 120, 2280},   {"LUC:", 1320, 2280},  {"AGL:", 2520, 2280},
-    {"CON:", 120, 2640},       {"ACY:", 1320, 2640},  {"Exp.:", 2520, 2640}, {"WEAP:", 120, 3360},
-    {"BODY:", 120, 3840},      {"SHLD:", 120, 4320},  {"HEAD:", 120, 4800},  {"HAND:", 2640, 3360},
-    {"ACC1:", 2640, 3840},     {"ACC2:", 2640, 4320},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Character:"), 1320, 120},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Level:"), 3600, 120},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Name:"), 1320, 720},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HP:"), 120, 1560},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "TP:"), 2520, 1560},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ATK:"), 120, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "LUC:"), 1320, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AGL:"), 2520, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "CON:"), 120, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACY:"), 1320, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Exp.:"), 2520, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "WEAP:"), 120, 3360},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "BODY:"), 120, 3840},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "SHLD:"), 120, 4320},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HEAD:"), 120, 4800},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HAND:"), 2640, 3360},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC1:"), 2640, 3840},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC2:"), 2640, 4320},
 };
 constexpr int kLabelCount = static_cast<int>(std::size(kLabels));
 constexpr int kCharacterLabelWidth = 735, kBoxHeight = 255, kListHeight = 330;

@@ -4,11 +4,16 @@
 #include "ardentide/version.h"
 #include "editor_window.h"
 #include "fonts.h"
+#include "lang/language.h"
+#include "language_setting.h"
 #include "tab_strip.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace ardentide::ui {
 namespace {
@@ -43,11 +48,32 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
     return false;
 }
 
+// The code after --lang (or in --lang=CODE), read before anything is said so that --help and
+// the parser's own messages are in that language too.
+QString LanguageAsked(int argc, char* argv[]) {
+    const QByteArray option("--lang");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (argument.startsWith(option + '='))
+            return QString::fromLocal8Bit(argument.mid(option.size() + 1));
+    }
+    return {};
+}
+
 void NameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ardentide"));
     // Settings go to ~/.config/ardentide/ardentide.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("ardentide"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+}
+
+// --lang first, then the language picked in View > Language, then the system's.
+void SpeakLanguage(const QString& asked) {
+    lang::UseLanguage(lang::PickLanguage(asked.isEmpty() ? RememberedLanguage() : asked), true);
 }
 
 } // namespace
@@ -61,6 +87,12 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("savestate"),
                                  QApplication::translate("main", "Save state to open at start."),
                                  QStringLiteral("[savestate]"));
+    QCommandLineOption language(
+        QStringLiteral("lang"),
+        QApplication::translate("main", "Speak this language instead of the system's: %1.")
+            .arg(lang::LanguageCodes()),
+        QStringLiteral("code"));
+    parser.addOption(language);
     QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("png"));
     QCommandLineOption tab(QStringLiteral("tab"), QString(), QStringLiteral("index"),
                            QStringLiteral("0"));
@@ -70,6 +102,13 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
         parser.addOption(*hidden);
     }
     parser.process(arguments);
+    if (parser.isSet(language) && !lang::IsLanguage(parser.value(language))) {
+        const QString message =
+            QApplication::translate("main", "Unknown language \"%1\"; the languages are: %2.")
+                .arg(parser.value(language), lang::LanguageCodes());
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::exit(EXIT_FAILURE); // as the parser does for any other mistake
+    }
 
     StartOptions options;
     if (!parser.positionalArguments().isEmpty())
@@ -95,11 +134,13 @@ int RunEditor(int argc, char* argv[]) {
     if (AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         NameApplication();
+        SpeakLanguage(LanguageAsked(argc, argv));
         ReadCommandLine(QCoreApplication::arguments()); // prints the answer and ends the program
         return 0;
     }
     QApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
+    SpeakLanguage(LanguageAsked(argc, argv));
     // Desktops match the window to its menu entry and icon by the entry's name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     const StartOptions options = ReadCommandLine(QCoreApplication::arguments());

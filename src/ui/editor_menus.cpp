@@ -1,9 +1,13 @@
 #include "editor_menus.h"
 
 #include "editor_window.h"
+#include "lang/language.h"
+#include "language_setting.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace ardentide::ui {
 namespace {
@@ -16,6 +20,37 @@ QAction* AddEntry(QMenu* menu, const char* name, const QString& caption) {
 
 void AddSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+// View > Language: the system's language or one picked, remembered for the next start. The
+// window's texts are set as it is built, so a new pick shows from the next start on; the menu
+// says so before the pick and the status bar after it.
+void AddLanguageMenu(QMenu* view, EditorWindow* window) {
+    QMenu* menu = view->addMenu(EditorWindow::tr("&Language"));
+    menu->setObjectName(QStringLiteral("mnuViewLanguage"));
+    QAction* note = menu->addAction(EditorWindow::tr("(takes effect at the next start)"));
+    note->setObjectName(QStringLiteral("mnuViewLanguageNote"));
+    note->setEnabled(false);
+    menu->addSeparator();
+
+    auto* group = new QActionGroup(menu);
+    const QString remembered = RememberedLanguage();
+    const auto add = [&](const QString& code, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QStringLiteral("mnuViewLanguage_") +
+                              (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == remembered);
+        action->setActionGroup(group);
+        QObject::connect(action, &QAction::triggered, window, [window, code, caption] {
+            RememberLanguage(code);
+            window->statusBar()->showMessage(
+                EditorWindow::tr("Language: %1, from the next start on.").arg(caption));
+        });
+    };
+    add(QString(), EditorWindow::tr("System language"));
+    for (const lang::Language& language : lang::kLanguages)
+        add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
 }
 
 } // namespace
@@ -50,6 +85,10 @@ void AddEditorMenus(EditorWindow* window) {
     QAction* exit = AddEntry(file, "mnuFileExit", EditorWindow::tr("&Exit"));
     // Ends the program at once: nothing is saved and nothing is asked.
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
+
+    QMenu* view = bar->addMenu(EditorWindow::tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's menu bar: File (Load, Save, Exit) and Help (Topics, About), with access keys.
+// The main window's menu bar: File (Load, Save, Exit), View (Language)
+// and Help (Topics, About), with access keys.
 
 namespace ardentide::ui {
 

@@ -14,6 +14,7 @@
 #include "io/backups.h"
 #include "io/readable_formats.h"
 #include "io/restore_backup.h"
+#include "lang/language.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
@@ -43,7 +44,8 @@
 namespace ardentide::ui {
 namespace {
 
-constexpr const char* kCaption = "Ardentide Save State Editor v1.1";
+constexpr const char* kCaption =
+    QT_TRANSLATE_NOOP("ardentide::ui::EditorWindow", "Ardentide Save State Editor v1.1");
 const QRect kClientArea = TwipsRect(0, 0, 5430, 6000);
 const QRect kTabStripArea = TwipsRect(120, 120, 5175, 5775);
 const QRect kPanelArea = TwipsRect(240, 480, 4935, 5295);
@@ -74,7 +76,7 @@ QStringList SaveStateFilters() {
         QStringList patterns;
         for (const std::string_view pattern : format.patterns)
             patterns << text(pattern);
-        filters << QStringLiteral("%1 (%2)").arg(text(format.filterName),
+        filters << QStringLiteral("%1 (%2)").arg(lang::EngineText(format.filterName),
                                                  patterns.join(QLatin1Char(' ')));
     }
     return filters << EditorWindow::tr("All files (*)");
@@ -125,9 +127,9 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     surface->setFixedSize(kClientArea.size());
 
     tabs_ = new TabStrip(surface);
-    for (const QString& caption :
-         {tr("General"), tr("Chr#1"), tr("Chr#2"), tr("Chr#3"), tr("Chr#4"), tr("Chr#5")})
-        tabs_->addTab(caption);
+    tabs_->addTab(tr("General"));
+    for (int slot = 1; slot <= layout::kSlotCount; ++slot)
+        tabs_->addTab(tr("Chr#%1").arg(slot));
     const int tabHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(kTabStripArea.left(), kTabStripArea.top(), kTabStripArea.width(), tabHeight);
 

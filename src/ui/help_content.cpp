@@ -3,6 +3,10 @@
 #include "io/form_controls.h"
 #include "io/readable_formats.h"
 #include "io/stored_ranges.h"
+#include "lang/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 namespace ardentide::ui {
 namespace {
@@ -67,7 +71,24 @@ QString BoxRangesHtml() {
     return table + QStringLiteral("</table>\n");
 }
 
+QString TranslationNoteHtml() {
+    if (lang::CurrentLanguage() == QLatin1String("en"))
+        return {};
+    return QStringLiteral("<p><i>%1</i></p>\n")
+        .arg(QCoreApplication::translate("ardentide::ui::HelpWindow",
+                                         "This help is not translated yet; it follows in English.")
+                 .toHtmlEscaped());
+}
+
+QString HelpStartPage() {
+    const QString translated = QStringLiteral("/help/index_%1.html").arg(lang::CurrentLanguage());
+    return QStringLiteral("qrc:") + (QFile::exists(QLatin1Char(':') + translated)
+                                         ? translated
+                                         : QStringLiteral("/help/index.html"));
+}
+
 QString FillHelpPage(QString html) {
+    html.replace(QLatin1String(kTranslationNoteMarker), TranslationNoteHtml());
     html.replace(QLatin1String(kReadableFormatsMarker), ReadableFormatsHtml());
     html.replace(QLatin1String(kBoxRangesMarker), BoxRangesHtml());
     return html;

@@ -8,11 +8,17 @@ namespace ardentide::ui {
 
 inline constexpr const char* kReadableFormatsMarker = "<!-- readable formats -->";
 inline constexpr const char* kBoxRangesMarker = "<!-- box ranges -->";
+// Where the English page tells a reader of another language that it is not translated yet.
+inline constexpr const char* kTranslationNoteMarker = "<!-- translation note -->";
 
 // The page with each marker giving way to its list.
 QString FillHelpPage(QString html);
 
 QString ReadableFormatsHtml(); // one list entry per emulator, with its file names
 QString BoxRangesHtml();       // a table: every box, the numbers it stores, what can be typed
+QString TranslationNoteHtml(); // empty in English
+
+// The page of the help in the language in use, or the English page where it has none.
+QString HelpStartPage();
 
 } // namespace ardentide::ui

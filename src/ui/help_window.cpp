@@ -1,14 +1,13 @@
 #include "help_window.h"
 
 #include "help_browser.h"
+#include "help_content.h"
 #include "ui_resources.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
 
 namespace ardentide::ui {
-
-const char* HelpWindow::kStartPage = "qrc:/help/index.html";
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     EnsureResources();
@@ -21,7 +20,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl(QString::fromLatin1(kStartPage)));
+    browser_->setSource(QUrl(HelpStartPage()));
 
     // Esc puts the help away, as it does for every other secondary window.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);

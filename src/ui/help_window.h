@@ -14,8 +14,6 @@ public:
 
     QTextBrowser* browser() const { return browser_; }
 
-    static const char* kStartPage;
-
 private:
     QTextBrowser* browser_;
 };

@@ -85,6 +85,7 @@ void KeepCaptionsClear(QWidget* container) {
     // The letters move closer rather than being drawn narrower: a narrower face would be one more
     // font to load as the window starts, closer letters reuse the one the window already has.
     constexpr qreal kTightest = 80, kStep = 2; // advance of each letter, in percent
+    constexpr qreal kSmallestSize = 85, kSizeStep = 0.25; // percent of the size, points
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty())
@@ -102,6 +103,13 @@ void KeepCaptionsClear(QWidget* container) {
         while (label->sizeHint().width() > room && spacing > kTightest) {
             spacing -= kStep;
             font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            label->setFont(font);
+        }
+        // A caption of another language may be longer still: then its letters grow a little
+        // smaller, never below what stays readable.
+        const qreal smallest = font.pointSizeF() * kSmallestSize / 100;
+        while (label->sizeHint().width() > room && font.pointSizeF() - kSizeStep >= smallest) {
+            font.setPointSizeF(font.pointSizeF() - kSizeStep);
             label->setFont(font);
         }
         const int hint = label->sizeHint().width();

@@ -27,10 +27,23 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
+// The environment of this process without the variables that pick a language, plus those given.
+std::vector<std::string> Environment(const std::vector<std::string>& language) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "LANG" && name != "LANGUAGE" && name.rfind("LC_", 0) != 0)
+            result.push_back(variable);
+    }
+    result.insert(result.end(), language.begin(), language.end());
+    return result;
+}
+
 } // namespace
 
 // Runs the program with args; standard output and error go to files of a folder of their own.
-Outcome RunCli(const std::vector<std::string>& args) {
+Outcome RunCli(const std::vector<std::string>& args, const std::vector<std::string>& language) {
     const TempDir capture;
     const std::string outPath = (capture.path() / "out").string();
     const std::string errPath = (capture.path() / "err").string();
@@ -45,9 +58,16 @@ Outcome RunCli(const std::vector<std::string>& args) {
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> environment = Environment(language);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
     Outcome outcome;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ARDENTIDE_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, ARDENTIDE_CLI, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << ARDENTIDE_CLI;

@@ -14,8 +14,11 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the program with args (without the program name) and waits for it.
-Outcome RunCli(const std::vector<std::string>& args);
+// Runs the program with args (without the program name) and waits for it. It speaks the language
+// that the given variables pick ("LANG=de_DE.UTF-8"), English unless told otherwise, whatever the
+// language of the machine that runs the tests.
+Outcome RunCli(const std::vector<std::string>& args,
+               const std::vector<std::string>& language = {"LANG=C.UTF-8"});
 
 // A state whose shown values are known; the tests name the bytes it sets.
 Bytes KnownState();

@@ -7,61 +7,8 @@
 #include "ui/portrait_store.h"
 #include "ui/widget_factory.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-
 using namespace ardentide;
 using namespace ardentide::test;
-
-namespace {
-
-// Visible children of a container that overlap, or lie too close to the right of a caption.
-QStringList Collisions(const QWidget* container) {
-    QList<QWidget*> children;
-    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && !child->isWindow())
-            children.append(child);
-    }
-    QStringList found;
-    for (int i = 0; i < children.size(); ++i) {
-        for (int j = i + 1; j < children.size(); ++j) {
-            // A caption keeps a gap to whatever follows it.
-            const auto area = [](const QWidget* w) {
-                const int gap = qobject_cast<const QLabel*>(w) != nullptr ? ui::kCaptionGap : 0;
-                return w->geometry().adjusted(0, 0, gap, 0);
-            };
-            if (area(children[i]).intersects(area(children[j])))
-                found << children[i]->objectName() + " x " + children[j]->objectName();
-        }
-    }
-    return found;
-}
-
-// Captions cut by their control's size.
-QStringList CutCaptions(const QWidget* panel) {
-    QStringList cut;
-    for (const QLabel* label : panel->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty() && label->sizeHint().width() > label->width())
-            cut << label->objectName();
-    }
-    for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
-        // A push button's size hint asks for a wide margin; its caption needs only its text.
-        const bool push = qobject_cast<const QPushButton*>(button) != nullptr;
-        const int needed = push ? button->fontMetrics().horizontalAdvance(button->text()) + 6
-                                : button->sizeHint().width();
-        if (needed > button->width())
-            cut << button->objectName();
-    }
-    for (const QGroupBox* frame : panel->findChildren<QGroupBox*>()) {
-        if (frame->minimumSizeHint().width() > frame->width())
-            cut << frame->objectName();
-    }
-    return cut;
-}
-
-} // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -103,21 +50,7 @@ private slots:
 
     void nothingOverlapsAndNoCaptionIsCut() {
         Editor editor;
-        for (int tab = 0; tab < ui::kPanelCount; ++tab) {
-            ClickTab(*editor.window, tab);
-            QWidget* panel = editor.window->panel(tab);
-            QCOMPARE(Collisions(panel).join(' '), QString());
-            for (const QGroupBox* frame : panel->findChildren<QGroupBox*>())
-                QCOMPARE(Collisions(frame).join(' '), QString());
-            QCOMPARE(CutCaptions(panel).join(' '), QString());
-            // No control of a panel covers the tabs.
-            const QRect tabs = editor.window->tabStrip()->geometry();
-            for (const QWidget* control : panel->findChildren<QWidget*>()) {
-                const QRect area(control->mapTo(editor.window->centralWidget(), QPoint()),
-                                 control->size());
-                QVERIFY2(!area.intersects(tabs), qPrintable(control->objectName()));
-            }
-        }
+        QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
     }
 
     void portraitsHaveTheirDrawnSizes() {

@@ -51,9 +51,10 @@ private slots:
     void menusHaveTheirEntriesKeysAndShortcuts() {
         Editor editor;
         const QList<QAction*> menus = editor.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QString("&File"));
-        QCOMPARE(menus[1]->text(), QString("&Help"));
+        QCOMPARE(menus[1]->text(), QString("&View"));
+        QCOMPARE(menus[2]->text(), QString("&Help"));
 
         struct Entry {
             const char* name;

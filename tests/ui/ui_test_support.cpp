@@ -1,13 +1,92 @@
 #include "ui_test_support.h"
 
 #include "ui/tab_strip.h"
+#include "ui/widget_factory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace ardentide::test {
+namespace {
+
+// Visible children of a container that overlap, or lie too close to the right of a caption.
+QStringList Collisions(const QWidget* container) {
+    QList<QWidget*> children;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow())
+            children.append(child);
+    }
+    QStringList found;
+    for (int i = 0; i < children.size(); ++i) {
+        for (int j = i + 1; j < children.size(); ++j) {
+            // A caption keeps a gap to whatever follows it.
+            const auto area = [](const QWidget* w) {
+                const int gap = qobject_cast<const QLabel*>(w) != nullptr ? ui::kCaptionGap : 0;
+                return w->geometry().adjusted(0, 0, gap, 0);
+            };
+            if (area(children[i]).intersects(area(children[j])))
+                found << children[i]->objectName() + " x " + children[j]->objectName();
+        }
+    }
+    return found;
+}
+
+// Captions cut by their control's size.
+QStringList CutCaptions(const QWidget* panel) {
+    QStringList cut;
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && label->sizeHint().width() > label->width())
+            cut << label->objectName();
+    }
+    for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+        // A push button's size hint asks for a wide margin; its caption needs only its text.
+        const bool push = qobject_cast<const QPushButton*>(button) != nullptr;
+        const int needed = push ? button->fontMetrics().horizontalAdvance(button->text()) + 6
+                                : button->sizeHint().width();
+        if (needed > button->width())
+            cut << button->objectName();
+    }
+    for (const QGroupBox* frame : panel->findChildren<QGroupBox*>()) {
+        if (frame->minimumSizeHint().width() > frame->width())
+            cut << frame->objectName();
+    }
+    return cut;
+}
+
+} // namespace
+
+QStringList LayoutFaults(ui::EditorWindow& window) {
+    QStringList faults;
+    for (int tab = 0; tab < ui::kPanelCount; ++tab) {
+        ClickTab(window, tab);
+        QWidget* panel = window.panel(tab);
+        faults << Collisions(panel);
+        for (const QGroupBox* frame : panel->findChildren<QGroupBox*>())
+            faults << Collisions(frame);
+        faults << CutCaptions(panel);
+        // No control of a panel covers the tabs.
+        const QRect tabs = window.tabStrip()->geometry();
+        for (const QWidget* control : panel->findChildren<QWidget*>()) {
+            const QRect area(control->mapTo(window.centralWidget(), QPoint()), control->size());
+            if (area.intersects(tabs))
+                faults << control->objectName() + " covers the tabs";
+        }
+    }
+    // Every tab is whole: its caption fits it, and the last one ends within the strip.
+    const ui::TabStrip* tabs = window.tabStrip();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect area = tabs->tabRect(tab);
+        if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)) > area.width() ||
+            area.right() >= tabs->width())
+            faults << "tab " + tabs->tabText(tab);
+    }
+    return faults;
+}
 
 Editor::Editor() : window(std::make_unique<ui::EditorWindow>()) {
     window->setOpenDialog([this](QWidget*, const QString&) {

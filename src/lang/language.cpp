@@ -1,0 +1,91 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+
+namespace ardentide::lang {
+namespace {
+
+// The catalogues stay loaded as long as the application runs; Qt keeps only pointers to them.
+struct Loaded {
+    std::unique_ptr<QTranslator> own, qtBase;
+    QString code = QStringLiteral("en");
+};
+
+Loaded& Catalogues() {
+    static Loaded loaded;
+    return loaded;
+}
+
+void Unload(std::unique_ptr<QTranslator>& translator) {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+QString LanguageCodes() {
+    QStringList codes;
+    for (const Language& language : kLanguages)
+        codes << QString::fromLatin1(language.code);
+    return codes.join(QStringLiteral(", "));
+}
+
+bool IsLanguage(const QString& code) {
+    for (const Language& language : kLanguages) {
+        if (code == QLatin1String(language.code))
+            return true;
+    }
+    return false;
+}
+
+QString PickLanguage(const QString& asked, const QLocale& system) {
+    if (IsLanguage(asked))
+        return asked;
+    // "de-DE", "ja", "en-US": the language is what comes before the region.
+    for (const QString& wanted : system.uiLanguages()) {
+        const QString code = wanted.section(QLatin1Char('-'), 0, 0).toLower();
+        if (IsLanguage(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+bool UseLanguage(const QString& code, bool qtBase) {
+    Loaded& loaded = Catalogues();
+    Unload(loaded.own);
+    Unload(loaded.qtBase);
+    loaded.code = QStringLiteral("en");
+    if (code == QLatin1String("en") || !IsLanguage(code))
+        return code == QLatin1String("en");
+    loaded.own = Load(QStringLiteral("ardentide_") + code, QStringLiteral(":/i18n"));
+    if (qtBase)
+        loaded.qtBase = Load(QStringLiteral("qtbase_") + code,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded.own)
+        loaded.code = code;
+    return loaded.own != nullptr;
+}
+
+QString EngineText(std::string_view text) {
+    const std::string source(text); // the catalogue looks texts up by their terminated bytes
+    return QCoreApplication::translate("io", source.c_str());
+}
+
+QString CurrentLanguage() {
+    return Catalogues().code;
+}
+
+} // namespace ardentide::lang

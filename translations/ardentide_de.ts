@@ -1,0 +1,1054 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot load</source>
+        <translation>Laden nicht möglich</translation>
+    </message>
+    <message>
+        <source>Saved. Backup: %1</source>
+        <translation>Gespeichert. Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>
+
+Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+        <translation>
+
+Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt enthält, oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Not a state of this game?</source>
+        <translation>Kein Spielstand dieses Spiels?</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Not stored as typed</source>
+        <translation>Nicht wie eingegeben gespeichert</translation>
+    </message>
+    <message>
+        <source>The file was saved, but these values are not stored as they were typed:</source>
+        <translation>Die Datei wurde gespeichert, aber diese Werte sind nicht so gespeichert, wie sie eingegeben wurden:</translation>
+    </message>
+    <message>
+        <source>Which state?</source>
+        <translation>Welcher Spielstand?</translation>
+    </message>
+    <message>
+        <source>%1 holds several save states. Open which one (the newest first)?</source>
+        <translation>%1 enthält mehrere Spielstände. Welchen öffnen (der neueste zuerst)?</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Gespeichert. Es war nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>Sicherung &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Wiederherstellen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>value %1 is not allowed for %2 (%3)</source>
+        <translation>Wert %1 ist für %2 nicht erlaubt (%3)</translation>
+    </message>
+    <message>
+        <source>a box holds one line of text</source>
+        <translation>ein Feld enthält eine Zeile Text</translation>
+    </message>
+    <message>
+        <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
+        <translation>Text %1 ist zu lang für %2 (%3 Zeichen; höchstens %4)</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1 or an entry's exact label</source>
+        <translation>ein Listenindex 0..%1 oder die genaue Bezeichnung eines Eintrags</translation>
+    </message>
+    <message>
+        <source>ON or OFF</source>
+        <translation>ON oder OFF</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 oder 1</translation>
+    </message>
+    <message>
+        <source>unsupported control %1</source>
+        <translation>nicht unterstütztes Steuerelement %1</translation>
+    </message>
+    <message>
+        <source>--entry needs the name of a state in the archive</source>
+        <translation>--entry braucht den Namen eines Spielstands im Archiv</translation>
+    </message>
+    <message>
+        <source>--entry is given more than once</source>
+        <translation>--entry ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code</source>
+        <translation>--lang braucht einen Sprachcode</translation>
+    </message>
+    <message>
+        <source>unknown language "%1"; the languages are: %2</source>
+        <translation>unbekannte Sprache „%1“; die Sprachen sind: %2</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
+      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys
+      are the control names below, plus imgSlot (the five portraits); a list gives
+      its selected index, -1 for none.
+set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
+      or picked in the window, then File &gt; Save: the same backup in the folder
+      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      assignment is checked before the file is touched. Without assignments, set
+      loads and saves. It writes only the values the assignments change, and warns,
+      one line per control, of a text not stored as typed.
+backups  lists FILE's backups, newest first: path, time taken, size and how many
+      controls differ from FILE now.
+restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
+      FILE's present content is kept as a backup first, so a restore is undone by
+      another restore.
+diff  compares two states of any formats the editor reads: one line per control
+      whose value differs (name, A's value, B's value), and a count of the other
+      bytes of the work memory that differ. With --json: {"controls": [{"control",
+      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+</source>
+        <translation>show  gibt aus, was das Editorfenster nach Datei &gt; Laden von FILE zeigt, gruppiert
+      wie das Fenster (Allgemein, Fig. 1 bis Fig. 5). Mit --json: ein JSON-Objekt,
+      dessen Schlüssel die Steuerelementnamen unten sind, dazu imgSlot (die fünf
+      Porträts); eine Liste liefert ihren gewählten Index, -1 für keinen.
+set   führt Datei &gt; Laden von FILE aus, dann jede Zuweisung der Reihe nach, als wäre
+      sie im Fenster eingetippt, eingefügt oder gewählt, dann Datei &gt; Speichern:
+      dieselbe Sicherung im Ordner „ardentide-backups“ neben FILE und dasselbe
+      Alles-oder-nichts-Schreiben. Jede Zuweisung wird geprüft, bevor die Datei
+      berührt wird. Ohne Zuweisungen lädt und speichert set. Es schreibt nur die
+      Werte, die die Zuweisungen ändern, und warnt, eine Zeile je Steuerelement,
+      vor einem Text, der nicht wie eingegeben gespeichert wird.
+backups  listet die Sicherungen von FILE auf, die neueste zuerst: Pfad, Zeitpunkt,
+      Größe und wie viele Steuerelemente sich jetzt von FILE unterscheiden.
+restore  setzt die neueste Sicherung (oder BACKUP) an die Stelle von FILE, alles oder
+      nichts; der jetzige Inhalt von FILE wird zuerst selbst gesichert, sodass ein
+      weiteres restore ein restore rückgängig macht.
+diff  vergleicht zwei Spielstände beliebiger Formate, die der Editor liest: eine Zeile
+      je Steuerelement mit abweichendem Wert (Name, Wert von A, Wert von B) und die
+      Zahl der übrigen abweichenden Bytes des Arbeitsspeichers. Mit --json:
+      {"controls": [{"control", "index" (nur Steuerelement-Felder), "a", "b"}, ...],
+      "otherBytes": N}.
+</translation>
+    </message>
+    <message>
+        <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
+      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      An archive of one state needs none; without it, an archive of several is not
+      opened and its states are listed (exit status 2). For diff, --entry follows
+      the file whose state it picks.
+</source>
+        <translation>--entry NAME wählt den Spielstand eines Archivs, das mehrere enthält (ein bsnes .bsz:
+      --entry "Quick/Slot 1.bst"); set schreibt dann diesen neu und lässt die anderen.
+      Ein Archiv mit einem Spielstand braucht keins; ohne wird ein Archiv mit mehreren
+      nicht geöffnet und seine Spielstände werden aufgelistet (Exit-Status 2). Bei diff
+      folgt --entry der Datei, deren Spielstand es wählt.
+</translation>
+    </message>
+    <message>
+        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+      messages change: control names, values, the JSON and the exit statuses
+      are the same in every language.
+</source>
+        <translation>--lang CODE spricht die Sprache CODE (%1) statt der des Systems. Nur die
+      Meldungen ändern sich: Steuerelementnamen, Werte, das JSON und die
+      Exit-Status sind in jeder Sprache dieselben.
+</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Eine Zuweisung ist NAME=VALUE für ein einzelnes Steuerelement und NAME.INDEX=VALUE
+für ein Element eines Steuerelement-Felds, ab 0 gezählt (txtLevel.0 ist Stufe: auf
+Fig. 1). Ein Feld nimmt VALUE als seinen Text, höchstens so viele Zeichen wie es
+fasst; dann hält es seinen Bereich ein (txtCON.1=300 ergibt 255). Eine Liste nimmt
+einen Index oder die genaue Bezeichnung eines Eintrags (cboAge=1 oder cboAge=1-Past).
+Eine gewählte Figur zeigt ihr Porträt und ihren gespeicherten Namen, außer derselbe
+Aufruf setzt txtName dieses Gruppenplatzes. optItem=2 würfelt eine neue zufällige
+Gegenstandsliste aus.
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
+    </message>
+    <message>
+        <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
+        <translation>Zuweisung %1 ist weder NAME=VALUE noch NAME.INDEX=VALUE</translation>
+    </message>
+    <message>
+        <source>unknown control %1 (see --help for the control names)</source>
+        <translation>unbekanntes Steuerelement %1 (die Namen nennt --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a single control and takes no index (%2)</source>
+        <translation>%1 ist ein einzelnes Steuerelement und nimmt keinen Index (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a control array and needs an index %2 (%1.INDEX=VALUE)</source>
+        <translation>%1 ist ein Steuerelement-Feld und braucht einen Index %2 (%1.INDEX=VALUE)</translation>
+    </message>
+    <message>
+        <source>index %1 of %2 is out of range %3</source>
+        <translation>Index %1 von %2 liegt außerhalb des Bereichs %3</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME.</source>
+        <translation>Einen mit --entry NAME wählen.</translation>
+    </message>
+    <message>
+        <source>show: %1</source>
+        <translation>show: %1</translation>
+    </message>
+    <message>
+        <source>show: unknown option "%1"</source>
+        <translation>show: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>show: missing FILE</source>
+        <translation>show: FILE fehlt</translation>
+    </message>
+    <message>
+        <source>show: takes one FILE, not %1</source>
+        <translation>show: nimmt eine FILE, nicht %1</translation>
+    </message>
+    <message>
+        <source>show %1: the output could not be written.</source>
+        <translation>show %1: die Ausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>set: %1</source>
+        <translation>set: %1</translation>
+    </message>
+    <message>
+        <source>set: missing FILE</source>
+        <translation>set: FILE fehlt</translation>
+    </message>
+    <message>
+        <source>set: unknown option "%1"</source>
+        <translation>set: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>set %1: %2</source>
+        <translation>set %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1.</source>
+        <translation>%1 kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved %1; its previous content is in %2.</source>
+        <translation>%1 gespeichert; der vorherige Inhalt liegt in %2.</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command "%1"</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>%1: unknown option "%2"</source>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
+    <message>
+        <source>%1: takes %2</source>
+        <translation>%1: nimmt %2</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME after the file.</source>
+        <translation>Einen mit --entry NAME nach der Datei wählen.</translation>
+    </message>
+    <message>
+        <source>%1: --entry NAME follows the file whose state it picks, once</source>
+        <translation>%1: --entry NAME folgt einmal der Datei, deren Spielstand es wählt</translation>
+    </message>
+    <message>
+        <source>%1: takes one FILE</source>
+        <translation>%1: nimmt eine FILE</translation>
+    </message>
+    <message>
+        <source>%1: takes two files, A and B</source>
+        <translation>%1: nimmt zwei Dateien, A und B</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>1 control differs</source>
+        <translation>1 Steuerelement unterscheidet sich</translation>
+    </message>
+    <message>
+        <source>%1 controls differ</source>
+        <translation>%1 Steuerelemente unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>nicht als Spielstand lesbar</translation>
+    </message>
+    <message>
+        <source>FILE and at most one BACKUP</source>
+        <translation>FILE und höchstens ein BACKUP</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: it has no backup. Nothing was written.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: es gibt keine Sicherung. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; the content it replaced is in %3.</source>
+        <translation>%1 aus %2 wiederhergestellt; der ersetzte Inhalt liegt in %3.</translation>
+    </message>
+    <message>
+        <source>other bytes of the work memory that differ: %1</source>
+        <translation>übrige abweichende Bytes des Arbeitsspeichers: %1</translation>
+    </message>
+    <message>
+        <source>diff: the output could not be written.</source>
+        <translation>diff: die Ausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <translation>%1; „ardentide-cli --help“ zeigt den Aufruf</translation>
+    </message>
+    <message>
+        <source>Portrait:</source>
+        <translation>Porträt:</translation>
+    </message>
+    <message>
+        <source>General: Time: (hours)</source>
+        <translation>Allgemein: Spielzeit: (Stunden)</translation>
+    </message>
+    <message>
+        <source>General: Time: (minutes)</source>
+        <translation>Allgemein: Spielzeit: (Minuten)</translation>
+    </message>
+    <message>
+        <source>General: Money:</source>
+        <translation>Allgemein: Geld:</translation>
+    </message>
+    <message>
+        <source>General: Food:</source>
+        <translation>Allgemein: Proviant:</translation>
+    </message>
+    <message>
+        <source>General: Time/Age:</source>
+        <translation>Allgemein: Zeitalter:</translation>
+    </message>
+    <message>
+        <source>General: Battles:</source>
+        <translation>Allgemein: Kämpfe:</translation>
+    </message>
+    <message>
+        <source>General: Have All Treasures:</source>
+        <translation>Allgemein: Alle Schätze:</translation>
+    </message>
+    <message>
+        <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
+        <translation>Fähigkeiten: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: left box</source>
+        <translation>Im Kampf: Gegner (N+1) LP: linkes Feld</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: right box</source>
+        <translation>Im Kampf: Gegner (N+1) LP: rechtes Feld</translation>
+    </message>
+    <message>
+        <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
+        <translation>Gegenstände: 0 behalten, 1 alle, 2 zufällig, 3 leeren</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Character:</source>
+        <translation>Fig. (N+1): Figur:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Level:</source>
+        <translation>Fig. (N+1): Stufe:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Name:</source>
+        <translation>Fig. (N+1): Name:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: left box</source>
+        <translation>Fig. (N+1): LP: linkes Feld</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: right box</source>
+        <translation>Fig. (N+1): LP: rechtes Feld</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: left box</source>
+        <translation>Fig. (N+1): TP: linkes Feld</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: right box</source>
+        <translation>Fig. (N+1): TP: rechtes Feld</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ATK:</source>
+        <translation>Fig. (N+1): ANG:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): LUC:</source>
+        <translation>Fig. (N+1): GLÜ:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): AGL:</source>
+        <translation>Fig. (N+1): GEW:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): CON:</source>
+        <translation>Fig. (N+1): KON:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACY:</source>
+        <translation>Fig. (N+1): GEN:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Exp.:</source>
+        <translation>Fig. (N+1): EP:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): WEAP:</source>
+        <translation>Fig. (N+1): WAF:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): BODY:</source>
+        <translation>Fig. (N+1): RÜS:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): SHLD:</source>
+        <translation>Fig. (N+1): SCH:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HEAD:</source>
+        <translation>Fig. (N+1): KPF:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HAND:</source>
+        <translation>Fig. (N+1): HND:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC1:</source>
+        <translation>Fig. (N+1): ZUB1:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC2:</source>
+        <translation>Fig. (N+1): ZUB2:</translation>
+    </message>
+    <message>
+        <source>text (%1 chars), kept in 0..%2</source>
+        <translation>Text (%1 Zeichen), in 0..%2 gehalten</translation>
+    </message>
+    <message>
+        <source>text (%1 chars)</source>
+        <translation>Text (%1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>0..%1 or label</source>
+        <translation>0..%1 oder Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Controls:</source>
+        <translation>Steuerelemente:</translation>
+    </message>
+    <message>
+        <source>List labels:</source>
+        <translation>Listenbezeichnungen:</translation>
+    </message>
+    <message>
+        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
+                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+</source>
+        <translation>  cboWEAP..ACC2  "0-Nothing" (0) bis "255-Steak" (255), dann die zweite Bank,
+                 "0-Chicken" (256) bis "63-Sorcerer's Ring" (319)
+</translation>
+    </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE kann auch ein in RetroArch laufendes Spiel sein: retroarch://HOST[:PORT] (Port
+      55355, wenn nicht anders angegeben; network_cmd_enable von RetroArch muss an
+      sein). show liest seinen Arbeitsspeicher, während das Spiel kurz pausiert; set
+      pausiert es, sichert seinen Speicher in $XDG_DATA_HOME/ardentide/live-backups,
+      schreibt nur die Bytes, die sich ändern, liest sie zur Kontrolle zurück und setzt
+      es fort. backups listet diese Sicherungen auf, und restore schreibt eine zurück
+      in das laufende Spiel gleichen Namens.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Exit-Status: 0 Erfolg (diff: gleich); 1 eine Datei (oder ein laufendes Spiel) kann
+nicht geladen, gespeichert oder wiederhergestellt werden; 2 Aufruffehler (unbekannter
+Befehl oder unbekanntes Steuerelement, Index außerhalb des Bereichs, Wert nicht
+erlaubt, Text zu lang, fehlende Argumente, kein oder ein unbekanntes --entry bei einem
+Archiv mit mehreren Spielständen); 3 diff: die Spielstände unterscheiden sich. Bei
+jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
+Standardfehlerausgabe, je eine Zeile.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::AboutDialog</name>
+    <message>
+        <source>About Ardentide Save State Editor</source>
+        <translation>Über den Ardentide-Spielstandeditor</translation>
+    </message>
+    <message>
+        <source>Important things:</source>
+        <translation>Wichtig:</translation>
+    </message>
+    <message>
+        <source>- Works with the English fan translation patch (100% translated) of the game.</source>
+        <translation>- Passt zum englischen Fan-Übersetzungspatch (100 % übersetzt) des Spiels.</translation>
+    </message>
+    <message>
+        <source>- Reads the save states of:</source>
+        <translation>- Liest die Spielstände von:</translation>
+    </message>
+    <message>
+        <source>Programmed by: the Ardentide editor contributors</source>
+        <translation>Programmiert von: den Mitwirkenden am Ardentide-Editor</translation>
+    </message>
+    <message>
+        <source>Offsets by: the Ardentide editor contributors</source>
+        <translation>Offsets von: den Mitwirkenden am Ardentide-Editor</translation>
+    </message>
+    <message>
+        <source>Bugtester: the Ardentide editor contributors</source>
+        <translation>Fehlersuche: die Mitwirkenden am Ardentide-Editor</translation>
+    </message>
+    <message>
+        <source>For more details, take a look at the Readme file.</source>
+        <translation>Mehr dazu steht in der Readme-Datei.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::BackupDialog</name>
+    <message>
+        <source>1 control</source>
+        <translation>1 Steuerelement</translation>
+    </message>
+    <message>
+        <source>%1 controls</source>
+        <translation>%1 Steuerelemente</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1</source>
+        <translation>Übrige abweichende Bytes des Arbeitsspeichers: %1</translation>
+    </message>
+    <message>
+        <source>Restore Backup - %1</source>
+        <translation>Sicherung wiederherstellen – %1</translation>
+    </message>
+    <message>
+        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <translation>Sicherungen von %1, die neueste zuerst. Beim Wiederherstellen wird auch der jetzige Inhalt der Datei gesichert, sodass es sich rückgängig machen lässt.</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Weicht von der Datei ab in</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>nicht als Spielstand lesbar</translation>
+    </message>
+    <message>
+        <source>The backup holds what the file holds now.</source>
+        <translation>Die Sicherung enthält, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>This file now -&gt; the backup:
+</source>
+        <translation>Diese Datei jetzt -&gt; die Sicherung:
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>This file has no backup yet: one is kept at every save.</source>
+        <translation>Diese Datei hat noch keine Sicherung: Bei jedem Speichern wird eine angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CharacterPanel</name>
+    <message>
+        <source>WEAP:</source>
+        <translation>WAF:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>RÜS:</translation>
+    </message>
+    <message>
+        <source>SHLD:</source>
+        <translation>SCH:</translation>
+    </message>
+    <message>
+        <source>HEAD:</source>
+        <translation>KPF:</translation>
+    </message>
+    <message>
+        <source>HAND:</source>
+        <translation>HND:</translation>
+    </message>
+    <message>
+        <source>ACC1:</source>
+        <translation>ZUB1:</translation>
+    </message>
+    <message>
+        <source>ACC2:</source>
+        <translation>ZUB2:</translation>
+    </message>
+    <message>
+        <source>Character:</source>
+        <translation>Figur:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>LP:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>ATK:</source>
+        <translation>ANG:</translation>
+    </message>
+    <message>
+        <source>LUC:</source>
+        <translation>GLÜ:</translation>
+    </message>
+    <message>
+        <source>AGL:</source>
+        <translation>GEW:</translation>
+    </message>
+    <message>
+        <source>CON:</source>
+        <translation>KON:</translation>
+    </message>
+    <message>
+        <source>ACY:</source>
+        <translation>GEN:</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>EP:</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CompareDialog</name>
+    <message>
+        <source>Compare With - %1</source>
+        <translation>Vergleichen mit – %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 und %2 enthalten dieselben Werte.</translation>
+    </message>
+    <message>
+        <source>Controls that differ: %1.</source>
+        <translation>Abweichende Steuerelemente: %1.</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1.</source>
+        <translation>Übrige abweichende Bytes des Arbeitsspeichers: %1.</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerelement</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Diese Datei</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>Andere Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Mit RetroArch verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch muss das Spiel mit eingeschalteten Netzwerkbefehlen ausführen: in retroarch.cfg network_cmd_enable = "true" (Port: network_cmd_port, 55355, wenn nicht geändert). Ein Speichern pausiert das Spiel kurz, sichert seinen Speicher und prüft jedes geschriebene Byte.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::EditorWindow</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>(takes effect at the next start)</source>
+        <translation>(wirkt ab dem nächsten Start)</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start on.</source>
+        <translation>Sprache: %1, ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Themen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk.</source>
+        <translation>Die Datei wurde auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Wiederherstellen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Restored. Backup of the replaced content: %1</source>
+        <translation>Wiederhergestellt. Sicherung des ersetzten Inhalts: %1</translation>
+    </message>
+    <message>
+        <source>Cannot compare</source>
+        <translation>Vergleichen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Press F1</source>
+        <translation>F1 drücken</translation>
+    </message>
+    <message>
+        <source>Please press F1 instead.</source>
+        <translation>Bitte stattdessen F1 drücken.</translation>
+    </message>
+    <message>
+        <source>Chr#%1</source>
+        <translation>Fig. %1</translation>
+    </message>
+    <message>
+        <source>Ardentide Save State Editor v1.1</source>
+        <translation>Ardentide-Spielstandeditor v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Mit RetroArch ver&amp;binden...</translation>
+    </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Gelesen von %1 um %2. F5 liest erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GeneralPanel</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Proviant:</translation>
+    </message>
+    <message>
+        <source>Time/Age:</source>
+        <translation>Zeitalter:</translation>
+    </message>
+    <message>
+        <source>Battles:</source>
+        <translation>Kämpfe:</translation>
+    </message>
+    <message>
+        <source>Have All Treasures:</source>
+        <translation>Alle Schätze:</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fähigkeiten komplett</translation>
+    </message>
+    <message>
+        <source>All Skills for Cless</source>
+        <translation>Techniken für Cless</translation>
+    </message>
+    <message>
+        <source>All Mana for Mint</source>
+        <translation>Zauber für Mint</translation>
+    </message>
+    <message>
+        <source>All Summons for Klarth</source>
+        <translation>Beschwörungen für Klarth</translation>
+    </message>
+    <message>
+        <source>All Spells for Arche</source>
+        <translation>Sprüche für Arche</translation>
+    </message>
+    <message>
+        <source>In Battle</source>
+        <translation>Im Kampf</translation>
+    </message>
+    <message>
+        <source>Enemy #%1 HP:</source>
+        <translation>Gegner %1 LP:</translation>
+    </message>
+    <message>
+        <source>Item Editor</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Have Every Item</source>
+        <translation>Alle Gegenstände</translation>
+    </message>
+    <message>
+        <source>Create Random List</source>
+        <translation>Zufällige Liste</translation>
+    </message>
+    <message>
+        <source>Clear the entire List</source>
+        <translation>Ganze Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::HelpWindow</name>
+    <message>
+        <source>Ardentide Save State Editor Help</source>
+        <translation>Hilfe zum Ardentide-Spielstandeditor</translation>
+    </message>
+    <message>
+        <source>This help is not translated yet; it follows in English.</source>
+        <translation>Diese Hilfe ist noch nicht übersetzt; sie folgt auf Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 bis *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>ZSNES-Spielstände</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 bis *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Snes9x-Spielstände</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 bis *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>RetroArch-Spielstände</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>Cores Snes9x, bsnes und bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>bsnes-Spielstände</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>ab v115</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Mesen-2-Spielstände</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
+        <translation>Bearbeitet die Werte eines laufenden Spiels in einem Emulator-Spielstand von Ardentide.</translation>
+    </message>
+    <message>
+        <source>Save state to open at start.</source>
+        <translation>Spielstand, der beim Start geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Speak this language instead of the system's: %1.</source>
+        <translation>Diese Sprache statt der des Systems sprechen: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown language "%1"; the languages are: %2.</source>
+        <translation>Unbekannte Sprache „%1“; die Sprachen sind: %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot load</source>
+        <translation>No se puede cargar</translation>
+    </message>
+    <message>
+        <source>Saved. Backup: %1</source>
+        <translation>Guardado. Copia: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>No se puede guardar</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>El archivo cambió en el disco</translation>
+    </message>
+    <message>
+        <source>
+
+Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+        <translation>
+
+¿Guardar igualmente en él los valores de la ventana, volver a cargar lo que contiene ahora el archivo o cancelar?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Guardar igualmente</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Not a state of this game?</source>
+        <translation>¿No es una partida de este juego?</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Abrir igualmente</translation>
+    </message>
+    <message>
+        <source>Not stored as typed</source>
+        <translation>No guardado tal como se escribió</translation>
+    </message>
+    <message>
+        <source>The file was saved, but these values are not stored as they were typed:</source>
+        <translation>El archivo se guardó, pero estos valores no quedan guardados tal como se escribieron:</translation>
+    </message>
+    <message>
+        <source>Which state?</source>
+        <translation>¿Qué estado?</translation>
+    </message>
+    <message>
+        <source>%1 holds several save states. Open which one (the newest first)?</source>
+        <translation>%1 contiene varios estados guardados. ¿Cuál abrir (el más reciente primero)?</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Revise el archivo</translation>
+    </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Guardado. No hacía falta escribir nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>&amp;Restaurar copia</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>No se puede restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>value %1 is not allowed for %2 (%3)</source>
+        <translation>el valor %1 no está permitido para %2 (%3)</translation>
+    </message>
+    <message>
+        <source>a box holds one line of text</source>
+        <translation>una casilla contiene una sola línea de texto</translation>
+    </message>
+    <message>
+        <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
+        <translation>el texto %1 es demasiado largo para %2 (%3 caracteres; admite como máximo %4)</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1 or an entry's exact label</source>
+        <translation>un índice de lista 0..%1 o la etiqueta exacta de una entrada</translation>
+    </message>
+    <message>
+        <source>ON or OFF</source>
+        <translation>ON u OFF</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 o 1</translation>
+    </message>
+    <message>
+        <source>unsupported control %1</source>
+        <translation>control no admitido %1</translation>
+    </message>
+    <message>
+        <source>--entry needs the name of a state in the archive</source>
+        <translation>--entry necesita el nombre de un estado del archivo comprimido</translation>
+    </message>
+    <message>
+        <source>--entry is given more than once</source>
+        <translation>--entry aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code</source>
+        <translation>--lang necesita un código de idioma</translation>
+    </message>
+    <message>
+        <source>unknown language "%1"; the languages are: %2</source>
+        <translation>idioma desconocido «%1»; los idiomas son: %2</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
+      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys
+      are the control names below, plus imgSlot (the five portraits); a list gives
+      its selected index, -1 for none.
+set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
+      or picked in the window, then File &gt; Save: the same backup in the folder
+      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      assignment is checked before the file is touched. Without assignments, set
+      loads and saves. It writes only the values the assignments change, and warns,
+      one line per control, of a text not stored as typed.
+backups  lists FILE's backups, newest first: path, time taken, size and how many
+      controls differ from FILE now.
+restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
+      FILE's present content is kept as a backup first, so a restore is undone by
+      another restore.
+diff  compares two states of any formats the editor reads: one line per control
+      whose value differs (name, A's value, B's value), and a count of the other
+      bytes of the work memory that differ. With --json: {"controls": [{"control",
+      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+</source>
+        <translation>show  muestra lo que enseña la ventana del editor tras Archivo &gt; Cargar de FILE,
+      agrupado como la ventana (General, Pers. 1 a Pers. 5). Con --json: un objeto
+      JSON cuyas claves son los nombres de control de abajo, más imgSlot (los cinco
+      retratos); una lista da su índice elegido, -1 si no hay ninguno.
+set   hace Archivo &gt; Cargar de FILE, luego cada asignación en orden, como si se
+      escribiera, pegara o eligiera en la ventana, y luego Archivo &gt; Guardar: la misma
+      copia en la carpeta «ardentide-backups» junto a FILE y la misma escritura de
+      todo o nada. Cada asignación se comprueba antes de tocar el archivo. Sin
+      asignaciones, set carga y guarda. Solo escribe los valores que cambian las
+      asignaciones y avisa, una línea por control, de un texto que no se guarda tal
+      como se escribió.
+backups  lista las copias de FILE, la más reciente primero: ruta, fecha, tamaño y
+      cuántos controles difieren ahora de FILE.
+restore  pone la copia más reciente (o BACKUP) en lugar de FILE, todo o nada; antes
+      se guarda el contenido actual de FILE como copia, así que otro restore
+      deshace un restore.
+diff  compara dos estados de cualquier formato que lea el editor: una línea por
+      control cuyo valor difiere (nombre, valor de A, valor de B) y la cantidad de
+      los demás bytes de la memoria de trabajo que difieren. Con --json:
+      {"controls": [{"control", "index" (solo matrices de controles), "a", "b"}, ...],
+      "otherBytes": N}.
+</translation>
+    </message>
+    <message>
+        <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
+      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      An archive of one state needs none; without it, an archive of several is not
+      opened and its states are listed (exit status 2). For diff, --entry follows
+      the file whose state it picks.
+</source>
+        <translation>--entry NAME elige el estado de un archivo comprimido que contiene varios (un .bsz de
+      bsnes: --entry "Quick/Slot 1.bst"); set reescribe entonces ese y conserva los
+      demás. Un archivo con un solo estado no lo necesita; sin él, uno con varios no
+      se abre y se listan sus estados (código de salida 2). En diff, --entry va tras
+      el archivo cuyo estado elige.
+</translation>
+    </message>
+    <message>
+        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+      messages change: control names, values, the JSON and the exit statuses
+      are the same in every language.
+</source>
+        <translation>--lang CODE usa el idioma CODE (%1) en lugar del del sistema. Solo cambian los
+      mensajes: los nombres de control, los valores, el JSON y los códigos de
+      salida son los mismos en todos los idiomas.
+</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Una asignación es NAME=VALUE para un control único y NAME.INDEX=VALUE para un
+elemento de una matriz de controles, contando desde 0 (txtLevel.0 es Nivel: de
+Pers. 1). Una casilla toma VALUE como texto, como máximo su número de caracteres;
+luego mantiene su rango (txtCON.1=300 deja 255). Una lista toma un índice o la
+etiqueta exacta de una entrada (cboAge=1 o cboAge=1-Past). Elegir un personaje
+muestra su retrato y su nombre guardado, salvo que la misma llamada fije txtName
+de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
+    </message>
+    <message>
+        <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
+        <translation>la asignación %1 no es NAME=VALUE ni NAME.INDEX=VALUE</translation>
+    </message>
+    <message>
+        <source>unknown control %1 (see --help for the control names)</source>
+        <translation>control desconocido %1 (los nombres están en --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a single control and takes no index (%2)</source>
+        <translation>%1 es un control único y no lleva índice (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a control array and needs an index %2 (%1.INDEX=VALUE)</source>
+        <translation>%1 es una matriz de controles y necesita un índice %2 (%1.INDEX=VALUE)</translation>
+    </message>
+    <message>
+        <source>index %1 of %2 is out of range %3</source>
+        <translation>el índice %1 de %2 está fuera del rango %3</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME.</source>
+        <translation>Elija uno con --entry NAME.</translation>
+    </message>
+    <message>
+        <source>show: %1</source>
+        <translation>show: %1</translation>
+    </message>
+    <message>
+        <source>show: unknown option "%1"</source>
+        <translation>show: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>show: missing FILE</source>
+        <translation>show: falta FILE</translation>
+    </message>
+    <message>
+        <source>show: takes one FILE, not %1</source>
+        <translation>show: toma un FILE, no %1</translation>
+    </message>
+    <message>
+        <source>show %1: the output could not be written.</source>
+        <translation>show %1: no se pudo escribir la salida.</translation>
+    </message>
+    <message>
+        <source>set: %1</source>
+        <translation>set: %1</translation>
+    </message>
+    <message>
+        <source>set: missing FILE</source>
+        <translation>set: falta FILE</translation>
+    </message>
+    <message>
+        <source>set: unknown option "%1"</source>
+        <translation>set: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>set %1: %2</source>
+        <translation>set %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1.</source>
+        <translation>No se puede guardar %1.</translation>
+    </message>
+    <message>
+        <source>Saved %1; its previous content is in %2.</source>
+        <translation>%1 guardado; su contenido anterior está en %2.</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>falta la orden</translation>
+    </message>
+    <message>
+        <source>unknown command "%1"</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1: unknown option "%2"</source>
+        <translation>%1: opción desconocida «%2»</translation>
+    </message>
+    <message>
+        <source>%1: takes %2</source>
+        <translation>%1: toma %2</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME after the file.</source>
+        <translation>Elija uno con --entry NAME tras el archivo.</translation>
+    </message>
+    <message>
+        <source>%1: --entry NAME follows the file whose state it picks, once</source>
+        <translation>%1: --entry NAME va una sola vez tras el archivo cuyo estado elige</translation>
+    </message>
+    <message>
+        <source>%1: takes one FILE</source>
+        <translation>%1: toma un FILE</translation>
+    </message>
+    <message>
+        <source>%1: takes two files, A and B</source>
+        <translation>%1: toma dos archivos, A y B</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>1 control differs</source>
+        <translation>1 control difiere</translation>
+    </message>
+    <message>
+        <source>%1 controls differ</source>
+        <translation>%1 controles difieren</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>no se puede leer como estado guardado</translation>
+    </message>
+    <message>
+        <source>FILE and at most one BACKUP</source>
+        <translation>FILE y como máximo un BACKUP</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: it has no backup. Nothing was written.</source>
+        <translation>No se puede restaurar %1: no tiene copia. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; the content it replaced is in %3.</source>
+        <translation>%1 restaurado desde %2; el contenido sustituido está en %3.</translation>
+    </message>
+    <message>
+        <source>other bytes of the work memory that differ: %1</source>
+        <translation>otros bytes de la memoria de trabajo que difieren: %1</translation>
+    </message>
+    <message>
+        <source>diff: the output could not be written.</source>
+        <translation>diff: no se pudo escribir la salida.</translation>
+    </message>
+    <message>
+        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <translation>%1; ejecute «ardentide-cli --help» para ver el uso</translation>
+    </message>
+    <message>
+        <source>Portrait:</source>
+        <translation>Retrato:</translation>
+    </message>
+    <message>
+        <source>General: Time: (hours)</source>
+        <translation>General: Tiempo: (horas)</translation>
+    </message>
+    <message>
+        <source>General: Time: (minutes)</source>
+        <translation>General: Tiempo: (minutos)</translation>
+    </message>
+    <message>
+        <source>General: Money:</source>
+        <translation>General: Dinero:</translation>
+    </message>
+    <message>
+        <source>General: Food:</source>
+        <translation>General: Comida:</translation>
+    </message>
+    <message>
+        <source>General: Time/Age:</source>
+        <translation>General: Época:</translation>
+    </message>
+    <message>
+        <source>General: Battles:</source>
+        <translation>General: Luchas:</translation>
+    </message>
+    <message>
+        <source>General: Have All Treasures:</source>
+        <translation>General: Todos los tesoros:</translation>
+    </message>
+    <message>
+        <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
+        <translation>Habilidades: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: left box</source>
+        <translation>En combate: PV enemigo (N+1): casilla izquierda</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: right box</source>
+        <translation>En combate: PV enemigo (N+1): casilla derecha</translation>
+    </message>
+    <message>
+        <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
+        <translation>Objetos: 0 conservar, 1 todos, 2 al azar, 3 vaciar</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Character:</source>
+        <translation>Pers. (N+1): Personaje:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Level:</source>
+        <translation>Pers. (N+1): Nivel:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Name:</source>
+        <translation>Pers. (N+1): Nombre:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: left box</source>
+        <translation>Pers. (N+1): PV: casilla izquierda</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: right box</source>
+        <translation>Pers. (N+1): PV: casilla derecha</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: left box</source>
+        <translation>Pers. (N+1): PT: casilla izquierda</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: right box</source>
+        <translation>Pers. (N+1): PT: casilla derecha</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ATK:</source>
+        <translation>Pers. (N+1): ATQ:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): LUC:</source>
+        <translation>Pers. (N+1): SUE:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): AGL:</source>
+        <translation>Pers. (N+1): AGI:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): CON:</source>
+        <translation>Pers. (N+1): CON:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACY:</source>
+        <translation>Pers. (N+1): PRE:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Exp.:</source>
+        <translation>Pers. (N+1): Exp.:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): WEAP:</source>
+        <translation>Pers. (N+1): ARMA:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): BODY:</source>
+        <translation>Pers. (N+1): CUER:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): SHLD:</source>
+        <translation>Pers. (N+1): ESC:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HEAD:</source>
+        <translation>Pers. (N+1): CAB:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HAND:</source>
+        <translation>Pers. (N+1): MANO:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC1:</source>
+        <translation>Pers. (N+1): ACC1:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC2:</source>
+        <translation>Pers. (N+1): ACC2:</translation>
+    </message>
+    <message>
+        <source>text (%1 chars), kept in 0..%2</source>
+        <translation>texto (%1 car.), dentro de 0..%2</translation>
+    </message>
+    <message>
+        <source>text (%1 chars)</source>
+        <translation>texto (%1 car.)</translation>
+    </message>
+    <message>
+        <source>0..%1 or label</source>
+        <translation>0..%1 o etiqueta</translation>
+    </message>
+    <message>
+        <source>Controls:</source>
+        <translation>Controles:</translation>
+    </message>
+    <message>
+        <source>List labels:</source>
+        <translation>Etiquetas de las listas:</translation>
+    </message>
+    <message>
+        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
+                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+</source>
+        <translation>  cboWEAP..ACC2  "0-Nothing" (0) a "255-Steak" (255), luego el segundo banco,
+                 "0-Chicken" (256) a "63-Sorcerer's Ring" (319)
+</translation>
+    </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE también puede ser un juego en marcha en RetroArch: retroarch://HOST[:PORT]
+      (puerto 55355 por defecto; network_cmd_enable de RetroArch debe estar activo).
+      show lee su memoria de trabajo mientras el juego se pausa un momento; set lo
+      pausa, guarda su memoria como copia en $XDG_DATA_HOME/ardentide/live-backups,
+      escribe solo los bytes que cambian, los vuelve a leer y lo reanuda. backups
+      lista esas copias y restore devuelve una al juego en marcha del mismo nombre.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Códigos de salida: 0 éxito (diff: iguales); 1 no se puede cargar, guardar o
+restaurar un archivo (o un juego en marcha); 2 error de uso (orden o control
+desconocido, índice fuera de rango, valor no permitido, texto demasiado largo,
+faltan argumentos, falta --entry o es desconocido en un archivo con varios estados);
+3 diff: los estados difieren. Ante cualquier error no se escribe el archivo. Los
+mensajes van a la salida de errores, uno por línea.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::AboutDialog</name>
+    <message>
+        <source>About Ardentide Save State Editor</source>
+        <translation>Acerca del editor de partidas de Ardentide</translation>
+    </message>
+    <message>
+        <source>Important things:</source>
+        <translation>Importante:</translation>
+    </message>
+    <message>
+        <source>- Works with the English fan translation patch (100% translated) of the game.</source>
+        <translation>- Funciona con el parche de traducción al inglés hecho por fans (100 % traducido) del juego.</translation>
+    </message>
+    <message>
+        <source>- Reads the save states of:</source>
+        <translation>- Lee los estados guardados de:</translation>
+    </message>
+    <message>
+        <source>Programmed by: the Ardentide editor contributors</source>
+        <translation>Programación: los colaboradores del editor de Ardentide</translation>
+    </message>
+    <message>
+        <source>Offsets by: the Ardentide editor contributors</source>
+        <translation>Direcciones: los colaboradores del editor de Ardentide</translation>
+    </message>
+    <message>
+        <source>Bugtester: the Ardentide editor contributors</source>
+        <translation>Pruebas: los colaboradores del editor de Ardentide</translation>
+    </message>
+    <message>
+        <source>For more details, take a look at the Readme file.</source>
+        <translation>Para más detalles, consulte el archivo Readme.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::BackupDialog</name>
+    <message>
+        <source>1 control</source>
+        <translation>1 control</translation>
+    </message>
+    <message>
+        <source>%1 controls</source>
+        <translation>%1 controles</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1</source>
+        <translation>Otros bytes de la memoria de trabajo que difieren: %1</translation>
+    </message>
+    <message>
+        <source>Restore Backup - %1</source>
+        <translation>Restaurar copia – %1</translation>
+    </message>
+    <message>
+        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <translation>Copias de %1, la más reciente primero. Al restaurar una, el contenido actual del archivo también se guarda como copia, así que se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Difiere del archivo en</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>no se puede leer como estado guardado</translation>
+    </message>
+    <message>
+        <source>The backup holds what the file holds now.</source>
+        <translation>La copia contiene lo mismo que el archivo ahora.</translation>
+    </message>
+    <message>
+        <source>This file now -&gt; the backup:
+</source>
+        <translation>Este archivo ahora -&gt; la copia:
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>This file has no backup yet: one is kept at every save.</source>
+        <translation>Este archivo aún no tiene copia: se guarda una cada vez que se guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CharacterPanel</name>
+    <message>
+        <source>WEAP:</source>
+        <translation>ARMA:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>CUER:</translation>
+    </message>
+    <message>
+        <source>SHLD:</source>
+        <translation>ESC:</translation>
+    </message>
+    <message>
+        <source>HEAD:</source>
+        <translation>CAB:</translation>
+    </message>
+    <message>
+        <source>HAND:</source>
+        <translation>MANO:</translation>
+    </message>
+    <message>
+        <source>ACC1:</source>
+        <translation>ACC1:</translation>
+    </message>
+    <message>
+        <source>ACC2:</source>
+        <translation>ACC2:</translation>
+    </message>
+    <message>
+        <source>Character:</source>
+        <translation>Personaje:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>PV:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>PT:</translation>
+    </message>
+    <message>
+        <source>ATK:</source>
+        <translation>ATQ:</translation>
+    </message>
+    <message>
+        <source>LUC:</source>
+        <translation>SUE:</translation>
+    </message>
+    <message>
+        <source>AGL:</source>
+        <translation>AGI:</translation>
+    </message>
+    <message>
+        <source>CON:</source>
+        <translation>CON:</translation>
+    </message>
+    <message>
+        <source>ACY:</source>
+        <translation>PRE:</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>Exp.:</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CompareDialog</name>
+    <message>
+        <source>Compare With - %1</source>
+        <translation>Comparar con – %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 y %2 contienen los mismos valores.</translation>
+    </message>
+    <message>
+        <source>Controls that differ: %1.</source>
+        <translation>Controles que difieren: %1.</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1.</source>
+        <translation>Otros bytes de la memoria de trabajo que difieren: %1.</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Este archivo</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>Otro archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Conectar con RetroArch</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch debe ejecutar el juego con sus órdenes de red activadas: en retroarch.cfg, network_cmd_enable = "true" (puerto: network_cmd_port, 55355 si no se cambió). Al guardar, el juego se pausa un momento, se hace una copia de su memoria y se comprueba cada byte escrito.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::EditorWindow</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>(takes effect at the next start)</source>
+        <translation>(se aplica en el próximo inicio)</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start on.</source>
+        <translation>Idioma: %1, desde el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Revertir</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Restaurar &amp;copia...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Com&amp;parar con...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Temas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk.</source>
+        <translation>El archivo ha cambiado en el disco.</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>No se puede restaurar</translation>
+    </message>
+    <message>
+        <source>Restored. Backup of the replaced content: %1</source>
+        <translation>Restaurado. Copia del contenido sustituido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot compare</source>
+        <translation>No se puede comparar</translation>
+    </message>
+    <message>
+        <source>Press F1</source>
+        <translation>Pulse F1</translation>
+    </message>
+    <message>
+        <source>Please press F1 instead.</source>
+        <translation>Pulse F1 en su lugar.</translation>
+    </message>
+    <message>
+        <source>Chr#%1</source>
+        <translation>Pers.%1</translation>
+    </message>
+    <message>
+        <source>Ardentide Save State Editor v1.1</source>
+        <translation>Editor de partidas de Ardentide v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Co&amp;nectar con RetroArch...</translation>
+    </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GeneralPanel</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Dinero:</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Comida:</translation>
+    </message>
+    <message>
+        <source>Time/Age:</source>
+        <translation>Época:</translation>
+    </message>
+    <message>
+        <source>Battles:</source>
+        <translation>Luchas:</translation>
+    </message>
+    <message>
+        <source>Have All Treasures:</source>
+        <translation>Todos los tesoros:</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades completas</translation>
+    </message>
+    <message>
+        <source>All Skills for Cless</source>
+        <translation>Técnicas de Cless</translation>
+    </message>
+    <message>
+        <source>All Mana for Mint</source>
+        <translation>Magia de Mint</translation>
+    </message>
+    <message>
+        <source>All Summons for Klarth</source>
+        <translation>Invocaciones de Klarth</translation>
+    </message>
+    <message>
+        <source>All Spells for Arche</source>
+        <translation>Hechizos de Arche</translation>
+    </message>
+    <message>
+        <source>In Battle</source>
+        <translation>En combate</translation>
+    </message>
+    <message>
+        <source>Enemy #%1 HP:</source>
+        <translation>PV enemigo %1:</translation>
+    </message>
+    <message>
+        <source>Item Editor</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation>Dejar como está</translation>
+    </message>
+    <message>
+        <source>Have Every Item</source>
+        <translation>Todos los objetos</translation>
+    </message>
+    <message>
+        <source>Create Random List</source>
+        <translation>Lista al azar</translation>
+    </message>
+    <message>
+        <source>Clear the entire List</source>
+        <translation>Vaciar toda la lista</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::HelpWindow</name>
+    <message>
+        <source>Ardentide Save State Editor Help</source>
+        <translation>Ayuda del editor de partidas de Ardentide</translation>
+    </message>
+    <message>
+        <source>This help is not translated yet; it follows in English.</source>
+        <translation>Esta ayuda aún no está traducida; sigue en inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 a *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>Estados guardados de ZSNES</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 a *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Estados guardados de Snes9x</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>comprimidos o sin comprimir</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 a *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>Estados guardados de RetroArch</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>núcleos Snes9x, bsnes y bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>Estados guardados de bsnes</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 y posteriores</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Estados guardados de Mesen 2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
+        <translation>Edita los valores de una partida en curso en un estado guardado de emulador de Ardentide.</translation>
+    </message>
+    <message>
+        <source>Save state to open at start.</source>
+        <translation>Estado guardado que se abre al iniciar.</translation>
+    </message>
+    <message>
+        <source>Speak this language instead of the system's: %1.</source>
+        <translation>Usar este idioma en lugar del del sistema: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown language "%1"; the languages are: %2.</source>
+        <translation>Idioma desconocido «%1»; los idiomas son: %2.</translation>
+    </message>
+</context>
+</TS>

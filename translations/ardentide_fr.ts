@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot load</source>
+        <translation>Chargement impossible</translation>
+    </message>
+    <message>
+        <source>Saved. Backup: %1</source>
+        <translation>Enregistré. Sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>
+
+Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+        <translation>
+
+Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient maintenant le fichier, ou annuler ?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Not a state of this game?</source>
+        <translation>Pas une sauvegarde de ce jeu ?</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>Not stored as typed</source>
+        <translation>Pas enregistré tel que saisi</translation>
+    </message>
+    <message>
+        <source>The file was saved, but these values are not stored as they were typed:</source>
+        <translation>Le fichier a été enregistré, mais ces valeurs ne sont pas enregistrées telles qu’elles ont été saisies :</translation>
+    </message>
+    <message>
+        <source>Which state?</source>
+        <translation>Quelle sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>%1 holds several save states. Open which one (the newest first)?</source>
+        <translation>%1 contient plusieurs sauvegardes d’état. Laquelle ouvrir (la plus récente d’abord) ?</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Vérifiez le fichier</translation>
+    </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>Enregistré. Rien n’était à écrire.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>&amp;Restaurer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Restauration impossible</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>value %1 is not allowed for %2 (%3)</source>
+        <translation>la valeur %1 n’est pas permise pour %2 (%3)</translation>
+    </message>
+    <message>
+        <source>a box holds one line of text</source>
+        <translation>une case contient une seule ligne de texte</translation>
+    </message>
+    <message>
+        <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
+        <translation>le texte %1 est trop long pour %2 (%3 caractères ; %4 au plus)</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1 or an entry's exact label</source>
+        <translation>un indice de liste 0..%1 ou le libellé exact d’une entrée</translation>
+    </message>
+    <message>
+        <source>ON or OFF</source>
+        <translation>ON ou OFF</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 ou 1</translation>
+    </message>
+    <message>
+        <source>unsupported control %1</source>
+        <translation>contrôle non pris en charge %1</translation>
+    </message>
+    <message>
+        <source>--entry needs the name of a state in the archive</source>
+        <translation>--entry attend le nom d’une sauvegarde de l’archive</translation>
+    </message>
+    <message>
+        <source>--entry is given more than once</source>
+        <translation>--entry est donné plusieurs fois</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code</source>
+        <translation>--lang attend un code de langue</translation>
+    </message>
+    <message>
+        <source>unknown language "%1"; the languages are: %2</source>
+        <translation>langue inconnue « %1 » ; les langues sont : %2</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
+      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys
+      are the control names below, plus imgSlot (the five portraits); a list gives
+      its selected index, -1 for none.
+set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
+      or picked in the window, then File &gt; Save: the same backup in the folder
+      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      assignment is checked before the file is touched. Without assignments, set
+      loads and saves. It writes only the values the assignments change, and warns,
+      one line per control, of a text not stored as typed.
+backups  lists FILE's backups, newest first: path, time taken, size and how many
+      controls differ from FILE now.
+restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
+      FILE's present content is kept as a backup first, so a restore is undone by
+      another restore.
+diff  compares two states of any formats the editor reads: one line per control
+      whose value differs (name, A's value, B's value), and a count of the other
+      bytes of the work memory that differ. With --json: {"controls": [{"control",
+      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+</source>
+        <translation>show  affiche ce que montre la fenêtre de l’éditeur après Fichier &gt; Charger de FILE,
+      groupé comme la fenêtre (Général, Pers. 1 à Pers. 5). Avec --json : un objet
+      JSON dont les clés sont les noms de contrôles ci-dessous, plus imgSlot (les
+      cinq portraits) ; une liste donne son indice choisi, -1 pour aucun.
+set   fait Fichier &gt; Charger de FILE, puis chaque affectation dans l’ordre, comme si
+      elle était tapée, collée ou choisie dans la fenêtre, puis Fichier &gt; Enregistrer :
+      la même sauvegarde dans le dossier « ardentide-backups » à côté de FILE et la
+      même écriture tout ou rien. Chaque affectation est vérifiée avant de toucher
+      au fichier. Sans affectation, set charge et enregistre. Il n’écrit que les
+      valeurs que les affectations changent et signale, une ligne par contrôle, un
+      texte qui n’est pas enregistré tel que saisi.
+backups  liste les sauvegardes de FILE, la plus récente d’abord : chemin, date, taille
+      et nombre de contrôles qui diffèrent de FILE maintenant.
+restore  remet la sauvegarde la plus récente (ou BACKUP) à la place de FILE, tout ou
+      rien ; le contenu actuel de FILE est d’abord gardé en sauvegarde, si bien
+      qu’un autre restore annule un restore.
+diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur : une
+      ligne par contrôle dont la valeur diffère (nom, valeur de A, valeur de B), et
+      le nombre des autres octets de la mémoire de travail qui diffèrent. Avec
+      --json : {"controls": [{"control", "index" (tableaux de contrôles seulement),
+      "a", "b"}, ...], "otherBytes": N}.
+</translation>
+    </message>
+    <message>
+        <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
+      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      An archive of one state needs none; without it, an archive of several is not
+      opened and its states are listed (exit status 2). For diff, --entry follows
+      the file whose state it picks.
+</source>
+        <translation>--entry NAME choisit la sauvegarde d’une archive qui en contient plusieurs (un .bsz de
+      bsnes : --entry "Quick/Slot 1.bst") ; set réécrit alors celle-ci et garde les
+      autres. Une archive d’une seule sauvegarde n’en a pas besoin ; sans lui, une
+      archive de plusieurs n’est pas ouverte et ses sauvegardes sont listées (code de
+      sortie 2). Pour diff, --entry suit le fichier dont il choisit la sauvegarde.
+</translation>
+    </message>
+    <message>
+        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+      messages change: control names, values, the JSON and the exit statuses
+      are the same in every language.
+</source>
+        <translation>--lang CODE parle la langue CODE (%1) au lieu de celle du système. Seuls les
+      messages changent : noms de contrôles, valeurs, JSON et codes de sortie
+      sont les mêmes dans toutes les langues.
+</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Une affectation s’écrit NAME=VALUE pour un contrôle seul et NAME.INDEX=VALUE pour un
+élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau : de
+Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères ; puis
+elle garde sa plage (txtCON.1=300 donne 255). Une liste prend un indice ou le
+libellé exact d’une entrée (cboAge=1 ou cboAge=1-Past). Choisir un personnage
+affiche son portrait et son nom enregistré, sauf si le même appel règle txtName de
+cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au hasard.
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Exemples :</translation>
+    </message>
+    <message>
+        <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
+        <translation>l’affectation %1 n’est ni NAME=VALUE ni NAME.INDEX=VALUE</translation>
+    </message>
+    <message>
+        <source>unknown control %1 (see --help for the control names)</source>
+        <translation>contrôle inconnu %1 (voir --help pour les noms de contrôles)</translation>
+    </message>
+    <message>
+        <source>%1 is a single control and takes no index (%2)</source>
+        <translation>%1 est un contrôle seul et ne prend pas d’indice (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a control array and needs an index %2 (%1.INDEX=VALUE)</source>
+        <translation>%1 est un tableau de contrôles et attend un indice %2 (%1.INDEX=VALUE)</translation>
+    </message>
+    <message>
+        <source>index %1 of %2 is out of range %3</source>
+        <translation>l’indice %1 de %2 est hors de la plage %3</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME.</source>
+        <translation>Choisissez-en une avec --entry NAME.</translation>
+    </message>
+    <message>
+        <source>show: %1</source>
+        <translation>show : %1</translation>
+    </message>
+    <message>
+        <source>show: unknown option "%1"</source>
+        <translation>show : option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>show: missing FILE</source>
+        <translation>show : FILE manquant</translation>
+    </message>
+    <message>
+        <source>show: takes one FILE, not %1</source>
+        <translation>show : prend un seul FILE, pas %1</translation>
+    </message>
+    <message>
+        <source>show %1: the output could not be written.</source>
+        <translation>show %1 : la sortie n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>set: %1</source>
+        <translation>set : %1</translation>
+    </message>
+    <message>
+        <source>set: missing FILE</source>
+        <translation>set : FILE manquant</translation>
+    </message>
+    <message>
+        <source>set: unknown option "%1"</source>
+        <translation>set : option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>set %1: %2</source>
+        <translation>set %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1.</source>
+        <translation>Impossible d’enregistrer %1.</translation>
+    </message>
+    <message>
+        <source>Saved %1; its previous content is in %2.</source>
+        <translation>%1 enregistré ; son contenu précédent est dans %2.</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>commande manquante</translation>
+    </message>
+    <message>
+        <source>unknown command "%1"</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: unknown option "%2"</source>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: takes %2</source>
+        <translation>%1 : prend %2</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME after the file.</source>
+        <translation>Choisissez-en une avec --entry NAME après le fichier.</translation>
+    </message>
+    <message>
+        <source>%1: --entry NAME follows the file whose state it picks, once</source>
+        <translation>%1 : --entry NAME suit, une seule fois, le fichier dont il choisit la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1: takes one FILE</source>
+        <translation>%1 : prend un seul FILE</translation>
+    </message>
+    <message>
+        <source>%1: takes two files, A and B</source>
+        <translation>%1 : prend deux fichiers, A et B</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>1 control differs</source>
+        <translation>1 contrôle diffère</translation>
+    </message>
+    <message>
+        <source>%1 controls differ</source>
+        <translation>%1 contrôles diffèrent</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>illisible comme sauvegarde d’état</translation>
+    </message>
+    <message>
+        <source>FILE and at most one BACKUP</source>
+        <translation>FILE et au plus un BACKUP</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: it has no backup. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 : il n’a aucune sauvegarde. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; the content it replaced is in %3.</source>
+        <translation>%1 restauré depuis %2 ; le contenu remplacé est dans %3.</translation>
+    </message>
+    <message>
+        <source>other bytes of the work memory that differ: %1</source>
+        <translation>autres octets de la mémoire de travail qui diffèrent : %1</translation>
+    </message>
+    <message>
+        <source>diff: the output could not be written.</source>
+        <translation>diff : la sortie n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <translation>%1 ; lancez « ardentide-cli --help » pour l’utilisation</translation>
+    </message>
+    <message>
+        <source>Portrait:</source>
+        <translation>Portrait :</translation>
+    </message>
+    <message>
+        <source>General: Time: (hours)</source>
+        <translation>Général : Temps : (heures)</translation>
+    </message>
+    <message>
+        <source>General: Time: (minutes)</source>
+        <translation>Général : Temps : (minutes)</translation>
+    </message>
+    <message>
+        <source>General: Money:</source>
+        <translation>Général : Argent :</translation>
+    </message>
+    <message>
+        <source>General: Food:</source>
+        <translation>Général : Vivres :</translation>
+    </message>
+    <message>
+        <source>General: Time/Age:</source>
+        <translation>Général : Époque :</translation>
+    </message>
+    <message>
+        <source>General: Battles:</source>
+        <translation>Général : Combats :</translation>
+    </message>
+    <message>
+        <source>General: Have All Treasures:</source>
+        <translation>Général : Tous les trésors :</translation>
+    </message>
+    <message>
+        <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
+        <translation>Compétences : 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: left box</source>
+        <translation>En combat : PV ennemi (N+1) : case de gauche</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: right box</source>
+        <translation>En combat : PV ennemi (N+1) : case de droite</translation>
+    </message>
+    <message>
+        <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
+        <translation>Objets : 0 garder, 1 tous, 2 au hasard, 3 vider</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Character:</source>
+        <translation>Pers. (N+1) : Personnage :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Level:</source>
+        <translation>Pers. (N+1) : Niveau :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Name:</source>
+        <translation>Pers. (N+1) : Nom :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: left box</source>
+        <translation>Pers. (N+1) : PV : case de gauche</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: right box</source>
+        <translation>Pers. (N+1) : PV : case de droite</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: left box</source>
+        <translation>Pers. (N+1) : PT : case de gauche</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: right box</source>
+        <translation>Pers. (N+1) : PT : case de droite</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ATK:</source>
+        <translation>Pers. (N+1) : ATQ :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): LUC:</source>
+        <translation>Pers. (N+1) : CHA :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): AGL:</source>
+        <translation>Pers. (N+1) : AGI :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): CON:</source>
+        <translation>Pers. (N+1) : CON :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACY:</source>
+        <translation>Pers. (N+1) : PRÉ :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Exp.:</source>
+        <translation>Pers. (N+1) : Exp. :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): WEAP:</source>
+        <translation>Pers. (N+1) : ARME :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): BODY:</source>
+        <translation>Pers. (N+1) : CORPS :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): SHLD:</source>
+        <translation>Pers. (N+1) : BOUC. :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HEAD:</source>
+        <translation>Pers. (N+1) : TÊTE :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HAND:</source>
+        <translation>Pers. (N+1) : MAIN :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC1:</source>
+        <translation>Pers. (N+1) : ACC1 :</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC2:</source>
+        <translation>Pers. (N+1) : ACC2 :</translation>
+    </message>
+    <message>
+        <source>text (%1 chars), kept in 0..%2</source>
+        <translation>texte (%1 car.), gardé dans 0..%2</translation>
+    </message>
+    <message>
+        <source>text (%1 chars)</source>
+        <translation>texte (%1 car.)</translation>
+    </message>
+    <message>
+        <source>0..%1 or label</source>
+        <translation>0..%1 ou libellé</translation>
+    </message>
+    <message>
+        <source>Controls:</source>
+        <translation>Contrôles :</translation>
+    </message>
+    <message>
+        <source>List labels:</source>
+        <translation>Libellés des listes :</translation>
+    </message>
+    <message>
+        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
+                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+</source>
+        <translation>  cboWEAP..ACC2  "0-Nothing" (0) à "255-Steak" (255), puis la seconde banque,
+                 "0-Chicken" (256) à "63-Sorcerer's Ring" (319)
+</translation>
+    </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE peut aussi être un jeu lancé dans RetroArch : retroarch://HOST[:PORT] (port
+      55355 par défaut ; network_cmd_enable de RetroArch doit être activé). show lit
+      sa mémoire de travail pendant une courte pause du jeu ; set le met en pause,
+      garde sa mémoire en sauvegarde dans $XDG_DATA_HOME/ardentide/live-backups,
+      n’écrit que les octets qui changent, les relit et reprend le jeu. backups liste
+      ces sauvegardes et restore en remet une dans le jeu en cours du même nom.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>Codes de sortie : 0 succès (diff : identiques) ; 1 un fichier (ou un jeu en cours)
+ne peut être chargé, enregistré ou restauré ; 2 erreur d’utilisation (commande ou
+contrôle inconnu, indice hors plage, valeur non permise, texte trop long, arguments
+manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes) ;
+3 diff : les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
+Les messages vont sur la sortie d’erreur, une ligne chacun.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::AboutDialog</name>
+    <message>
+        <source>About Ardentide Save State Editor</source>
+        <translation>À propos de l’éditeur de sauvegardes Ardentide</translation>
+    </message>
+    <message>
+        <source>Important things:</source>
+        <translation>À savoir :</translation>
+    </message>
+    <message>
+        <source>- Works with the English fan translation patch (100% translated) of the game.</source>
+        <translation>- Fonctionne avec le patch de traduction anglaise amateur (traduit à 100 %) du jeu.</translation>
+    </message>
+    <message>
+        <source>- Reads the save states of:</source>
+        <translation>- Lit les sauvegardes d’état de :</translation>
+    </message>
+    <message>
+        <source>Programmed by: the Ardentide editor contributors</source>
+        <translation>Programmation : les contributeurs de l’éditeur Ardentide</translation>
+    </message>
+    <message>
+        <source>Offsets by: the Ardentide editor contributors</source>
+        <translation>Adresses : les contributeurs de l’éditeur Ardentide</translation>
+    </message>
+    <message>
+        <source>Bugtester: the Ardentide editor contributors</source>
+        <translation>Tests : les contributeurs de l’éditeur Ardentide</translation>
+    </message>
+    <message>
+        <source>For more details, take a look at the Readme file.</source>
+        <translation>Pour plus de détails, voyez le fichier Readme.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::BackupDialog</name>
+    <message>
+        <source>1 control</source>
+        <translation>1 contrôle</translation>
+    </message>
+    <message>
+        <source>%1 controls</source>
+        <translation>%1 contrôles</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1</source>
+        <translation>Autres octets de la mémoire de travail qui diffèrent : %1</translation>
+    </message>
+    <message>
+        <source>Restore Backup - %1</source>
+        <translation>Restaurer une sauvegarde – %1</translation>
+    </message>
+    <message>
+        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <translation>Sauvegardes de %1, la plus récente d’abord. Restaurer garde aussi le contenu actuel du fichier en sauvegarde, pour pouvoir revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Prise le</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Diffère du fichier en</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>illisible comme sauvegarde d’état</translation>
+    </message>
+    <message>
+        <source>The backup holds what the file holds now.</source>
+        <translation>La sauvegarde contient ce que contient le fichier maintenant.</translation>
+    </message>
+    <message>
+        <source>This file now -&gt; the backup:
+</source>
+        <translation>Ce fichier maintenant -&gt; la sauvegarde :
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>This file has no backup yet: one is kept at every save.</source>
+        <translation>Ce fichier n’a pas encore de sauvegarde : une est gardée à chaque enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CharacterPanel</name>
+    <message>
+        <source>WEAP:</source>
+        <translation>ARME :</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>CORPS :</translation>
+    </message>
+    <message>
+        <source>SHLD:</source>
+        <translation>BOUC. :</translation>
+    </message>
+    <message>
+        <source>HEAD:</source>
+        <translation>TÊTE :</translation>
+    </message>
+    <message>
+        <source>HAND:</source>
+        <translation>MAIN :</translation>
+    </message>
+    <message>
+        <source>ACC1:</source>
+        <translation>ACC1 :</translation>
+    </message>
+    <message>
+        <source>ACC2:</source>
+        <translation>ACC2 :</translation>
+    </message>
+    <message>
+        <source>Character:</source>
+        <translation>Personnage :</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>PV :</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>PT :</translation>
+    </message>
+    <message>
+        <source>ATK:</source>
+        <translation>ATQ :</translation>
+    </message>
+    <message>
+        <source>LUC:</source>
+        <translation>CHA :</translation>
+    </message>
+    <message>
+        <source>AGL:</source>
+        <translation>AGI :</translation>
+    </message>
+    <message>
+        <source>CON:</source>
+        <translation>CON :</translation>
+    </message>
+    <message>
+        <source>ACY:</source>
+        <translation>PRÉ :</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>Exp. :</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CompareDialog</name>
+    <message>
+        <source>Compare With - %1</source>
+        <translation>Comparer avec – %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 et %2 contiennent les mêmes valeurs.</translation>
+    </message>
+    <message>
+        <source>Controls that differ: %1.</source>
+        <translation>Contrôles qui diffèrent : %1.</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1.</source>
+        <translation>Autres octets de la mémoire de travail qui diffèrent : %1.</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Ce fichier</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>Autre fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>Se connecter à RetroArch</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch doit faire tourner le jeu avec ses commandes réseau activées : dans retroarch.cfg, network_cmd_enable = "true" (port : network_cmd_port, 55355 sauf changement). Un enregistrement met le jeu en pause un instant, garde une sauvegarde de sa mémoire et vérifie chaque octet écrit.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::EditorWindow</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>(takes effect at the next start)</source>
+        <translation>(prend effet au prochain démarrage)</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start on.</source>
+        <translation>Langue : %1, dès le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Restaurer une &amp;sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Com&amp;parer avec...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Rubriques</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk.</source>
+        <translation>Le fichier a changé sur le disque.</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>Re&amp;charger</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>Restauration impossible</translation>
+    </message>
+    <message>
+        <source>Restored. Backup of the replaced content: %1</source>
+        <translation>Restauré. Sauvegarde du contenu remplacé : %1</translation>
+    </message>
+    <message>
+        <source>Cannot compare</source>
+        <translation>Comparaison impossible</translation>
+    </message>
+    <message>
+        <source>Press F1</source>
+        <translation>Appuyez sur F1</translation>
+    </message>
+    <message>
+        <source>Please press F1 instead.</source>
+        <translation>Appuyez plutôt sur F1.</translation>
+    </message>
+    <message>
+        <source>Chr#%1</source>
+        <translation>Pers.%1</translation>
+    </message>
+    <message>
+        <source>Ardentide Save State Editor v1.1</source>
+        <translation>Éditeur de sauvegardes Ardentide v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>Se co&amp;nnecter à RetroArch...</translation>
+    </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>Lu depuis %1 à %2. F5 relit.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GeneralPanel</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Argent :</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Vivres :</translation>
+    </message>
+    <message>
+        <source>Time/Age:</source>
+        <translation>Époque :</translation>
+    </message>
+    <message>
+        <source>Battles:</source>
+        <translation>Combats :</translation>
+    </message>
+    <message>
+        <source>Have All Treasures:</source>
+        <translation>Tous les trésors :</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences complètes</translation>
+    </message>
+    <message>
+        <source>All Skills for Cless</source>
+        <translation>Techniques de Cless</translation>
+    </message>
+    <message>
+        <source>All Mana for Mint</source>
+        <translation>Magie de Mint</translation>
+    </message>
+    <message>
+        <source>All Summons for Klarth</source>
+        <translation>Invocations de Klarth</translation>
+    </message>
+    <message>
+        <source>All Spells for Arche</source>
+        <translation>Sorts d’Arche</translation>
+    </message>
+    <message>
+        <source>In Battle</source>
+        <translation>En combat</translation>
+    </message>
+    <message>
+        <source>Enemy #%1 HP:</source>
+        <translation>PV ennemi %1 :</translation>
+    </message>
+    <message>
+        <source>Item Editor</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation>Laisser tel quel</translation>
+    </message>
+    <message>
+        <source>Have Every Item</source>
+        <translation>Tous les objets</translation>
+    </message>
+    <message>
+        <source>Create Random List</source>
+        <translation>Liste au hasard</translation>
+    </message>
+    <message>
+        <source>Clear the entire List</source>
+        <translation>Vider toute la liste</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::HelpWindow</name>
+    <message>
+        <source>Ardentide Save State Editor Help</source>
+        <translation>Aide de l’éditeur de sauvegardes Ardentide</translation>
+    </message>
+    <message>
+        <source>This help is not translated yet; it follows in English.</source>
+        <translation>Cette aide n’est pas encore traduite ; elle suit en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst, *.zs1 à *.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>Sauvegardes d’état ZSNES</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000 à *.009, *.frz, *.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Sauvegardes d’état Snes9x</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>compressées ou non</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state, *.state1 à *.state999, *.state.auto, *.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>Sauvegardes d’état RetroArch</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>cœurs Snes9x, bsnes et bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>Sauvegardes d’état bsnes</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 et suivantes</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Sauvegardes d’état Mesen 2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
+        <translation>Modifie les valeurs d’une partie en cours dans une sauvegarde d’état d’émulateur d’Ardentide.</translation>
+    </message>
+    <message>
+        <source>Save state to open at start.</source>
+        <translation>Sauvegarde d’état à ouvrir au démarrage.</translation>
+    </message>
+    <message>
+        <source>Speak this language instead of the system's: %1.</source>
+        <translation>Parler cette langue au lieu de celle du système : %1.</translation>
+    </message>
+    <message>
+        <source>Unknown language "%1"; the languages are: %2.</source>
+        <translation>Langue inconnue « %1 » ; les langues sont : %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1049 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot load</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>Saved. Backup: %1</source>
+        <translation>保存しました。バックアップ: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>保存できません</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>ファイルがディスク上で変更されました</translation>
+    </message>
+    <message>
+        <source>
+
+Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+        <translation>
+
+それでもウィンドウの値を書き込みますか？ それとも現在のファイルの内容を読み込み直すか、キャンセルしますか？</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>読み込み直す</translation>
+    </message>
+    <message>
+        <source>Not a state of this game?</source>
+        <translation>このゲームのステートではない？</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>それでも開く</translation>
+    </message>
+    <message>
+        <source>Not stored as typed</source>
+        <translation>入力どおりに保存されていません</translation>
+    </message>
+    <message>
+        <source>The file was saved, but these values are not stored as they were typed:</source>
+        <translation>ファイルは保存されましたが、次の値は入力どおりには保存されていません:</translation>
+    </message>
+    <message>
+        <source>Which state?</source>
+        <translation>どのステート？</translation>
+    </message>
+    <message>
+        <source>%1 holds several save states. Open which one (the newest first)?</source>
+        <translation>%1 には複数のセーブステートがあります。どれを開きますか（新しい順）？</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>ファイルを確認してください</translation>
+    </message>
+    <message>
+        <source>Saved. Nothing needed writing.</source>
+        <translation>保存しました。書き込む必要のある変更はありませんでした。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup</source>
+        <translation>バックアップから復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>復元できません</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>value %1 is not allowed for %2 (%3)</source>
+        <translation>値 %1 は %2 に使えません（%3）</translation>
+    </message>
+    <message>
+        <source>a box holds one line of text</source>
+        <translation>入力欄は 1 行のテキストのみ</translation>
+    </message>
+    <message>
+        <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
+        <translation>テキスト %1 は %2 には長すぎます（%3 文字、最大 %4 文字）</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1 or an entry's exact label</source>
+        <translation>リストの番号 0..%1 または項目の正確なラベル</translation>
+    </message>
+    <message>
+        <source>ON or OFF</source>
+        <translation>ON または OFF</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 または 1</translation>
+    </message>
+    <message>
+        <source>unsupported control %1</source>
+        <translation>対応していないコントロール %1</translation>
+    </message>
+    <message>
+        <source>--entry needs the name of a state in the archive</source>
+        <translation>--entry にはアーカイブ内のステート名が必要です</translation>
+    </message>
+    <message>
+        <source>--entry is given more than once</source>
+        <translation>--entry が複数回指定されています</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code</source>
+        <translation>--lang には言語コードが必要です</translation>
+    </message>
+    <message>
+        <source>unknown language "%1"; the languages are: %2</source>
+        <translation>不明な言語「%1」。使える言語: %2</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
+      the window (General, Chr#1 to Chr#5). With --json: one JSON object whose keys
+      are the control names below, plus imgSlot (the five portraits); a list gives
+      its selected index, -1 for none.
+set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
+      or picked in the window, then File &gt; Save: the same backup in the folder
+      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      assignment is checked before the file is touched. Without assignments, set
+      loads and saves. It writes only the values the assignments change, and warns,
+      one line per control, of a text not stored as typed.
+backups  lists FILE's backups, newest first: path, time taken, size and how many
+      controls differ from FILE now.
+restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
+      FILE's present content is kept as a backup first, so a restore is undone by
+      another restore.
+diff  compares two states of any formats the editor reads: one line per control
+      whose value differs (name, A's value, B's value), and a count of the other
+      bytes of the work memory that differ. With --json: {"controls": [{"control",
+      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+</source>
+        <translation>show  FILE を ファイル &gt; 読み込み したあとにエディターのウィンドウが表示する内容を、
+      ウィンドウと同じまとまり（全般、仲間1～仲間5）で出力します。--json では
+      下記のコントロール名と imgSlot（5 つの肖像）をキーとする JSON オブジェクトを
+      1 つ出力します。リストは選択中の番号を、未選択なら -1 を示します。
+set   FILE を ファイル &gt; 読み込み し、各代入をウィンドウで入力・貼り付け・選択した
+      かのように順に行い、ファイル &gt; 保存 します。FILE の隣のフォルダー
+      「ardentide-backups」に同じバックアップを取り、同じく全か無かで書き込みます。
+      ファイルに触れる前にすべての代入を確認します。代入がなければ読み込んで保存
+      するだけです。代入が変える値だけを書き込み、入力どおりに保存されないテキスト
+      があればコントロールごとに 1 行で警告します。
+backups  FILE のバックアップを新しい順に一覧します: パス、取得日時、サイズ、現在の
+      FILE と異なるコントロールの数。
+restore  最新のバックアップ（または BACKUP）を全か無かで FILE に戻します。FILE の
+      現在の内容は先にバックアップされるので、restore はもう一度の restore で
+      取り消せます。
+diff  エディターが読めるどの形式の 2 つのステートも比較します: 値の異なる
+      コントロールごとに 1 行（名前、A の値、B の値）と、ワークメモリの他の異なる
+      バイト数。--json では {"controls": [{"control", "index"（コントロール配列
+      のみ）, "a", "b"}, ...], "otherBytes": N}。
+</translation>
+    </message>
+    <message>
+        <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
+      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      An archive of one state needs none; without it, an archive of several is not
+      opened and its states are listed (exit status 2). For diff, --entry follows
+      the file whose state it picks.
+</source>
+        <translation>--entry NAME  複数のステートを含むアーカイブ（bsnes の .bsz:
+      --entry "Quick/Slot 1.bst"）のステートを選びます。set はそれだけを書き直し、
+      他はそのまま残します。ステートが 1 つのアーカイブには不要です。指定がないと
+      複数のステートを含むアーカイブは開かれず、そのステートが一覧されます（終了
+      ステータス 2）。diff では、--entry は選ぶステートのファイルの後に置きます。
+</translation>
+    </message>
+    <message>
+        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+      messages change: control names, values, the JSON and the exit statuses
+      are the same in every language.
+</source>
+        <translation>--lang CODE  システムの言語ではなく言語 CODE（%1）で表示します。変わるのは
+      メッセージだけです: コントロール名、値、JSON、終了ステータスはどの言語でも
+      同じです。
+</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>代入は、単独のコントロールなら NAME=VALUE、コントロール配列の要素なら
+NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 は仲間1 の
+レベル:）。入力欄は VALUE を最大文字数までテキストとして受け取り、その後は自分の
+範囲を保ちます（txtCON.1=300 は 255 になります）。リストは番号か項目の正確な
+ラベルを受け取ります（cboAge=1 または cboAge=1-Past）。キャラクターを選ぶと、
+同じ呼び出しでそのパーティー枠の txtName を指定しない限り、肖像と保存された
+名前が表示されます。optItem=2 はアイテム一覧を新たにランダムで作ります。
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>例:</translation>
+    </message>
+    <message>
+        <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
+        <translation>代入 %1 は NAME=VALUE でも NAME.INDEX=VALUE でもありません</translation>
+    </message>
+    <message>
+        <source>unknown control %1 (see --help for the control names)</source>
+        <translation>不明なコントロール %1（コントロール名は --help を参照）</translation>
+    </message>
+    <message>
+        <source>%1 is a single control and takes no index (%2)</source>
+        <translation>%1 は単独のコントロールなので番号は付けません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is a control array and needs an index %2 (%1.INDEX=VALUE)</source>
+        <translation>%1 はコントロール配列なので番号 %2 が必要です（%1.INDEX=VALUE）</translation>
+    </message>
+    <message>
+        <source>index %1 of %2 is out of range %3</source>
+        <translation>%2 の番号 %1 は範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME.</source>
+        <translation>--entry NAME で 1 つ選んでください。</translation>
+    </message>
+    <message>
+        <source>show: %1</source>
+        <translation>show: %1</translation>
+    </message>
+    <message>
+        <source>show: unknown option "%1"</source>
+        <translation>show: 不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>show: missing FILE</source>
+        <translation>show: FILE がありません</translation>
+    </message>
+    <message>
+        <source>show: takes one FILE, not %1</source>
+        <translation>show: FILE は 1 つだけです（%1 個ではなく）</translation>
+    </message>
+    <message>
+        <source>show %1: the output could not be written.</source>
+        <translation>show %1: 出力を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>set: %1</source>
+        <translation>set: %1</translation>
+    </message>
+    <message>
+        <source>set: missing FILE</source>
+        <translation>set: FILE がありません</translation>
+    </message>
+    <message>
+        <source>set: unknown option "%1"</source>
+        <translation>set: 不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>set %1: %2</source>
+        <translation>set %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1.</source>
+        <translation>%1 を保存できません。</translation>
+    </message>
+    <message>
+        <source>Saved %1; its previous content is in %2.</source>
+        <translation>%1 を保存しました。以前の内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown command "%1"</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>%1: unknown option "%2"</source>
+        <translation>%1: 不明なオプション「%2」</translation>
+    </message>
+    <message>
+        <source>%1: takes %2</source>
+        <translation>%1: 引数は %2 です</translation>
+    </message>
+    <message>
+        <source>Pick one with --entry NAME after the file.</source>
+        <translation>ファイルの後に --entry NAME を置いて 1 つ選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: --entry NAME follows the file whose state it picks, once</source>
+        <translation>%1: --entry NAME は選ぶステートのファイルの後に 1 回だけ置きます</translation>
+    </message>
+    <message>
+        <source>%1: takes one FILE</source>
+        <translation>%1: FILE は 1 つだけです</translation>
+    </message>
+    <message>
+        <source>%1: takes two files, A and B</source>
+        <translation>%1: ファイルは A と B の 2 つです</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>1 control differs</source>
+        <translation>1 個のコントロールが異なる</translation>
+    </message>
+    <message>
+        <source>%1 controls differ</source>
+        <translation>%1 個のコントロールが異なる</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>セーブステートとして読めません</translation>
+    </message>
+    <message>
+        <source>FILE and at most one BACKUP</source>
+        <translation>FILE と、多くて 1 つの BACKUP</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: it has no backup. Nothing was written.</source>
+        <translation>%1 を復元できません: バックアップがありません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; the content it replaced is in %3.</source>
+        <translation>%1 を %2 から復元しました。置き換えた内容は %3 にあります。</translation>
+    </message>
+    <message>
+        <source>other bytes of the work memory that differ: %1</source>
+        <translation>ワークメモリの他の異なるバイト: %1</translation>
+    </message>
+    <message>
+        <source>diff: the output could not be written.</source>
+        <translation>diff: 出力を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <translation>%1。使い方は「ardentide-cli --help」で表示されます</translation>
+    </message>
+    <message>
+        <source>Portrait:</source>
+        <translation>肖像:</translation>
+    </message>
+    <message>
+        <source>General: Time: (hours)</source>
+        <translation>全般: 時間:（時）</translation>
+    </message>
+    <message>
+        <source>General: Time: (minutes)</source>
+        <translation>全般: 時間:（分）</translation>
+    </message>
+    <message>
+        <source>General: Money:</source>
+        <translation>全般: 所持金:</translation>
+    </message>
+    <message>
+        <source>General: Food:</source>
+        <translation>全般: 食料:</translation>
+    </message>
+    <message>
+        <source>General: Time/Age:</source>
+        <translation>全般: 時代:</translation>
+    </message>
+    <message>
+        <source>General: Battles:</source>
+        <translation>全般: 戦闘数:</translation>
+    </message>
+    <message>
+        <source>General: Have All Treasures:</source>
+        <translation>全般: 宝箱すべて:</translation>
+    </message>
+    <message>
+        <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
+        <translation>技能: 0 Cless、1 Mint、2 Klarth、3 Arche</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: left box</source>
+        <translation>戦闘中: 敵(N+1) HP: 左の欄</translation>
+    </message>
+    <message>
+        <source>In Battle: Enemy #(N+1) HP: right box</source>
+        <translation>戦闘中: 敵(N+1) HP: 右の欄</translation>
+    </message>
+    <message>
+        <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
+        <translation>アイテム: 0 そのまま、1 すべて、2 ランダム、3 空にする</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Character:</source>
+        <translation>仲間(N+1): キャラ:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Level:</source>
+        <translation>仲間(N+1): レベル:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Name:</source>
+        <translation>仲間(N+1): 名前:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: left box</source>
+        <translation>仲間(N+1): HP: 左の欄</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HP: right box</source>
+        <translation>仲間(N+1): HP: 右の欄</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: left box</source>
+        <translation>仲間(N+1): TP: 左の欄</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): TP: right box</source>
+        <translation>仲間(N+1): TP: 右の欄</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ATK:</source>
+        <translation>仲間(N+1): 攻撃:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): LUC:</source>
+        <translation>仲間(N+1): 運:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): AGL:</source>
+        <translation>仲間(N+1): 敏捷:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): CON:</source>
+        <translation>仲間(N+1): 体力:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACY:</source>
+        <translation>仲間(N+1): 命中:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): Exp.:</source>
+        <translation>仲間(N+1): EXP:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): WEAP:</source>
+        <translation>仲間(N+1): 武器:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): BODY:</source>
+        <translation>仲間(N+1): 体:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): SHLD:</source>
+        <translation>仲間(N+1): 盾:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HEAD:</source>
+        <translation>仲間(N+1): 頭:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): HAND:</source>
+        <translation>仲間(N+1): 腕:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC1:</source>
+        <translation>仲間(N+1): 装飾1:</translation>
+    </message>
+    <message>
+        <source>Chr#(N+1): ACC2:</source>
+        <translation>仲間(N+1): 装飾2:</translation>
+    </message>
+    <message>
+        <source>text (%1 chars), kept in 0..%2</source>
+        <translation>テキスト（%1 文字）、0..%2 に収める</translation>
+    </message>
+    <message>
+        <source>text (%1 chars)</source>
+        <translation>テキスト（%1 文字）</translation>
+    </message>
+    <message>
+        <source>0..%1 or label</source>
+        <translation>0..%1 またはラベル</translation>
+    </message>
+    <message>
+        <source>Controls:</source>
+        <translation>コントロール:</translation>
+    </message>
+    <message>
+        <source>List labels:</source>
+        <translation>リストのラベル:</translation>
+    </message>
+    <message>
+        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
+                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+</source>
+        <translation>  cboWEAP..ACC2  "0-Nothing" (0) ～ "255-Steak" (255)、続いて第 2 バンク
+                 "0-Chicken" (256) ～ "63-Sorcerer's Ring" (319)
+</translation>
+    </message>
+    <message>
+        <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
+      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      memory while the game is paused for a moment; set pauses it, keeps its memory
+      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
+      that change, reads them back, and resumes it. backups lists those backups and
+      restore puts one back into the running game of the same name.
+</source>
+        <translation>FILE には RetroArch で実行中のゲームも指定できます: retroarch://HOST[:PORT]
+      （ポートは既定で 55355。RetroArch の network_cmd_enable をオンにしておく
+      必要があります）。show はゲームを一瞬一時停止してワークメモリを読みます。
+      set はゲームを一時停止し、メモリを $XDG_DATA_HOME/ardentide/live-backups に
+      バックアップし、変わるバイトだけを書き込んで読み返し、ゲームを再開します。
+      backups はそのバックアップを一覧し、restore は同じ名前の実行中のゲームに
+      1 つを書き戻します。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states); 3 diff: the states differ. On any
+error the file is not written. Messages go to standard error, one line each.
+</source>
+        <translation>終了ステータス: 0 成功（diff: 同じ）、1 ファイル（または実行中のゲーム）を
+読み込み・保存・復元できない、2 使い方の誤り（不明なコマンドやコントロール、範囲外
+の番号、使えない値、長すぎるテキスト、引数の不足、複数ステートのアーカイブで
+--entry がないか不明）、3 diff: ステートが異なる。エラーのときはファイルを書き込み
+ません。メッセージは標準エラー出力に 1 行ずつ出ます。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::AboutDialog</name>
+    <message>
+        <source>About Ardentide Save State Editor</source>
+        <translation>Ardentide セーブステートエディターについて</translation>
+    </message>
+    <message>
+        <source>Important things:</source>
+        <translation>大切なこと:</translation>
+    </message>
+    <message>
+        <source>- Works with the English fan translation patch (100% translated) of the game.</source>
+        <translation>- このゲームの英語ファン翻訳パッチ（100% 翻訳済み）に対応しています。</translation>
+    </message>
+    <message>
+        <source>- Reads the save states of:</source>
+        <translation>- 次のエミュレーターのセーブステートを読めます:</translation>
+    </message>
+    <message>
+        <source>Programmed by: the Ardentide editor contributors</source>
+        <translation>プログラム: Ardentide エディターの貢献者たち</translation>
+    </message>
+    <message>
+        <source>Offsets by: the Ardentide editor contributors</source>
+        <translation>オフセット調査: Ardentide エディターの貢献者たち</translation>
+    </message>
+    <message>
+        <source>Bugtester: the Ardentide editor contributors</source>
+        <translation>テスト: Ardentide エディターの貢献者たち</translation>
+    </message>
+    <message>
+        <source>For more details, take a look at the Readme file.</source>
+        <translation>詳しくは Readme ファイルをご覧ください。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::BackupDialog</name>
+    <message>
+        <source>1 control</source>
+        <translation>1 個のコントロール</translation>
+    </message>
+    <message>
+        <source>%1 controls</source>
+        <translation>%1 個のコントロール</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1</source>
+        <translation>ワークメモリの他の異なるバイト: %1</translation>
+    </message>
+    <message>
+        <source>Restore Backup - %1</source>
+        <translation>バックアップから復元 - %1</translation>
+    </message>
+    <message>
+        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <translation>%1 のバックアップ（新しい順）。復元するとファイルの現在の内容もバックアップされるので、元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>取得日時</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>ファイルとの違い</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>not readable as a save state</source>
+        <translation>セーブステートとして読めません</translation>
+    </message>
+    <message>
+        <source>The backup holds what the file holds now.</source>
+        <translation>バックアップの内容は現在のファイルと同じです。</translation>
+    </message>
+    <message>
+        <source>This file now -&gt; the backup:
+</source>
+        <translation>現在のファイル -&gt; バックアップ:
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>This file has no backup yet: one is kept at every save.</source>
+        <translation>このファイルにはまだバックアップがありません。保存するたびに 1 つ作られます。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CharacterPanel</name>
+    <message>
+        <source>WEAP:</source>
+        <translation>武器:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>体:</translation>
+    </message>
+    <message>
+        <source>SHLD:</source>
+        <translation>盾:</translation>
+    </message>
+    <message>
+        <source>HEAD:</source>
+        <translation>頭:</translation>
+    </message>
+    <message>
+        <source>HAND:</source>
+        <translation>腕:</translation>
+    </message>
+    <message>
+        <source>ACC1:</source>
+        <translation>装飾1:</translation>
+    </message>
+    <message>
+        <source>ACC2:</source>
+        <translation>装飾2:</translation>
+    </message>
+    <message>
+        <source>Character:</source>
+        <translation>キャラ:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>ATK:</source>
+        <translation>攻撃:</translation>
+    </message>
+    <message>
+        <source>LUC:</source>
+        <translation>運:</translation>
+    </message>
+    <message>
+        <source>AGL:</source>
+        <translation>敏捷:</translation>
+    </message>
+    <message>
+        <source>CON:</source>
+        <translation>体力:</translation>
+    </message>
+    <message>
+        <source>ACY:</source>
+        <translation>命中:</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>EXP:</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::CompareDialog</name>
+    <message>
+        <source>Compare With - %1</source>
+        <translation>比較 - %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 と %2 の値は同じです。</translation>
+    </message>
+    <message>
+        <source>Controls that differ: %1.</source>
+        <translation>異なるコントロール: %1。</translation>
+    </message>
+    <message>
+        <source>Other bytes of the work memory that differ: %1.</source>
+        <translation>ワークメモリの他の異なるバイト: %1。</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>このファイル</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>他のファイル</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ConnectDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <translation>RetroArch に接続</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>ホスト(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch でネットワークコマンドを有効にしてゲームを実行する必要があります: retroarch.cfg で network_cmd_enable = "true"（ポート: network_cmd_port、変更していなければ 55355）。保存のときはゲームを一瞬一時停止し、メモリをバックアップして、書き込んだバイトをすべて確認します。</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::EditorWindow</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>(takes effect at the next start)</source>
+        <translation>（次回の起動から有効）</translation>
+    </message>
+    <message>
+        <source>Language: %1, from the next start on.</source>
+        <translation>言語: %1（次回の起動から）。</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>読み込み(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>バックアップから復元(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>比較(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>トピック(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk.</source>
+        <translation>ファイルがディスク上で変更されました。</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>読み込み直す(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Cannot restore</source>
+        <translation>復元できません</translation>
+    </message>
+    <message>
+        <source>Restored. Backup of the replaced content: %1</source>
+        <translation>復元しました。置き換えた内容のバックアップ: %1</translation>
+    </message>
+    <message>
+        <source>Cannot compare</source>
+        <translation>比較できません</translation>
+    </message>
+    <message>
+        <source>Press F1</source>
+        <translation>F1 キー</translation>
+    </message>
+    <message>
+        <source>Please press F1 instead.</source>
+        <translation>代わりに F1 キーを押してください。</translation>
+    </message>
+    <message>
+        <source>Chr#%1</source>
+        <translation>仲間%1</translation>
+    </message>
+    <message>
+        <source>Ardentide Save State Editor v1.1</source>
+        <translation>Ardentide セーブステートエディター v1.1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch...</source>
+        <translation>RetroArch に接続(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Read from %1 at %2. F5 reads again.</source>
+        <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GeneralPanel</name>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>所持金:</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>食料:</translation>
+    </message>
+    <message>
+        <source>Time/Age:</source>
+        <translation>時代:</translation>
+    </message>
+    <message>
+        <source>Battles:</source>
+        <translation>戦闘数:</translation>
+    </message>
+    <message>
+        <source>Have All Treasures:</source>
+        <translation>宝箱すべて:</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>技能</translation>
+    </message>
+    <message>
+        <source>All Skills for Cless</source>
+        <translation>Cless の技をすべて</translation>
+    </message>
+    <message>
+        <source>All Mana for Mint</source>
+        <translation>Mint の法術をすべて</translation>
+    </message>
+    <message>
+        <source>All Summons for Klarth</source>
+        <translation>Klarth の召喚をすべて</translation>
+    </message>
+    <message>
+        <source>All Spells for Arche</source>
+        <translation>Arche の魔術をすべて</translation>
+    </message>
+    <message>
+        <source>In Battle</source>
+        <translation>戦闘中</translation>
+    </message>
+    <message>
+        <source>Enemy #%1 HP:</source>
+        <translation>敵%1 HP:</translation>
+    </message>
+    <message>
+        <source>Item Editor</source>
+        <translation>アイテム</translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation>そのまま</translation>
+    </message>
+    <message>
+        <source>Have Every Item</source>
+        <translation>全アイテム入手</translation>
+    </message>
+    <message>
+        <source>Create Random List</source>
+        <translation>ランダムに作成</translation>
+    </message>
+    <message>
+        <source>Clear the entire List</source>
+        <translation>一覧を空にする</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::HelpWindow</name>
+    <message>
+        <source>Ardentide Save State Editor Help</source>
+        <translation>Ardentide セーブステートエディター ヘルプ</translation>
+    </message>
+    <message>
+        <source>This help is not translated yet; it follows in English.</source>
+        <translation>このヘルプはまだ翻訳されていないため、英語で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>io</name>
+    <message>
+        <source>*.zst, *.zs1 to *.zs9</source>
+        <translation>*.zst、*.zs1～*.zs9</translation>
+    </message>
+    <message>
+        <source>Zsnes Save State Files</source>
+        <translation>ZSNES セーブステート</translation>
+    </message>
+    <message>
+        <source>*.000 to *.009, *.frz, *.oops</source>
+        <translation>*.000～*.009、*.frz、*.oops</translation>
+    </message>
+    <message>
+        <source>Snes9x Save States</source>
+        <translation>Snes9x セーブステート</translation>
+    </message>
+    <message>
+        <source>compressed or plain</source>
+        <translation>圧縮・非圧縮</translation>
+    </message>
+    <message>
+        <source>*.state, *.state1 to *.state999, *.state.auto, *.state.bak</source>
+        <translation>*.state、*.state1～*.state999、*.state.auto、*.state.bak</translation>
+    </message>
+    <message>
+        <source>RetroArch Save States</source>
+        <translation>RetroArch セーブステート</translation>
+    </message>
+    <message>
+        <source>Snes9x, bsnes and bsnes-mercury cores</source>
+        <translation>Snes9x・bsnes・bsnes-mercury コア</translation>
+    </message>
+    <message>
+        <source>bsnes Save States</source>
+        <translation>bsnes セーブステート</translation>
+    </message>
+    <message>
+        <source>v115 and later</source>
+        <translation>v115 以降</translation>
+    </message>
+    <message>
+        <source>Mesen 2 Save States</source>
+        <translation>Mesen 2 セーブステート</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
+        <translation>Ardentide のエミュレーターのセーブステートで、進行中のゲームの値を編集します。</translation>
+    </message>
+    <message>
+        <source>Save state to open at start.</source>
+        <translation>起動時に開くセーブステート。</translation>
+    </message>
+    <message>
+        <source>Speak this language instead of the system's: %1.</source>
+        <translation>システムの言語ではなくこの言語で表示します: %1。</translation>
+    </message>
+    <message>
+        <source>Unknown language "%1"; the languages are: %2.</source>
+        <translation>不明な言語「%1」。使える言語: %2。</translation>
+    </message>
+</context>
+</TS>
