@@ -136,6 +136,26 @@ std::string RetroArchConsole::Resume() {
     return Name() + " did not resume the game";
 }
 
+// Whether a reply answers the read or write of at, and with what failure (none for data).
+bool RetroArchConsole::Settled(Answer answer, const std::string& reason, const char* verb,
+                               std::uint32_t at, std::string& failure) const {
+    switch (answer) {
+    case Answer::Other:
+        return false;
+    case Answer::Data:
+        failure.clear();
+        return true;
+    case Answer::Refused:
+        failure = Name() + " refused to " + verb + " " + AddressText(at) + ": " + reason;
+        return true;
+    case Answer::Malformed:
+        failure = Name() + " answered the " + verb + " of " + AddressText(at) +
+                  " with a malformed reply (" + reason + ")";
+        return true;
+    }
+    return false;
+}
+
 std::string RetroArchConsole::Read(std::uint32_t address, std::size_t count, Bytes& into) {
     into.clear();
     into.reserve(count);
@@ -145,22 +165,9 @@ std::string RetroArchConsole::Read(std::uint32_t address, std::size_t count, Byt
         std::string error =
             Ask(ReadCommand(at, chunk), [&](const std::string& reply, std::string& failure) {
                 ReadReply read = ParseReadReply(reply, at, chunk);
-                switch (read.answer) {
-                case Answer::Other:
-                    return false;
-                case Answer::Data:
+                if (read.answer == Answer::Data)
                     into.insert(into.end(), read.bytes.begin(), read.bytes.end());
-                    failure.clear();
-                    return true;
-                case Answer::Refused:
-                    failure = Name() + " refused to read " + AddressText(at) + ": " + read.reason;
-                    return true;
-                case Answer::Malformed:
-                    failure = Name() + " answered the read of " + AddressText(at) +
-                              " with a malformed reply (" + read.reason + ")";
-                    return true;
-                }
-                return false;
+                return Settled(read.answer, read.reason, "read", at, failure);
             });
         if (!error.empty())
             return error;
@@ -176,25 +183,11 @@ std::string RetroArchConsole::Write(std::uint32_t address, std::span<const std::
         const std::size_t chunk = std::min(kMostBytesPerWrite, bytes.size() - done);
         const auto at = static_cast<std::uint32_t>(address + done);
         std::string error =
-            Ask(WriteCommand(at, bytes.subspan(done, chunk)), [&](const std::string& reply,
-                                                                  std::string& failure) {
-                const WriteReply write = ParseWriteReply(reply, at, chunk);
-                switch (write.answer) {
-                case Answer::Other:
-                    return false;
-                case Answer::Data:
-                    failure.clear();
-                    return true;
-                case Answer::Refused:
-                    failure = Name() + " refused to write " + AddressText(at) + ": " + write.reason;
-                    return true;
-                case Answer::Malformed:
-                    failure = Name() + " answered the write of " + AddressText(at) +
-                              " with a malformed reply (" + write.reason + ")";
-                    return true;
-                }
-                return false;
-            });
+            Ask(WriteCommand(at, bytes.subspan(done, chunk)),
+                [&](const std::string& reply, std::string& failure) {
+                    const WriteReply write = ParseWriteReply(reply, at, chunk);
+                    return Settled(write.answer, write.reason, "write", at, failure);
+                });
         if (!error.empty())
             return error;
         done += chunk;

@@ -50,6 +50,8 @@ public:
 private:
     template <typename Check> std::string Ask(const std::string& command, Check check);
     std::string WaitFor(RunState state);
+    bool Settled(Answer answer, const std::string& reason, const char* verb, std::uint32_t at,
+                 std::string& failure) const;
 
     LiveAddress address_;
     ConsoleTiming timing_;
