@@ -112,8 +112,8 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
     const Bytes file(input.begin(), input.end());
     const OpenedState opened = OpenState(kPath, file);
     if (!opened.ok()) {
-        if (!Contains(opened.error(), Quoted(kPath)))
-            return "a refusal does not name the file: " + opened.error();
+        if (!Contains(English(opened.error()), Quoted(kPath)))
+            return "a refusal does not name the file: " + English(opened.error());
     } else {
         const Bytes& image = opened.Image();
         const bool refused = !ImageError(kPath, image).empty();
@@ -148,12 +148,12 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
     if (!opened.ok()) {
         // bsnes data does not store its battery memory's size; work memory that happens to look
         // like the fields after another size makes the place uncertain, which must be refused.
-        if (Contains(opened.error(), "is not certain"))
+        if (Contains(opened.Failure(), "is not certain"))
             return {};
-        return "a well-formed state was refused: " + opened.error();
+        return "a well-formed state was refused: " + English(opened.error());
     }
     const Bytes image = opened.Image();
-    if (const std::string error = ImageError(kPath, image); !error.empty())
+    if (const std::string error = English(ImageError(kPath, image)); !error.empty())
         return "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
@@ -175,7 +175,7 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
         return "packing the saved state failed: " + packError;
     const OpenedState reopened = OpenState(kPath, opened.File());
     if (!reopened.ok())
-        return "the saved file does not open: " + reopened.error();
+        return "the saved file does not open: " + English(reopened.error());
     if (reopened.Format() != opened.Format())
         return "the saved file opens as " + reopened.Format() + ", not " + opened.Format();
     if (reopened.Image() != saved)

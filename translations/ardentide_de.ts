@@ -22,7 +22,7 @@
     <message>
         <source>
 
-Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+Save the window&apos;s values into it anyway, reload what the file now holds, or cancel?</source>
         <translation>
 
 Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt enthält, oder abbrechen?</translation>
@@ -91,7 +91,7 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <translation>Text %1 ist zu lang für %2 (%3 Zeichen; höchstens %4)</translation>
     </message>
     <message>
-        <source>a list index 0..%1 or an entry's exact label</source>
+        <source>a list index 0..%1 or an entry&apos;s exact label</source>
         <translation>ein Listenindex 0..%1 oder die genaue Bezeichnung eines Eintrags</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <translation>--lang braucht einen Sprachcode</translation>
     </message>
     <message>
-        <source>unknown language "%1"; the languages are: %2</source>
+        <source>unknown language &quot;%1&quot;; the languages are: %2</source>
         <translation>unbekannte Sprache „%1“; die Sprachen sind: %2</translation>
     </message>
     <message>
@@ -133,19 +133,19 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
       its selected index, -1 for none.
 set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
       or picked in the window, then File &gt; Save: the same backup in the folder
-      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      &quot;ardentide-backups&quot; beside FILE and the same all-or-nothing write. Every
       assignment is checked before the file is touched. Without assignments, set
       loads and saves. It writes only the values the assignments change, and warns,
       one line per control, of a text not stored as typed.
-backups  lists FILE's backups, newest first: path, time taken, size and how many
+backups  lists FILE&apos;s backups, newest first: path, time taken, size and how many
       controls differ from FILE now.
 restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
-      FILE's present content is kept as a backup first, so a restore is undone by
+      FILE&apos;s present content is kept as a backup first, so a restore is undone by
       another restore.
 diff  compares two states of any formats the editor reads: one line per control
-      whose value differs (name, A's value, B's value), and a count of the other
-      bytes of the work memory that differ. With --json: {"controls": [{"control",
-      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+      whose value differs (name, A&apos;s value, B&apos;s value), and a count of the other
+      bytes of the work memory that differ. With --json: {&quot;controls&quot;: [{&quot;control&quot;,
+      &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </source>
         <translation>show  gibt aus, was das Editorfenster nach Datei &gt; Laden von FILE zeigt, gruppiert
       wie das Fenster (Allgemein, Fig. 1 bis Fig. 5). Mit --json: ein JSON-Objekt,
@@ -166,26 +166,26 @@ restore  setzt die neueste Sicherung (oder BACKUP) an die Stelle von FILE, alles
 diff  vergleicht zwei Spielstände beliebiger Formate, die der Editor liest: eine Zeile
       je Steuerelement mit abweichendem Wert (Name, Wert von A, Wert von B) und die
       Zahl der übrigen abweichenden Bytes des Arbeitsspeichers. Mit --json:
-      {"controls": [{"control", "index" (nur Steuerelement-Felder), "a", "b"}, ...],
-      "otherBytes": N}.
+      {&quot;controls&quot;: [{&quot;control&quot;, &quot;index&quot; (nur Steuerelement-Felder), &quot;a&quot;, &quot;b&quot;}, ...],
+      &quot;otherBytes&quot;: N}.
 </translation>
     </message>
     <message>
         <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
-      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      --entry &quot;Quick/Slot 1.bst&quot;); set then rewrites that one and keeps the others.
       An archive of one state needs none; without it, an archive of several is not
       opened and its states are listed (exit status 2). For diff, --entry follows
       the file whose state it picks.
 </source>
         <translation>--entry NAME wählt den Spielstand eines Archivs, das mehrere enthält (ein bsnes .bsz:
-      --entry "Quick/Slot 1.bst"); set schreibt dann diesen neu und lässt die anderen.
+      --entry &quot;Quick/Slot 1.bst&quot;); set schreibt dann diesen neu und lässt die anderen.
       Ein Archiv mit einem Spielstand braucht keins; ohne wird ein Archiv mit mehreren
       nicht geöffnet und seine Spielstände werden aufgelistet (Exit-Status 2). Bei diff
       folgt --entry der Datei, deren Spielstand es wählt.
 </translation>
     </message>
     <message>
-        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+        <source>--lang CODE speaks the language CODE (%1) instead of the system&apos;s. Only the
       messages change: control names, values, the JSON and the exit statuses
       are the same in every language.
 </source>
@@ -198,7 +198,7 @@ diff  vergleicht zwei Spielstände beliebiger Formate, die der Editor liest: ein
         <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
 element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
 A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
 label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
 stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
 random item list.
@@ -246,7 +246,7 @@ Gegenstandsliste aus.
         <translation>show: %1</translation>
     </message>
     <message>
-        <source>show: unknown option "%1"</source>
+        <source>show: unknown option &quot;%1&quot;</source>
         <translation>show: unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -270,7 +270,7 @@ Gegenstandsliste aus.
         <translation>set: FILE fehlt</translation>
     </message>
     <message>
-        <source>set: unknown option "%1"</source>
+        <source>set: unknown option &quot;%1&quot;</source>
         <translation>set: unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -290,11 +290,11 @@ Gegenstandsliste aus.
         <translation>Befehl fehlt</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <source>%1: unknown option "%2"</source>
+        <source>%1: unknown option &quot;%2&quot;</source>
         <translation>%1: unbekannte Option „%2“</translation>
     </message>
     <message>
@@ -354,7 +354,7 @@ Gegenstandsliste aus.
         <translation>diff: die Ausgabe konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <source>%1; run &quot;ardentide-cli --help&quot; for the usage</source>
         <translation>%1; „ardentide-cli --help“ zeigt den Aufruf</translation>
     </message>
     <message>
@@ -506,16 +506,16 @@ Gegenstandsliste aus.
         <translation>Listenbezeichnungen:</translation>
     </message>
     <message>
-        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
-                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+        <source>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) to &quot;255-Steak&quot; (255), then the second bank,
+                 &quot;0-Chicken&quot; (256) to &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </source>
-        <translation>  cboWEAP..ACC2  "0-Nothing" (0) bis "255-Steak" (255), dann die zweite Bank,
-                 "0-Chicken" (256) bis "63-Sorcerer's Ring" (319)
+        <translation>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) bis &quot;255-Steak&quot; (255), dann die zweite Bank,
+                 &quot;0-Chicken&quot; (256) bis &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </translation>
     </message>
     <message>
         <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
-      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      by default; RetroArch&apos;s network_cmd_enable must be on). show reads its work
       memory while the game is paused for a moment; set pauses it, keeps its memory
       as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
       that change, reads them back, and resumes it. backups lists those backups and
@@ -605,7 +605,7 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>Sicherung wiederherstellen – %1</translation>
     </message>
     <message>
-        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <source>Backups of %1, newest first. Restoring one keeps the file&apos;s present content as a backup too, so it can be undone.</source>
         <translation>Sicherungen von %1, die neueste zuerst. Beim Wiederherstellen wird auch der jetzige Inhalt der Datei gesichert, sodass es sich rückgängig machen lässt.</translation>
     </message>
     <message>
@@ -768,8 +768,8 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>&amp;Port:</translation>
     </message>
     <message>
-        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
-        <translation>RetroArch muss das Spiel mit eingeschalteten Netzwerkbefehlen ausführen: in retroarch.cfg network_cmd_enable = "true" (Port: network_cmd_port, 55355, wenn nicht geändert). Ein Speichern pausiert das Spiel kurz, sichert seinen Speicher und prüft jedes geschriebene Byte.</translation>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = &quot;true&quot; (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch muss das Spiel mit eingeschalteten Netzwerkbefehlen ausführen: in retroarch.cfg network_cmd_enable = &quot;true&quot; (Port: network_cmd_port, 55355, wenn nicht geändert). Ein Speichern pausiert das Spiel kurz, sichert seinen Speicher und prüft jedes geschriebene Byte.</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -1031,6 +1031,230 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Mesen 2 Save States</source>
         <translation>Mesen-2-Spielstände</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Sicherung des Spielspeichers konnte nicht geschrieben werden (%2: %3). Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Die Sicherung des Spielspeichers konnte nicht geschrieben werden (%2: %3). Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Sicherung konnte nicht geschrieben werden (%2: %3). Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Die Sicherung konnte nicht geschrieben werden (%2: %3). Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
+        <translation>%1 kann nicht geladen werden: Die Datei ist zu kurz für einen Spielstand des Spiels (%2 Bytes; mindestens %3 erwartet).</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
+        <translation>%1 beginnt nicht wie ein ZSNES-Spielstand. Die Datei wurde trotzdem geladen; prüfen Sie die Werte, bevor Sie speichern.</translation>
+    </message>
+    <message>
+        <source>the stored name of character %1 (%2) does not start with a letter</source>
+        <translation>der gespeicherte Name von Figur %1 (%2) beginnt nicht mit einem Buchstaben</translation>
+    </message>
+    <message>
+        <source>none of the five party slots holds one of the seven characters</source>
+        <translation>keiner der fünf Gruppenplätze enthält eine der sieben Figuren</translation>
+    </message>
+    <message>
+        <source>%1 may not be a save state of Ardentide: %2. Saving would write the game&apos;s values into it.</source>
+        <translation>%1 ist vielleicht kein Spielstand von Ardentide: %2. Beim Speichern würden die Werte des Spiels hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2: %3.</source>
+        <translation>%1 kann nicht geladen werden: %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup cannot be read (%3). Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung ist nicht lesbar (%3). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file cannot be read (%3). Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Datei ist nicht lesbar (%3). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no save state the editor reads. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung ist kein Spielstand, den der Editor liest. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is another kind of state (%3) than the file (%4). Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung ist eine andere Art Spielstand (%3) als die Datei (%4). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: %2. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is now too short to be a save state (%2 bytes). The file was not changed.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist jetzt zu kurz für einen Spielstand (%2 Bytes). Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded.</source>
+        <translation>%1 wurde seit dem Laden auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2: %3. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: %2: %3. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2.</source>
+        <translation>%1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is not a file.</source>
+        <translation>%1 kann nicht gespeichert werden: Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The file was not changed.</source>
+        <translation>%1 kann nicht gespeichert werden: %2. Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of the temporary file (%1)</source>
+        <translation>die Rechte der temporären Datei lassen sich nicht setzen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot set the owner of the temporary file (%1)</source>
+        <translation>der Eigentümer der temporären Datei lässt sich nicht setzen (%1)</translation>
+    </message>
+    <message>
+        <source>writing failed (%1)</source>
+        <translation>das Schreiben ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed (%1)</source>
+        <translation>das Schreiben auf die Festplatte ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>renaming the temporary file failed (%1)</source>
+        <translation>das Umbenennen der temporären Datei ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside it (%1)</source>
+        <translation>daneben lässt sich keine temporäre Datei anlegen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to the game.</source>
+        <translation>%1 Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 Written before that (%2 of %3 changed ranges): %4.</source>
+        <translation>%1 Zuvor geschrieben (%2 von %3 geänderten Bereichen): %4.</translation>
+    </message>
+    <message>
+        <source>the bytes written could not be read back: %1</source>
+        <translation>die geschriebenen Bytes ließen sich nicht zurücklesen: %1</translation>
+    </message>
+    <message>
+        <source>the game holds other bytes at %1 than were written.</source>
+        <translation>das Spiel enthält bei %1 andere Bytes als geschrieben.</translation>
+    </message>
+    <message>
+        <source>The game is left paused. Its memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>Das Spiel bleibt pausiert. Sein Speicher, wie er war, liegt in %1; %2 (oder Datei &gt; Sicherung wiederherstellen) stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>%1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written.</source>
+        <translation>In %1 kann nicht gespeichert werden: %2. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 Nothing was written to the game.</source>
+        <translation>In %1 kann nicht gespeichert werden: %2 Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2: %3. Nothing was written to the game.</source>
+        <translation>In %1 kann nicht gespeichert werden: %2: %3. Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written to the game.</source>
+        <translation>In %1 kann nicht gespeichert werden: %2. Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 %3</source>
+        <translation>In %1 kann nicht gespeichert werden: %2 %3</translation>
+    </message>
+    <message>
+        <source>The changes were written, but %1: resume the game in RetroArch.</source>
+        <translation>Die Änderungen wurden geschrieben, aber %1: Setzen Sie das Spiel in RetroArch fort.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no copy of a running game&apos;s memory (those are in %3). Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung ist keine Kopie des Speichers eines laufenden Spiels (diese liegen in %3). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 Nothing was written to the game.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3 Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but RetroArch runs %4. Nothing was written to the game.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung enthält den Speicher von %3, aber RetroArch führt %4 aus. Ins Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 %4</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3 %4</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is out of range %1..%2</source>
+        <translation>liegt außerhalb des Bereichs %1..%2</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>was not stored as typed</source>
+        <translation>wurde nicht wie eingegeben gespeichert</translation>
+    </message>
+    <message>
+        <source>belongs to no character, as the slot holds none</source>
+        <translation>gehört zu keiner Figur, da der Gruppenplatz keine enthält</translation>
+    </message>
+    <message>
+        <source>was not stored: slot %1 shows the same character, and its name is the one stored</source>
+        <translation>wurde nicht gespeichert: Gruppenplatz %1 zeigt dieselbe Figur, und dessen Name ist der gespeicherte</translation>
+    </message>
+    <message>
+        <source>holds characters the game cannot show</source>
+        <translation>enthält Zeichen, die das Spiel nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; kept %4</source>
+        <translation>%1: %2 %3; beibehalten: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; stored %4</source>
+        <translation>%1: %2 %3; gespeichert: %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1043,11 +1267,11 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>Spielstand, der beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <source>Speak this language instead of the system's: %1.</source>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Diese Sprache statt der des Systems sprechen: %1.</translation>
     </message>
     <message>
-        <source>Unknown language "%1"; the languages are: %2.</source>
+        <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Unbekannte Sprache „%1“; die Sprachen sind: %2.</translation>
     </message>
 </context>

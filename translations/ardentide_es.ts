@@ -22,7 +22,7 @@
     <message>
         <source>
 
-Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+Save the window&apos;s values into it anyway, reload what the file now holds, or cancel?</source>
         <translation>
 
 ¿Guardar igualmente en él los valores de la ventana, volver a cargar lo que contiene ahora el archivo o cancelar?</translation>
@@ -91,7 +91,7 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <translation>el texto %1 es demasiado largo para %2 (%3 caracteres; admite como máximo %4)</translation>
     </message>
     <message>
-        <source>a list index 0..%1 or an entry's exact label</source>
+        <source>a list index 0..%1 or an entry&apos;s exact label</source>
         <translation>un índice de lista 0..%1 o la etiqueta exacta de una entrada</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <translation>--lang necesita un código de idioma</translation>
     </message>
     <message>
-        <source>unknown language "%1"; the languages are: %2</source>
+        <source>unknown language &quot;%1&quot;; the languages are: %2</source>
         <translation>idioma desconocido «%1»; los idiomas son: %2</translation>
     </message>
     <message>
@@ -133,19 +133,19 @@ Save the window's values into it anyway, reload what the file now holds, or canc
       its selected index, -1 for none.
 set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
       or picked in the window, then File &gt; Save: the same backup in the folder
-      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      &quot;ardentide-backups&quot; beside FILE and the same all-or-nothing write. Every
       assignment is checked before the file is touched. Without assignments, set
       loads and saves. It writes only the values the assignments change, and warns,
       one line per control, of a text not stored as typed.
-backups  lists FILE's backups, newest first: path, time taken, size and how many
+backups  lists FILE&apos;s backups, newest first: path, time taken, size and how many
       controls differ from FILE now.
 restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
-      FILE's present content is kept as a backup first, so a restore is undone by
+      FILE&apos;s present content is kept as a backup first, so a restore is undone by
       another restore.
 diff  compares two states of any formats the editor reads: one line per control
-      whose value differs (name, A's value, B's value), and a count of the other
-      bytes of the work memory that differ. With --json: {"controls": [{"control",
-      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+      whose value differs (name, A&apos;s value, B&apos;s value), and a count of the other
+      bytes of the work memory that differ. With --json: {&quot;controls&quot;: [{&quot;control&quot;,
+      &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </source>
         <translation>show  muestra lo que enseña la ventana del editor tras Archivo &gt; Cargar de FILE,
       agrupado como la ventana (General, Pers. 1 a Pers. 5). Con --json: un objeto
@@ -166,26 +166,26 @@ restore  pone la copia más reciente (o BACKUP) en lugar de FILE, todo o nada; a
 diff  compara dos estados de cualquier formato que lea el editor: una línea por
       control cuyo valor difiere (nombre, valor de A, valor de B) y la cantidad de
       los demás bytes de la memoria de trabajo que difieren. Con --json:
-      {"controls": [{"control", "index" (solo matrices de controles), "a", "b"}, ...],
-      "otherBytes": N}.
+      {&quot;controls&quot;: [{&quot;control&quot;, &quot;index&quot; (solo matrices de controles), &quot;a&quot;, &quot;b&quot;}, ...],
+      &quot;otherBytes&quot;: N}.
 </translation>
     </message>
     <message>
         <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
-      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      --entry &quot;Quick/Slot 1.bst&quot;); set then rewrites that one and keeps the others.
       An archive of one state needs none; without it, an archive of several is not
       opened and its states are listed (exit status 2). For diff, --entry follows
       the file whose state it picks.
 </source>
         <translation>--entry NAME elige el estado de un archivo comprimido que contiene varios (un .bsz de
-      bsnes: --entry "Quick/Slot 1.bst"); set reescribe entonces ese y conserva los
+      bsnes: --entry &quot;Quick/Slot 1.bst&quot;); set reescribe entonces ese y conserva los
       demás. Un archivo con un solo estado no lo necesita; sin él, uno con varios no
       se abre y se listan sus estados (código de salida 2). En diff, --entry va tras
       el archivo cuyo estado elige.
 </translation>
     </message>
     <message>
-        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+        <source>--lang CODE speaks the language CODE (%1) instead of the system&apos;s. Only the
       messages change: control names, values, the JSON and the exit statuses
       are the same in every language.
 </source>
@@ -198,7 +198,7 @@ diff  compara dos estados de cualquier formato que lea el editor: una línea por
         <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
 element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
 A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
 label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
 stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
 random item list.
@@ -245,7 +245,7 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
         <translation>show: %1</translation>
     </message>
     <message>
-        <source>show: unknown option "%1"</source>
+        <source>show: unknown option &quot;%1&quot;</source>
         <translation>show: opción desconocida «%1»</translation>
     </message>
     <message>
@@ -269,7 +269,7 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
         <translation>set: falta FILE</translation>
     </message>
     <message>
-        <source>set: unknown option "%1"</source>
+        <source>set: unknown option &quot;%1&quot;</source>
         <translation>set: opción desconocida «%1»</translation>
     </message>
     <message>
@@ -289,11 +289,11 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
         <translation>falta la orden</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
     <message>
-        <source>%1: unknown option "%2"</source>
+        <source>%1: unknown option &quot;%2&quot;</source>
         <translation>%1: opción desconocida «%2»</translation>
     </message>
     <message>
@@ -353,7 +353,7 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
         <translation>diff: no se pudo escribir la salida.</translation>
     </message>
     <message>
-        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <source>%1; run &quot;ardentide-cli --help&quot; for the usage</source>
         <translation>%1; ejecute «ardentide-cli --help» para ver el uso</translation>
     </message>
     <message>
@@ -505,16 +505,16 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
         <translation>Etiquetas de las listas:</translation>
     </message>
     <message>
-        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
-                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+        <source>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) to &quot;255-Steak&quot; (255), then the second bank,
+                 &quot;0-Chicken&quot; (256) to &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </source>
-        <translation>  cboWEAP..ACC2  "0-Nothing" (0) a "255-Steak" (255), luego el segundo banco,
-                 "0-Chicken" (256) a "63-Sorcerer's Ring" (319)
+        <translation>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) a &quot;255-Steak&quot; (255), luego el segundo banco,
+                 &quot;0-Chicken&quot; (256) a &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </translation>
     </message>
     <message>
         <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
-      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      by default; RetroArch&apos;s network_cmd_enable must be on). show reads its work
       memory while the game is paused for a moment; set pauses it, keeps its memory
       as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
       that change, reads them back, and resumes it. backups lists those backups and
@@ -602,7 +602,7 @@ mensajes van a la salida de errores, uno por línea.
         <translation>Restaurar copia – %1</translation>
     </message>
     <message>
-        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <source>Backups of %1, newest first. Restoring one keeps the file&apos;s present content as a backup too, so it can be undone.</source>
         <translation>Copias de %1, la más reciente primero. Al restaurar una, el contenido actual del archivo también se guarda como copia, así que se puede deshacer.</translation>
     </message>
     <message>
@@ -765,8 +765,8 @@ mensajes van a la salida de errores, uno por línea.
         <translation>&amp;Puerto:</translation>
     </message>
     <message>
-        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
-        <translation>RetroArch debe ejecutar el juego con sus órdenes de red activadas: en retroarch.cfg, network_cmd_enable = "true" (puerto: network_cmd_port, 55355 si no se cambió). Al guardar, el juego se pausa un momento, se hace una copia de su memoria y se comprueba cada byte escrito.</translation>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = &quot;true&quot; (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch debe ejecutar el juego con sus órdenes de red activadas: en retroarch.cfg, network_cmd_enable = &quot;true&quot; (puerto: network_cmd_port, 55355 si no se cambió). Al guardar, el juego se pausa un momento, se hace una copia de su memoria y se comprueba cada byte escrito.</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -1028,6 +1028,230 @@ mensajes van a la salida de errores, uno por línea.
         <source>Mesen 2 Save States</source>
         <translation>Estados guardados de Mesen 2</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>No se puede guardar %1: no se pudo escribir la copia de la memoria del juego (%2: %3). No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>No se puede restaurar %1: no se pudo escribir la copia de la memoria del juego (%2: %3). No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>No se puede guardar %1: no se pudo escribir su copia (%2: %3). El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>No se puede restaurar %1: no se pudo escribir su copia (%2: %3). El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
+        <translation>No se puede cargar %1: el archivo es demasiado corto para ser un estado guardado del juego (%2 bytes; se esperaban al menos %3).</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
+        <translation>%1 no empieza como un estado guardado de ZSNES. Se cargó de todos modos; revise sus valores antes de guardar.</translation>
+    </message>
+    <message>
+        <source>the stored name of character %1 (%2) does not start with a letter</source>
+        <translation>el nombre guardado del personaje %1 (%2) no empieza por una letra</translation>
+    </message>
+    <message>
+        <source>none of the five party slots holds one of the seven characters</source>
+        <translation>ninguno de los cinco puestos del grupo tiene a uno de los siete personajes</translation>
+    </message>
+    <message>
+        <source>%1 may not be a save state of Ardentide: %2. Saving would write the game&apos;s values into it.</source>
+        <translation>Puede que %1 no sea un estado guardado de Ardentide: %2. Al guardar se escribirían en él los valores del juego.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2: %3.</source>
+        <translation>No se puede cargar %1: %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup cannot be read (%3). Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: no se puede leer la copia (%3). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file cannot be read (%3). Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: no se puede leer el archivo (%3). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no save state the editor reads. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia no es un estado guardado que el editor sepa leer. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is another kind of state (%3) than the file (%4). Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia es otro tipo de estado (%3) que el archivo (%4). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. Nothing was written.</source>
+        <translation>No se puede guardar %1: %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is now too short to be a save state (%2 bytes). The file was not changed.</source>
+        <translation>No se puede guardar %1: el archivo es ahora demasiado corto para ser un estado guardado (%2 bytes). El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded.</source>
+        <translation>%1 ha cambiado en el disco desde que se cargó.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2: %3. Nothing was written.</source>
+        <translation>No se puede guardar %1: %2: %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2.</source>
+        <translation>No se puede cargar %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is not a file.</source>
+        <translation>No se puede guardar %1: no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only.</source>
+        <translation>No se puede guardar %1: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The file was not changed.</source>
+        <translation>No se puede guardar %1: %2. El archivo no se modificó.</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of the temporary file (%1)</source>
+        <translation>no se pueden fijar los permisos del archivo temporal (%1)</translation>
+    </message>
+    <message>
+        <source>cannot set the owner of the temporary file (%1)</source>
+        <translation>no se puede fijar el propietario del archivo temporal (%1)</translation>
+    </message>
+    <message>
+        <source>writing failed (%1)</source>
+        <translation>falló la escritura (%1)</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed (%1)</source>
+        <translation>falló la escritura en el disco (%1)</translation>
+    </message>
+    <message>
+        <source>renaming the temporary file failed (%1)</source>
+        <translation>falló el cambio de nombre del archivo temporal (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside it (%1)</source>
+        <translation>no se puede crear un archivo temporal a su lado (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to the game.</source>
+        <translation>%1 No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 Written before that (%2 of %3 changed ranges): %4.</source>
+        <translation>%1 Escrito antes de eso (%2 de %3 rangos modificados): %4.</translation>
+    </message>
+    <message>
+        <source>the bytes written could not be read back: %1</source>
+        <translation>no se pudieron volver a leer los bytes escritos: %1</translation>
+    </message>
+    <message>
+        <source>the game holds other bytes at %1 than were written.</source>
+        <translation>el juego tiene en %1 otros bytes que los escritos.</translation>
+    </message>
+    <message>
+        <source>The game is left paused. Its memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>El juego queda en pausa. Su memoria tal como estaba se guarda en %1; %2 (o Archivo &gt; Restaurar copia) la devuelve.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>No se puede cargar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written.</source>
+        <translation>No se puede guardar en %1: %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 Nothing was written to the game.</source>
+        <translation>No se puede guardar en %1: %2 No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2: %3. Nothing was written to the game.</source>
+        <translation>No se puede guardar en %1: %2: %3. No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written to the game.</source>
+        <translation>No se puede guardar en %1: %2. No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 %3</source>
+        <translation>No se puede guardar en %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>The changes were written, but %1: resume the game in RetroArch.</source>
+        <translation>Los cambios se escribieron, pero %1: reanude el juego en RetroArch.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no copy of a running game&apos;s memory (those are in %3). Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia no es de la memoria de un juego en marcha (esas están en %3). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 Nothing was written to the game.</source>
+        <translation>No se puede restaurar %1 desde %2: %3 No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but RetroArch runs %4. Nothing was written to the game.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia tiene la memoria de %3, pero RetroArch ejecuta %4. No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 %4</source>
+        <translation>No se puede restaurar %1 desde %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>is out of range %1..%2</source>
+        <translation>está fuera del rango %1..%2</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>was not stored as typed</source>
+        <translation>no se guardó tal como se escribió</translation>
+    </message>
+    <message>
+        <source>belongs to no character, as the slot holds none</source>
+        <translation>no pertenece a ningún personaje, pues el puesto del grupo no tiene ninguno</translation>
+    </message>
+    <message>
+        <source>was not stored: slot %1 shows the same character, and its name is the one stored</source>
+        <translation>no se guardó: el puesto %1 muestra el mismo personaje, y el nombre guardado es el suyo</translation>
+    </message>
+    <message>
+        <source>holds characters the game cannot show</source>
+        <translation>tiene caracteres que el juego no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; kept %4</source>
+        <translation>%1: %2 %3; se mantiene %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; stored %4</source>
+        <translation>%1: %2 %3; se guardó %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1040,11 +1264,11 @@ mensajes van a la salida de errores, uno por línea.
         <translation>Estado guardado que se abre al iniciar.</translation>
     </message>
     <message>
-        <source>Speak this language instead of the system's: %1.</source>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Usar este idioma en lugar del del sistema: %1.</translation>
     </message>
     <message>
-        <source>Unknown language "%1"; the languages are: %2.</source>
+        <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Idioma desconocido «%1»; los idiomas son: %2.</translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Saved. Backup: %1</source>
-        <translation>Enregistré. Sauvegarde : %1</translation>
+        <translation>Enregistré. Sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot save</source>
@@ -22,10 +22,10 @@
     <message>
         <source>
 
-Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+Save the window&apos;s values into it anyway, reload what the file now holds, or cancel?</source>
         <translation>
 
-Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient maintenant le fichier, ou annuler ?</translation>
+Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient maintenant le fichier, ou annuler&#xa0;?</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -37,7 +37,7 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
     </message>
     <message>
         <source>Not a state of this game?</source>
-        <translation>Pas une sauvegarde de ce jeu ?</translation>
+        <translation>Pas une sauvegarde de ce jeu&#xa0;?</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -49,15 +49,15 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
     </message>
     <message>
         <source>The file was saved, but these values are not stored as they were typed:</source>
-        <translation>Le fichier a été enregistré, mais ces valeurs ne sont pas enregistrées telles qu’elles ont été saisies :</translation>
+        <translation>Le fichier a été enregistré, mais ces valeurs ne sont pas enregistrées telles qu’elles ont été saisies&#xa0;:</translation>
     </message>
     <message>
         <source>Which state?</source>
-        <translation>Quelle sauvegarde ?</translation>
+        <translation>Quelle sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>%1 holds several save states. Open which one (the newest first)?</source>
-        <translation>%1 contient plusieurs sauvegardes d’état. Laquelle ouvrir (la plus récente d’abord) ?</translation>
+        <translation>%1 contient plusieurs sauvegardes d’état. Laquelle ouvrir (la plus récente d’abord)&#xa0;?</translation>
     </message>
     <message>
         <source>Check the file</source>
@@ -88,10 +88,10 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
     </message>
     <message>
         <source>text %1 is too long for %2 (%3 characters; it takes at most %4)</source>
-        <translation>le texte %1 est trop long pour %2 (%3 caractères ; %4 au plus)</translation>
+        <translation>le texte %1 est trop long pour %2 (%3 caractères&#xa0;; %4 au plus)</translation>
     </message>
     <message>
-        <source>a list index 0..%1 or an entry's exact label</source>
+        <source>a list index 0..%1 or an entry&apos;s exact label</source>
         <translation>un indice de liste 0..%1 ou le libellé exact d’une entrée</translation>
     </message>
     <message>
@@ -119,12 +119,12 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <translation>--lang attend un code de langue</translation>
     </message>
     <message>
-        <source>unknown language "%1"; the languages are: %2</source>
-        <translation>langue inconnue « %1 » ; les langues sont : %2</translation>
+        <source>unknown language &quot;%1&quot;; the languages are: %2</source>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;; les langues sont&#xa0;: %2</translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation>Utilisation :</translation>
+        <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>show  prints what the editor window shows after File &gt; Load of FILE, grouped like
@@ -133,64 +133,64 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
       its selected index, -1 for none.
 set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
       or picked in the window, then File &gt; Save: the same backup in the folder
-      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      &quot;ardentide-backups&quot; beside FILE and the same all-or-nothing write. Every
       assignment is checked before the file is touched. Without assignments, set
       loads and saves. It writes only the values the assignments change, and warns,
       one line per control, of a text not stored as typed.
-backups  lists FILE's backups, newest first: path, time taken, size and how many
+backups  lists FILE&apos;s backups, newest first: path, time taken, size and how many
       controls differ from FILE now.
 restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
-      FILE's present content is kept as a backup first, so a restore is undone by
+      FILE&apos;s present content is kept as a backup first, so a restore is undone by
       another restore.
 diff  compares two states of any formats the editor reads: one line per control
-      whose value differs (name, A's value, B's value), and a count of the other
-      bytes of the work memory that differ. With --json: {"controls": [{"control",
-      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+      whose value differs (name, A&apos;s value, B&apos;s value), and a count of the other
+      bytes of the work memory that differ. With --json: {&quot;controls&quot;: [{&quot;control&quot;,
+      &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </source>
         <translation>show  affiche ce que montre la fenêtre de l’éditeur après Fichier &gt; Charger de FILE,
-      groupé comme la fenêtre (Général, Pers. 1 à Pers. 5). Avec --json : un objet
+      groupé comme la fenêtre (Général, Pers. 1 à Pers. 5). Avec --json&#xa0;: un objet
       JSON dont les clés sont les noms de contrôles ci-dessous, plus imgSlot (les
-      cinq portraits) ; une liste donne son indice choisi, -1 pour aucun.
+      cinq portraits)&#xa0;; une liste donne son indice choisi, -1 pour aucun.
 set   fait Fichier &gt; Charger de FILE, puis chaque affectation dans l’ordre, comme si
-      elle était tapée, collée ou choisie dans la fenêtre, puis Fichier &gt; Enregistrer :
-      la même sauvegarde dans le dossier « ardentide-backups » à côté de FILE et la
+      elle était tapée, collée ou choisie dans la fenêtre, puis Fichier &gt; Enregistrer&#xa0;:
+      la même sauvegarde dans le dossier «&#xa0;ardentide-backups&#xa0;» à côté de FILE et la
       même écriture tout ou rien. Chaque affectation est vérifiée avant de toucher
       au fichier. Sans affectation, set charge et enregistre. Il n’écrit que les
       valeurs que les affectations changent et signale, une ligne par contrôle, un
       texte qui n’est pas enregistré tel que saisi.
-backups  liste les sauvegardes de FILE, la plus récente d’abord : chemin, date, taille
+backups  liste les sauvegardes de FILE, la plus récente d’abord&#xa0;: chemin, date, taille
       et nombre de contrôles qui diffèrent de FILE maintenant.
 restore  remet la sauvegarde la plus récente (ou BACKUP) à la place de FILE, tout ou
-      rien ; le contenu actuel de FILE est d’abord gardé en sauvegarde, si bien
+      rien&#xa0;; le contenu actuel de FILE est d’abord gardé en sauvegarde, si bien
       qu’un autre restore annule un restore.
-diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur : une
+diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur&#xa0;: une
       ligne par contrôle dont la valeur diffère (nom, valeur de A, valeur de B), et
       le nombre des autres octets de la mémoire de travail qui diffèrent. Avec
-      --json : {"controls": [{"control", "index" (tableaux de contrôles seulement),
-      "a", "b"}, ...], "otherBytes": N}.
+      --json&#xa0;: {&quot;controls&quot;: [{&quot;control&quot;, &quot;index&quot; (tableaux de contrôles seulement),
+      &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </translation>
     </message>
     <message>
         <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
-      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      --entry &quot;Quick/Slot 1.bst&quot;); set then rewrites that one and keeps the others.
       An archive of one state needs none; without it, an archive of several is not
       opened and its states are listed (exit status 2). For diff, --entry follows
       the file whose state it picks.
 </source>
         <translation>--entry NAME choisit la sauvegarde d’une archive qui en contient plusieurs (un .bsz de
-      bsnes : --entry "Quick/Slot 1.bst") ; set réécrit alors celle-ci et garde les
-      autres. Une archive d’une seule sauvegarde n’en a pas besoin ; sans lui, une
+      bsnes&#xa0;: --entry &quot;Quick/Slot 1.bst&quot;)&#xa0;; set réécrit alors celle-ci et garde les
+      autres. Une archive d’une seule sauvegarde n’en a pas besoin&#xa0;; sans lui, une
       archive de plusieurs n’est pas ouverte et ses sauvegardes sont listées (code de
       sortie 2). Pour diff, --entry suit le fichier dont il choisit la sauvegarde.
 </translation>
     </message>
     <message>
-        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+        <source>--lang CODE speaks the language CODE (%1) instead of the system&apos;s. Only the
       messages change: control names, values, the JSON and the exit statuses
       are the same in every language.
 </source>
         <translation>--lang CODE parle la langue CODE (%1) au lieu de celle du système. Seuls les
-      messages changent : noms de contrôles, valeurs, JSON et codes de sortie
+      messages changent&#xa0;: noms de contrôles, valeurs, JSON et codes de sortie
       sont les mêmes dans toutes les langues.
 </translation>
     </message>
@@ -198,14 +198,14 @@ diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur
         <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
 element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
 A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
 label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
 stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
 random item list.
 </source>
         <translation>Une affectation s’écrit NAME=VALUE pour un contrôle seul et NAME.INDEX=VALUE pour un
-élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau : de
-Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères ; puis
+élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau&#xa0;: de
+Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères&#xa0;; puis
 elle garde sa plage (txtCON.1=300 donne 255). Une liste prend un indice ou le
 libellé exact d’une entrée (cboAge=1 ou cboAge=1-Past). Choisir un personnage
 affiche son portrait et son nom enregistré, sauf si le même appel règle txtName de
@@ -214,7 +214,7 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>Examples:</source>
-        <translation>Exemples :</translation>
+        <translation>Exemples&#xa0;:</translation>
     </message>
     <message>
         <source>assignment %1 is not NAME=VALUE or NAME.INDEX=VALUE</source>
@@ -242,39 +242,39 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>show: %1</source>
-        <translation>show : %1</translation>
+        <translation>show&#xa0;: %1</translation>
     </message>
     <message>
-        <source>show: unknown option "%1"</source>
-        <translation>show : option inconnue « %1 »</translation>
+        <source>show: unknown option &quot;%1&quot;</source>
+        <translation>show&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>show: missing FILE</source>
-        <translation>show : FILE manquant</translation>
+        <translation>show&#xa0;: FILE manquant</translation>
     </message>
     <message>
         <source>show: takes one FILE, not %1</source>
-        <translation>show : prend un seul FILE, pas %1</translation>
+        <translation>show&#xa0;: prend un seul FILE, pas %1</translation>
     </message>
     <message>
         <source>show %1: the output could not be written.</source>
-        <translation>show %1 : la sortie n’a pas pu être écrite.</translation>
+        <translation>show %1&#xa0;: la sortie n’a pas pu être écrite.</translation>
     </message>
     <message>
         <source>set: %1</source>
-        <translation>set : %1</translation>
+        <translation>set&#xa0;: %1</translation>
     </message>
     <message>
         <source>set: missing FILE</source>
-        <translation>set : FILE manquant</translation>
+        <translation>set&#xa0;: FILE manquant</translation>
     </message>
     <message>
-        <source>set: unknown option "%1"</source>
-        <translation>set : option inconnue « %1 »</translation>
+        <source>set: unknown option &quot;%1&quot;</source>
+        <translation>set&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>set %1: %2</source>
-        <translation>set %1 : %2</translation>
+        <translation>set %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save %1.</source>
@@ -282,23 +282,23 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>Saved %1; its previous content is in %2.</source>
-        <translation>%1 enregistré ; son contenu précédent est dans %2.</translation>
+        <translation>%1 enregistré&#xa0;; son contenu précédent est dans %2.</translation>
     </message>
     <message>
         <source>missing command</source>
         <translation>commande manquante</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>commande inconnue « %1 »</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>%1: unknown option "%2"</source>
-        <translation>%1 : option inconnue « %2 »</translation>
+        <source>%1: unknown option &quot;%2&quot;</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: takes %2</source>
-        <translation>%1 : prend %2</translation>
+        <translation>%1&#xa0;: prend %2</translation>
     </message>
     <message>
         <source>Pick one with --entry NAME after the file.</source>
@@ -306,15 +306,15 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>%1: --entry NAME follows the file whose state it picks, once</source>
-        <translation>%1 : --entry NAME suit, une seule fois, le fichier dont il choisit la sauvegarde</translation>
+        <translation>%1&#xa0;: --entry NAME suit, une seule fois, le fichier dont il choisit la sauvegarde</translation>
     </message>
     <message>
         <source>%1: takes one FILE</source>
-        <translation>%1 : prend un seul FILE</translation>
+        <translation>%1&#xa0;: prend un seul FILE</translation>
     </message>
     <message>
         <source>%1: takes two files, A and B</source>
-        <translation>%1 : prend deux fichiers, A et B</translation>
+        <translation>%1&#xa0;: prend deux fichiers, A et B</translation>
     </message>
     <message>
         <source>%1 bytes</source>
@@ -338,151 +338,151 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>Cannot restore %1: it has no backup. Nothing was written.</source>
-        <translation>Impossible de restaurer %1 : il n’a aucune sauvegarde. Rien n’a été écrit.</translation>
+        <translation>Impossible de restaurer %1&#xa0;: il n’a aucune sauvegarde. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Restored %1 from %2; the content it replaced is in %3.</source>
-        <translation>%1 restauré depuis %2 ; le contenu remplacé est dans %3.</translation>
+        <translation>%1 restauré depuis %2&#xa0;; le contenu remplacé est dans %3.</translation>
     </message>
     <message>
         <source>other bytes of the work memory that differ: %1</source>
-        <translation>autres octets de la mémoire de travail qui diffèrent : %1</translation>
+        <translation>autres octets de la mémoire de travail qui diffèrent&#xa0;: %1</translation>
     </message>
     <message>
         <source>diff: the output could not be written.</source>
-        <translation>diff : la sortie n’a pas pu être écrite.</translation>
+        <translation>diff&#xa0;: la sortie n’a pas pu être écrite.</translation>
     </message>
     <message>
-        <source>%1; run "ardentide-cli --help" for the usage</source>
-        <translation>%1 ; lancez « ardentide-cli --help » pour l’utilisation</translation>
+        <source>%1; run &quot;ardentide-cli --help&quot; for the usage</source>
+        <translation>%1&#xa0;; lancez «&#xa0;ardentide-cli --help&#xa0;» pour l’utilisation</translation>
     </message>
     <message>
         <source>Portrait:</source>
-        <translation>Portrait :</translation>
+        <translation>Portrait&#xa0;:</translation>
     </message>
     <message>
         <source>General: Time: (hours)</source>
-        <translation>Général : Temps : (heures)</translation>
+        <translation>Général&#xa0;: Temps&#xa0;: (heures)</translation>
     </message>
     <message>
         <source>General: Time: (minutes)</source>
-        <translation>Général : Temps : (minutes)</translation>
+        <translation>Général&#xa0;: Temps&#xa0;: (minutes)</translation>
     </message>
     <message>
         <source>General: Money:</source>
-        <translation>Général : Argent :</translation>
+        <translation>Général&#xa0;: Argent&#xa0;:</translation>
     </message>
     <message>
         <source>General: Food:</source>
-        <translation>Général : Vivres :</translation>
+        <translation>Général&#xa0;: Vivres&#xa0;:</translation>
     </message>
     <message>
         <source>General: Time/Age:</source>
-        <translation>Général : Époque :</translation>
+        <translation>Général&#xa0;: Époque&#xa0;:</translation>
     </message>
     <message>
         <source>General: Battles:</source>
-        <translation>Général : Combats :</translation>
+        <translation>Général&#xa0;: Combats&#xa0;:</translation>
     </message>
     <message>
         <source>General: Have All Treasures:</source>
-        <translation>Général : Tous les trésors :</translation>
+        <translation>Général&#xa0;: Tous les trésors&#xa0;:</translation>
     </message>
     <message>
         <source>Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</source>
-        <translation>Compétences : 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
+        <translation>Compétences&#xa0;: 0 Cless, 1 Mint, 2 Klarth, 3 Arche</translation>
     </message>
     <message>
         <source>In Battle: Enemy #(N+1) HP: left box</source>
-        <translation>En combat : PV ennemi (N+1) : case de gauche</translation>
+        <translation>En combat&#xa0;: PV ennemi (N+1)&#xa0;: case de gauche</translation>
     </message>
     <message>
         <source>In Battle: Enemy #(N+1) HP: right box</source>
-        <translation>En combat : PV ennemi (N+1) : case de droite</translation>
+        <translation>En combat&#xa0;: PV ennemi (N+1)&#xa0;: case de droite</translation>
     </message>
     <message>
         <source>Item Editor: 0 keep, 1 all, 2 random, 3 clear</source>
-        <translation>Objets : 0 garder, 1 tous, 2 au hasard, 3 vider</translation>
+        <translation>Objets&#xa0;: 0 garder, 1 tous, 2 au hasard, 3 vider</translation>
     </message>
     <message>
         <source>Chr#(N+1): Character:</source>
-        <translation>Pers. (N+1) : Personnage :</translation>
+        <translation>Pers. (N+1)&#xa0;: Personnage&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Level:</source>
-        <translation>Pers. (N+1) : Niveau :</translation>
+        <translation>Pers. (N+1)&#xa0;: Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Name:</source>
-        <translation>Pers. (N+1) : Nom :</translation>
+        <translation>Pers. (N+1)&#xa0;: Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: left box</source>
-        <translation>Pers. (N+1) : PV : case de gauche</translation>
+        <translation>Pers. (N+1)&#xa0;: PV&#xa0;: case de gauche</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: right box</source>
-        <translation>Pers. (N+1) : PV : case de droite</translation>
+        <translation>Pers. (N+1)&#xa0;: PV&#xa0;: case de droite</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: left box</source>
-        <translation>Pers. (N+1) : PT : case de gauche</translation>
+        <translation>Pers. (N+1)&#xa0;: PT&#xa0;: case de gauche</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: right box</source>
-        <translation>Pers. (N+1) : PT : case de droite</translation>
+        <translation>Pers. (N+1)&#xa0;: PT&#xa0;: case de droite</translation>
     </message>
     <message>
         <source>Chr#(N+1): ATK:</source>
-        <translation>Pers. (N+1) : ATQ :</translation>
+        <translation>Pers. (N+1)&#xa0;: ATQ&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): LUC:</source>
-        <translation>Pers. (N+1) : CHA :</translation>
+        <translation>Pers. (N+1)&#xa0;: CHA&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): AGL:</source>
-        <translation>Pers. (N+1) : AGI :</translation>
+        <translation>Pers. (N+1)&#xa0;: AGI&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): CON:</source>
-        <translation>Pers. (N+1) : CON :</translation>
+        <translation>Pers. (N+1)&#xa0;: CON&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACY:</source>
-        <translation>Pers. (N+1) : PRÉ :</translation>
+        <translation>Pers. (N+1)&#xa0;: PRÉ&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Exp.:</source>
-        <translation>Pers. (N+1) : Exp. :</translation>
+        <translation>Pers. (N+1)&#xa0;: Exp.&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): WEAP:</source>
-        <translation>Pers. (N+1) : ARME :</translation>
+        <translation>Pers. (N+1)&#xa0;: ARME&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): BODY:</source>
-        <translation>Pers. (N+1) : CORPS :</translation>
+        <translation>Pers. (N+1)&#xa0;: CORPS&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): SHLD:</source>
-        <translation>Pers. (N+1) : BOUC. :</translation>
+        <translation>Pers. (N+1)&#xa0;: BOUC.&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HEAD:</source>
-        <translation>Pers. (N+1) : TÊTE :</translation>
+        <translation>Pers. (N+1)&#xa0;: TÊTE&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HAND:</source>
-        <translation>Pers. (N+1) : MAIN :</translation>
+        <translation>Pers. (N+1)&#xa0;: MAIN&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC1:</source>
-        <translation>Pers. (N+1) : ACC1 :</translation>
+        <translation>Pers. (N+1)&#xa0;: ACC1&#xa0;:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC2:</source>
-        <translation>Pers. (N+1) : ACC2 :</translation>
+        <translation>Pers. (N+1)&#xa0;: ACC2&#xa0;:</translation>
     </message>
     <message>
         <source>text (%1 chars), kept in 0..%2</source>
@@ -498,31 +498,31 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
     </message>
     <message>
         <source>Controls:</source>
-        <translation>Contrôles :</translation>
+        <translation>Contrôles&#xa0;:</translation>
     </message>
     <message>
         <source>List labels:</source>
-        <translation>Libellés des listes :</translation>
+        <translation>Libellés des listes&#xa0;:</translation>
     </message>
     <message>
-        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
-                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+        <source>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) to &quot;255-Steak&quot; (255), then the second bank,
+                 &quot;0-Chicken&quot; (256) to &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </source>
-        <translation>  cboWEAP..ACC2  "0-Nothing" (0) à "255-Steak" (255), puis la seconde banque,
-                 "0-Chicken" (256) à "63-Sorcerer's Ring" (319)
+        <translation>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) à &quot;255-Steak&quot; (255), puis la seconde banque,
+                 &quot;0-Chicken&quot; (256) à &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </translation>
     </message>
     <message>
         <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
-      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      by default; RetroArch&apos;s network_cmd_enable must be on). show reads its work
       memory while the game is paused for a moment; set pauses it, keeps its memory
       as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
       that change, reads them back, and resumes it. backups lists those backups and
       restore puts one back into the running game of the same name.
 </source>
-        <translation>FILE peut aussi être un jeu lancé dans RetroArch : retroarch://HOST[:PORT] (port
-      55355 par défaut ; network_cmd_enable de RetroArch doit être activé). show lit
-      sa mémoire de travail pendant une courte pause du jeu ; set le met en pause,
+        <translation>FILE peut aussi être un jeu lancé dans RetroArch&#xa0;: retroarch://HOST[:PORT] (port
+      55355 par défaut&#xa0;; network_cmd_enable de RetroArch doit être activé). show lit
+      sa mémoire de travail pendant une courte pause du jeu&#xa0;; set le met en pause,
       garde sa mémoire en sauvegarde dans $XDG_DATA_HOME/ardentide/live-backups,
       n’écrit que les octets qui changent, les relit et reprend le jeu. backups liste
       ces sauvegardes et restore en remet une dans le jeu en cours du même nom.
@@ -535,11 +535,11 @@ of range, value not allowed, text too long, missing arguments, no --entry or an
 unknown one for an archive of several states); 3 diff: the states differ. On any
 error the file is not written. Messages go to standard error, one line each.
 </source>
-        <translation>Codes de sortie : 0 succès (diff : identiques) ; 1 un fichier (ou un jeu en cours)
-ne peut être chargé, enregistré ou restauré ; 2 erreur d’utilisation (commande ou
+        <translation>Codes de sortie&#xa0;: 0 succès (diff&#xa0;: identiques)&#xa0;; 1 un fichier (ou un jeu en cours)
+ne peut être chargé, enregistré ou restauré&#xa0;; 2 erreur d’utilisation (commande ou
 contrôle inconnu, indice hors plage, valeur non permise, texte trop long, arguments
-manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes) ;
-3 diff : les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
+manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes)&#xa0;;
+3 diff&#xa0;: les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
 Les messages vont sur la sortie d’erreur, une ligne chacun.
 </translation>
     </message>
@@ -552,27 +552,27 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Important things:</source>
-        <translation>À savoir :</translation>
+        <translation>À savoir&#xa0;:</translation>
     </message>
     <message>
         <source>- Works with the English fan translation patch (100% translated) of the game.</source>
-        <translation>- Fonctionne avec le patch de traduction anglaise amateur (traduit à 100 %) du jeu.</translation>
+        <translation>- Fonctionne avec le patch de traduction anglaise amateur (traduit à 100&#xa0;%) du jeu.</translation>
     </message>
     <message>
         <source>- Reads the save states of:</source>
-        <translation>- Lit les sauvegardes d’état de :</translation>
+        <translation>- Lit les sauvegardes d’état de&#xa0;:</translation>
     </message>
     <message>
         <source>Programmed by: the Ardentide editor contributors</source>
-        <translation>Programmation : les contributeurs de l’éditeur Ardentide</translation>
+        <translation>Programmation&#xa0;: les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>Offsets by: the Ardentide editor contributors</source>
-        <translation>Adresses : les contributeurs de l’éditeur Ardentide</translation>
+        <translation>Adresses&#xa0;: les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>Bugtester: the Ardentide editor contributors</source>
-        <translation>Tests : les contributeurs de l’éditeur Ardentide</translation>
+        <translation>Tests&#xa0;: les contributeurs de l’éditeur Ardentide</translation>
     </message>
     <message>
         <source>For more details, take a look at the Readme file.</source>
@@ -595,14 +595,14 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Other bytes of the work memory that differ: %1</source>
-        <translation>Autres octets de la mémoire de travail qui diffèrent : %1</translation>
+        <translation>Autres octets de la mémoire de travail qui diffèrent&#xa0;: %1</translation>
     </message>
     <message>
         <source>Restore Backup - %1</source>
         <translation>Restaurer une sauvegarde – %1</translation>
     </message>
     <message>
-        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <source>Backups of %1, newest first. Restoring one keeps the file&apos;s present content as a backup too, so it can be undone.</source>
         <translation>Sauvegardes de %1, la plus récente d’abord. Restaurer garde aussi le contenu actuel du fichier en sauvegarde, pour pouvoir revenir en arrière.</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>This file now -&gt; the backup:
 </source>
-        <translation>Ce fichier maintenant -&gt; la sauvegarde :
+        <translation>Ce fichier maintenant -&gt; la sauvegarde&#xa0;:
 </translation>
     </message>
     <message>
@@ -641,82 +641,82 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
-        <translation>Ce fichier n’a pas encore de sauvegarde : une est gardée à chaque enregistrement.</translation>
+        <translation>Ce fichier n’a pas encore de sauvegarde&#xa0;: une est gardée à chaque enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
         <source>WEAP:</source>
-        <translation>ARME :</translation>
+        <translation>ARME&#xa0;:</translation>
     </message>
     <message>
         <source>BODY:</source>
-        <translation>CORPS :</translation>
+        <translation>CORPS&#xa0;:</translation>
     </message>
     <message>
         <source>SHLD:</source>
-        <translation>BOUC. :</translation>
+        <translation>BOUC.&#xa0;:</translation>
     </message>
     <message>
         <source>HEAD:</source>
-        <translation>TÊTE :</translation>
+        <translation>TÊTE&#xa0;:</translation>
     </message>
     <message>
         <source>HAND:</source>
-        <translation>MAIN :</translation>
+        <translation>MAIN&#xa0;:</translation>
     </message>
     <message>
         <source>ACC1:</source>
-        <translation>ACC1 :</translation>
+        <translation>ACC1&#xa0;:</translation>
     </message>
     <message>
         <source>ACC2:</source>
-        <translation>ACC2 :</translation>
+        <translation>ACC2&#xa0;:</translation>
     </message>
     <message>
         <source>Character:</source>
-        <translation>Personnage :</translation>
+        <translation>Personnage&#xa0;:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation>PV :</translation>
+        <translation>PV&#xa0;:</translation>
     </message>
     <message>
         <source>TP:</source>
-        <translation>PT :</translation>
+        <translation>PT&#xa0;:</translation>
     </message>
     <message>
         <source>ATK:</source>
-        <translation>ATQ :</translation>
+        <translation>ATQ&#xa0;:</translation>
     </message>
     <message>
         <source>LUC:</source>
-        <translation>CHA :</translation>
+        <translation>CHA&#xa0;:</translation>
     </message>
     <message>
         <source>AGL:</source>
-        <translation>AGI :</translation>
+        <translation>AGI&#xa0;:</translation>
     </message>
     <message>
         <source>CON:</source>
-        <translation>CON :</translation>
+        <translation>CON&#xa0;:</translation>
     </message>
     <message>
         <source>ACY:</source>
-        <translation>PRÉ :</translation>
+        <translation>PRÉ&#xa0;:</translation>
     </message>
     <message>
         <source>Exp.:</source>
-        <translation>Exp. :</translation>
+        <translation>Exp.&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -731,11 +731,11 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Controls that differ: %1.</source>
-        <translation>Contrôles qui diffèrent : %1.</translation>
+        <translation>Contrôles qui diffèrent&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Other bytes of the work memory that differ: %1.</source>
-        <translation>Autres octets de la mémoire de travail qui diffèrent : %1.</translation>
+        <translation>Autres octets de la mémoire de travail qui diffèrent&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Control</source>
@@ -758,15 +758,15 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation>&amp;Hôte :</translation>
+        <translation>&amp;Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
-        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
-        <translation>RetroArch doit faire tourner le jeu avec ses commandes réseau activées : dans retroarch.cfg, network_cmd_enable = "true" (port : network_cmd_port, 55355 sauf changement). Un enregistrement met le jeu en pause un instant, garde une sauvegarde de sa mémoire et vérifie chaque octet écrit.</translation>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = &quot;true&quot; (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch doit faire tourner le jeu avec ses commandes réseau activées&#xa0;: dans retroarch.cfg, network_cmd_enable = &quot;true&quot; (port&#xa0;: network_cmd_port, 55355 sauf changement). Un enregistrement met le jeu en pause un instant, garde une sauvegarde de sa mémoire et vérifie chaque octet écrit.</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -785,7 +785,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Language: %1, from the next start on.</source>
-        <translation>Langue : %1, dès le prochain démarrage.</translation>
+        <translation>Langue&#xa0;: %1, dès le prochain démarrage.</translation>
     </message>
     <message>
         <source>System language</source>
@@ -861,7 +861,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Restored. Backup of the replaced content: %1</source>
-        <translation>Restauré. Sauvegarde du contenu remplacé : %1</translation>
+        <translation>Restauré. Sauvegarde du contenu remplacé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot compare</source>
@@ -900,27 +900,27 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Time:</source>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Money:</source>
-        <translation>Argent :</translation>
+        <translation>Argent&#xa0;:</translation>
     </message>
     <message>
         <source>Food:</source>
-        <translation>Vivres :</translation>
+        <translation>Vivres&#xa0;:</translation>
     </message>
     <message>
         <source>Time/Age:</source>
-        <translation>Époque :</translation>
+        <translation>Époque&#xa0;:</translation>
     </message>
     <message>
         <source>Battles:</source>
-        <translation>Combats :</translation>
+        <translation>Combats&#xa0;:</translation>
     </message>
     <message>
         <source>Have All Treasures:</source>
-        <translation>Tous les trésors :</translation>
+        <translation>Tous les trésors&#xa0;:</translation>
     </message>
     <message>
         <source>Skills</source>
@@ -948,7 +948,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>Enemy #%1 HP:</source>
-        <translation>PV ennemi %1 :</translation>
+        <translation>PV ennemi %1&#xa0;:</translation>
     </message>
     <message>
         <source>Item Editor</source>
@@ -979,7 +979,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
-        <translation>Cette aide n’est pas encore traduite ; elle suit en anglais.</translation>
+        <translation>Cette aide n’est pas encore traduite&#xa0;; elle suit en anglais.</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1028,230 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Mesen 2 Save States</source>
         <translation>Sauvegardes d’état Mesen 2</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: la sauvegarde de la mémoire du jeu n’a pas pu être écrite (%2&#xa0;: %3). Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>Impossible de restaurer %1&#xa0;: la sauvegarde de la mémoire du jeu n’a pas pu être écrite (%2&#xa0;: %3). Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: sa sauvegarde n’a pas pu être écrite (%2&#xa0;: %3). Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>Impossible de restaurer %1&#xa0;: sa sauvegarde n’a pas pu être écrite (%2&#xa0;: %3). Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
+        <translation>Impossible de charger %1&#xa0;: le fichier est trop court pour être une sauvegarde d’état du jeu (%2 octets&#xa0;; au moins %3 attendus).</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
+        <translation>%1 ne commence pas comme une sauvegarde d’état ZSNES. Il a tout de même été chargé&#xa0;; vérifiez ses valeurs avant d’enregistrer.</translation>
+    </message>
+    <message>
+        <source>the stored name of character %1 (%2) does not start with a letter</source>
+        <translation>le nom enregistré du personnage %1 (%2) ne commence pas par une lettre</translation>
+    </message>
+    <message>
+        <source>none of the five party slots holds one of the seven characters</source>
+        <translation>aucune des cinq places de l’équipe ne contient l’un des sept personnages</translation>
+    </message>
+    <message>
+        <source>%1 may not be a save state of Ardentide: %2. Saving would write the game&apos;s values into it.</source>
+        <translation>%1 n’est peut-être pas une sauvegarde d’état d’Ardentide&#xa0;: %2. Enregistrer y écrirait les valeurs du jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2: %3.</source>
+        <translation>Impossible de charger %1&#xa0;: %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup cannot be read (%3). Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde est illisible (%3). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file cannot be read (%3). Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: le fichier est illisible (%3). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no save state the editor reads. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde n’est pas une sauvegarde d’état que l’éditeur sait lire. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is another kind of state (%3) than the file (%4). Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde est un autre type d’état (%3) que le fichier (%4). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is now too short to be a save state (%2 bytes). The file was not changed.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est désormais trop court pour être une sauvegarde d’état (%2 octets). Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded.</source>
+        <translation>%1 a changé sur le disque depuis son chargement.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2: %3. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2&#xa0;: %3. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2.</source>
+        <translation>Impossible de charger %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is not a file.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The file was not changed.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2. Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of the temporary file (%1)</source>
+        <translation>impossible de régler les droits du fichier temporaire (%1)</translation>
+    </message>
+    <message>
+        <source>cannot set the owner of the temporary file (%1)</source>
+        <translation>impossible de régler le propriétaire du fichier temporaire (%1)</translation>
+    </message>
+    <message>
+        <source>writing failed (%1)</source>
+        <translation>l’écriture a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed (%1)</source>
+        <translation>l’écriture sur le disque a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>renaming the temporary file failed (%1)</source>
+        <translation>le renommage du fichier temporaire a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside it (%1)</source>
+        <translation>impossible de créer un fichier temporaire à côté (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to the game.</source>
+        <translation>%1 Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 Written before that (%2 of %3 changed ranges): %4.</source>
+        <translation>%1 Écrit auparavant (%2 des %3 plages modifiées)&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>the bytes written could not be read back: %1</source>
+        <translation>les octets écrits n’ont pas pu être relus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the game holds other bytes at %1 than were written.</source>
+        <translation>le jeu contient en %1 d’autres octets que ceux écrits.</translation>
+    </message>
+    <message>
+        <source>The game is left paused. Its memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>Le jeu reste en pause. Sa mémoire telle qu’elle était est gardée dans %1&#xa0;; %2 (ou Fichier &gt; Restaurer une sauvegarde) la remet en place.</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written.</source>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 Nothing was written to the game.</source>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2 Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2: %3. Nothing was written to the game.</source>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2&#xa0;: %3. Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written to the game.</source>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2. Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 %3</source>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2 %3</translation>
+    </message>
+    <message>
+        <source>The changes were written, but %1: resume the game in RetroArch.</source>
+        <translation>Les modifications ont été écrites, mais %1&#xa0;: reprenez le jeu dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no copy of a running game&apos;s memory (those are in %3). Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde n’est pas une copie de la mémoire d’un jeu en cours (celles-ci sont dans %3). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 Nothing was written to the game.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3 Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but RetroArch runs %4. Nothing was written to the game.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde contient la mémoire de %3, mais RetroArch exécute %4. Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 %4</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3 %4</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is out of range %1..%2</source>
+        <translation>est hors de la plage %1..%2</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>was not stored as typed</source>
+        <translation>n’a pas été enregistré tel que saisi</translation>
+    </message>
+    <message>
+        <source>belongs to no character, as the slot holds none</source>
+        <translation>n’appartient à aucun personnage, car la place dans l’équipe n’en contient aucun</translation>
+    </message>
+    <message>
+        <source>was not stored: slot %1 shows the same character, and its name is the one stored</source>
+        <translation>n’a pas été enregistré&#xa0;: la place %1 de l’équipe montre le même personnage, et c’est son nom qui est enregistré</translation>
+    </message>
+    <message>
+        <source>holds characters the game cannot show</source>
+        <translation>contient des caractères que le jeu ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; kept %4</source>
+        <translation>%1&#xa0;: %2 %3&#xa0;; conservé&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; stored %4</source>
+        <translation>%1&#xa0;: %2 %3&#xa0;; enregistré&#xa0;: %4</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1040,12 +1264,12 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>Sauvegarde d’état à ouvrir au démarrage.</translation>
     </message>
     <message>
-        <source>Speak this language instead of the system's: %1.</source>
-        <translation>Parler cette langue au lieu de celle du système : %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Parler cette langue au lieu de celle du système&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Unknown language "%1"; the languages are: %2.</source>
-        <translation>Langue inconnue « %1 » ; les langues sont : %2.</translation>
+        <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; les langues sont&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

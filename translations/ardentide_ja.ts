@@ -22,7 +22,7 @@
     <message>
         <source>
 
-Save the window's values into it anyway, reload what the file now holds, or cancel?</source>
+Save the window&apos;s values into it anyway, reload what the file now holds, or cancel?</source>
         <translation>
 
 それでもウィンドウの値を書き込みますか？ それとも現在のファイルの内容を読み込み直すか、キャンセルしますか？</translation>
@@ -91,7 +91,7 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <translation>テキスト %1 は %2 には長すぎます（%3 文字、最大 %4 文字）</translation>
     </message>
     <message>
-        <source>a list index 0..%1 or an entry's exact label</source>
+        <source>a list index 0..%1 or an entry&apos;s exact label</source>
         <translation>リストの番号 0..%1 または項目の正確なラベル</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@ Save the window's values into it anyway, reload what the file now holds, or canc
         <translation>--lang には言語コードが必要です</translation>
     </message>
     <message>
-        <source>unknown language "%1"; the languages are: %2</source>
+        <source>unknown language &quot;%1&quot;; the languages are: %2</source>
         <translation>不明な言語「%1」。使える言語: %2</translation>
     </message>
     <message>
@@ -133,19 +133,19 @@ Save the window's values into it anyway, reload what the file now holds, or canc
       its selected index, -1 for none.
 set   does File &gt; Load of FILE, then each assignment in order as if typed, pasted
       or picked in the window, then File &gt; Save: the same backup in the folder
-      "ardentide-backups" beside FILE and the same all-or-nothing write. Every
+      &quot;ardentide-backups&quot; beside FILE and the same all-or-nothing write. Every
       assignment is checked before the file is touched. Without assignments, set
       loads and saves. It writes only the values the assignments change, and warns,
       one line per control, of a text not stored as typed.
-backups  lists FILE's backups, newest first: path, time taken, size and how many
+backups  lists FILE&apos;s backups, newest first: path, time taken, size and how many
       controls differ from FILE now.
 restore  puts the newest backup (or BACKUP) back in place of FILE, all or nothing;
-      FILE's present content is kept as a backup first, so a restore is undone by
+      FILE&apos;s present content is kept as a backup first, so a restore is undone by
       another restore.
 diff  compares two states of any formats the editor reads: one line per control
-      whose value differs (name, A's value, B's value), and a count of the other
-      bytes of the work memory that differ. With --json: {"controls": [{"control",
-      "index" (control arrays only), "a", "b"}, ...], "otherBytes": N}.
+      whose value differs (name, A&apos;s value, B&apos;s value), and a count of the other
+      bytes of the work memory that differ. With --json: {&quot;controls&quot;: [{&quot;control&quot;,
+      &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </source>
         <translation>show  FILE を ファイル &gt; 読み込み したあとにエディターのウィンドウが表示する内容を、
       ウィンドウと同じまとまり（全般、仲間1～仲間5）で出力します。--json では
@@ -164,26 +164,26 @@ restore  最新のバックアップ（または BACKUP）を全か無かで FIL
       取り消せます。
 diff  エディターが読めるどの形式の 2 つのステートも比較します: 値の異なる
       コントロールごとに 1 行（名前、A の値、B の値）と、ワークメモリの他の異なる
-      バイト数。--json では {"controls": [{"control", "index"（コントロール配列
-      のみ）, "a", "b"}, ...], "otherBytes": N}。
+      バイト数。--json では {&quot;controls&quot;: [{&quot;control&quot;, &quot;index&quot;（コントロール配列
+      のみ）, &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}。
 </translation>
     </message>
     <message>
         <source>--entry NAME picks the state of an archive that holds several (a bsnes .bsz:
-      --entry "Quick/Slot 1.bst"); set then rewrites that one and keeps the others.
+      --entry &quot;Quick/Slot 1.bst&quot;); set then rewrites that one and keeps the others.
       An archive of one state needs none; without it, an archive of several is not
       opened and its states are listed (exit status 2). For diff, --entry follows
       the file whose state it picks.
 </source>
         <translation>--entry NAME  複数のステートを含むアーカイブ（bsnes の .bsz:
-      --entry "Quick/Slot 1.bst"）のステートを選びます。set はそれだけを書き直し、
+      --entry &quot;Quick/Slot 1.bst&quot;）のステートを選びます。set はそれだけを書き直し、
       他はそのまま残します。ステートが 1 つのアーカイブには不要です。指定がないと
       複数のステートを含むアーカイブは開かれず、そのステートが一覧されます（終了
       ステータス 2）。diff では、--entry は選ぶステートのファイルの後に置きます。
 </translation>
     </message>
     <message>
-        <source>--lang CODE speaks the language CODE (%1) instead of the system's. Only the
+        <source>--lang CODE speaks the language CODE (%1) instead of the system&apos;s. Only the
       messages change: control names, values, the JSON and the exit statuses
       are the same in every language.
 </source>
@@ -196,7 +196,7 @@ diff  エディターが読めるどの形式の 2 つのステートも比較�
         <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
 element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
 A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
 label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
 stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
 random item list.
@@ -243,7 +243,7 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
         <translation>show: %1</translation>
     </message>
     <message>
-        <source>show: unknown option "%1"</source>
+        <source>show: unknown option &quot;%1&quot;</source>
         <translation>show: 不明なオプション「%1」</translation>
     </message>
     <message>
@@ -267,7 +267,7 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
         <translation>set: FILE がありません</translation>
     </message>
     <message>
-        <source>set: unknown option "%1"</source>
+        <source>set: unknown option &quot;%1&quot;</source>
         <translation>set: 不明なオプション「%1」</translation>
     </message>
     <message>
@@ -287,11 +287,11 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
         <translation>コマンドがありません</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
-        <source>%1: unknown option "%2"</source>
+        <source>%1: unknown option &quot;%2&quot;</source>
         <translation>%1: 不明なオプション「%2」</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
         <translation>diff: 出力を書き込めませんでした。</translation>
     </message>
     <message>
-        <source>%1; run "ardentide-cli --help" for the usage</source>
+        <source>%1; run &quot;ardentide-cli --help&quot; for the usage</source>
         <translation>%1。使い方は「ardentide-cli --help」で表示されます</translation>
     </message>
     <message>
@@ -503,16 +503,16 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
         <translation>リストのラベル:</translation>
     </message>
     <message>
-        <source>  cboWEAP..ACC2  "0-Nothing" (0) to "255-Steak" (255), then the second bank,
-                 "0-Chicken" (256) to "63-Sorcerer's Ring" (319)
+        <source>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) to &quot;255-Steak&quot; (255), then the second bank,
+                 &quot;0-Chicken&quot; (256) to &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </source>
-        <translation>  cboWEAP..ACC2  "0-Nothing" (0) ～ "255-Steak" (255)、続いて第 2 バンク
-                 "0-Chicken" (256) ～ "63-Sorcerer's Ring" (319)
+        <translation>  cboWEAP..ACC2  &quot;0-Nothing&quot; (0) ～ &quot;255-Steak&quot; (255)、続いて第 2 バンク
+                 &quot;0-Chicken&quot; (256) ～ &quot;63-Sorcerer&apos;s Ring&quot; (319)
 </translation>
     </message>
     <message>
         <source>FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355
-      by default; RetroArch's network_cmd_enable must be on). show reads its work
+      by default; RetroArch&apos;s network_cmd_enable must be on). show reads its work
       memory while the game is paused for a moment; set pauses it, keeps its memory
       as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes
       that change, reads them back, and resumes it. backups lists those backups and
@@ -600,7 +600,7 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>バックアップから復元 - %1</translation>
     </message>
     <message>
-        <source>Backups of %1, newest first. Restoring one keeps the file's present content as a backup too, so it can be undone.</source>
+        <source>Backups of %1, newest first. Restoring one keeps the file&apos;s present content as a backup too, so it can be undone.</source>
         <translation>%1 のバックアップ（新しい順）。復元するとファイルの現在の内容もバックアップされるので、元に戻せます。</translation>
     </message>
     <message>
@@ -763,8 +763,8 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>ポート(&amp;P):</translation>
     </message>
     <message>
-        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = "true" (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
-        <translation>RetroArch でネットワークコマンドを有効にしてゲームを実行する必要があります: retroarch.cfg で network_cmd_enable = "true"（ポート: network_cmd_port、変更していなければ 55355）。保存のときはゲームを一瞬一時停止し、メモリをバックアップして、書き込んだバイトをすべて確認します。</translation>
+        <source>RetroArch must run the game with its network commands on: in retroarch.cfg, network_cmd_enable = &quot;true&quot; (port: network_cmd_port, 55355 unless changed). A save pauses the game for a moment, keeps a backup of its memory and checks every byte it writes.</source>
+        <translation>RetroArch でネットワークコマンドを有効にしてゲームを実行する必要があります: retroarch.cfg で network_cmd_enable = &quot;true&quot;（ポート: network_cmd_port、変更していなければ 55355）。保存のときはゲームを一瞬一時停止し、メモリをバックアップして、書き込んだバイトをすべて確認します。</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -1026,6 +1026,230 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Mesen 2 Save States</source>
         <translation>Mesen 2 セーブステート</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>%1 を保存できません: ゲームのメモリのバックアップを書き込めませんでした（%2: %3）。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: the backup of the game&apos;s memory could not be written (%2: %3). Nothing was written to the game.</source>
+        <translation>%1 を復元できません: ゲームのメモリのバックアップを書き込めませんでした（%2: %3）。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>%1 を保存できません: バックアップを書き込めませんでした（%2: %3）。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its backup could not be written (%2: %3). The file was not changed.</source>
+        <translation>%1 を復元できません: バックアップを書き込めませんでした（%2: %3）。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
+        <translation>%1 を読み込めません: ファイルが短すぎてこのゲームのセーブステートではありません（%2 バイト、%3 バイト以上が必要）。</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
+        <translation>%1 は ZSNES のセーブステートのように始まっていません。そのまま読み込みました。保存する前に値を確認してください。</translation>
+    </message>
+    <message>
+        <source>the stored name of character %1 (%2) does not start with a letter</source>
+        <translation>キャラクター %1（%2）の保存された名前が文字で始まっていません</translation>
+    </message>
+    <message>
+        <source>none of the five party slots holds one of the seven characters</source>
+        <translation>5 つのパーティー枠のどれにも 7 人のキャラクターのいずれもいません</translation>
+    </message>
+    <message>
+        <source>%1 may not be a save state of Ardentide: %2. Saving would write the game&apos;s values into it.</source>
+        <translation>%1 は Ardentide のセーブステートではないかもしれません: %2。保存するとゲームの値が書き込まれます。</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2: %3.</source>
+        <translation>%1 を読み込めません: %2: %3。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup cannot be read (%3). Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: バックアップを読めません（%3）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file cannot be read (%3). Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: ファイルを読めません（%3）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no save state the editor reads. Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: バックアップはエディターが読めるセーブステートではありません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is another kind of state (%3) than the file (%4). Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: バックアップ（%3）はファイル（%4）と別の種類のステートです。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. Nothing was written.</source>
+        <translation>%1 を保存できません: %2。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is now too short to be a save state (%2 bytes). The file was not changed.</source>
+        <translation>%1 を保存できません: ファイルが短くなり、セーブステートではなくなっています（%2 バイト）。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded.</source>
+        <translation>%1 は読み込んだ後にディスク上で変更されています。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2: %3. Nothing was written.</source>
+        <translation>%1 を保存できません: %2: %3。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2.</source>
+        <translation>%1 を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is not a file.</source>
+        <translation>%1 を保存できません: ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only.</source>
+        <translation>%1 を保存できません: ファイルは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The file was not changed.</source>
+        <translation>%1 を保存できません: %2。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of the temporary file (%1)</source>
+        <translation>一時ファイルのアクセス権を設定できません（%1）</translation>
+    </message>
+    <message>
+        <source>cannot set the owner of the temporary file (%1)</source>
+        <translation>一時ファイルの所有者を設定できません（%1）</translation>
+    </message>
+    <message>
+        <source>writing failed (%1)</source>
+        <translation>書き込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed (%1)</source>
+        <translation>ディスクへの書き出しに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>renaming the temporary file failed (%1)</source>
+        <translation>一時ファイルの名前を変更できませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside it (%1)</source>
+        <translation>同じフォルダーに一時ファイルを作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to the game.</source>
+        <translation>%1 ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 Written before that (%2 of %3 changed ranges): %4.</source>
+        <translation>%1 それまでに書き込んだもの（変更された %3 範囲のうち %2）: %4。</translation>
+    </message>
+    <message>
+        <source>the bytes written could not be read back: %1</source>
+        <translation>書き込んだバイトを読み戻せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the game holds other bytes at %1 than were written.</source>
+        <translation>ゲームの %1 には書き込んだものと違うバイトがあります。</translation>
+    </message>
+    <message>
+        <source>The game is left paused. Its memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>ゲームは一時停止したままです。元のメモリは %1 に保存してあります。%2（または ファイル &gt; バックアップから復元）で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written.</source>
+        <translation>%1 に保存できません: %2。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 Nothing was written to the game.</source>
+        <translation>%1 に保存できません: %2 ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2: %3. Nothing was written to the game.</source>
+        <translation>%1 に保存できません: %2: %3。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2. Nothing was written to the game.</source>
+        <translation>%1 に保存できません: %2。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2 %3</source>
+        <translation>%1 に保存できません: %2 %3</translation>
+    </message>
+    <message>
+        <source>The changes were written, but %1: resume the game in RetroArch.</source>
+        <translation>変更は書き込みましたが、%1: RetroArch でゲームを再開してください。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: %3。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is no copy of a running game&apos;s memory (those are in %3). Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: バックアップは実行中のゲームのメモリのコピーではありません（それらは %3 にあります）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 Nothing was written to the game.</source>
+        <translation>%1 を %2 から復元できません: %3 ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but RetroArch runs %4. Nothing was written to the game.</source>
+        <translation>%1 を %2 から復元できません: バックアップは %3 のメモリですが、RetroArch は %4 を実行しています。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3 %4</source>
+        <translation>%1 を %2 から復元できません: %3 %4</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+    <message>
+        <source>is out of range %1..%2</source>
+        <translation>範囲 %1..%2 の外です</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>was not stored as typed</source>
+        <translation>入力どおりに保存されませんでした</translation>
+    </message>
+    <message>
+        <source>belongs to no character, as the slot holds none</source>
+        <translation>このパーティー枠にはキャラクターがいないため、どのキャラクターの名前にもなりません</translation>
+    </message>
+    <message>
+        <source>was not stored: slot %1 shows the same character, and its name is the one stored</source>
+        <translation>保存されませんでした: パーティー枠 %1 に同じキャラクターがいて、そちらの名前が保存されています</translation>
+    </message>
+    <message>
+        <source>holds characters the game cannot show</source>
+        <translation>ゲームで表示できない文字を含んでいます</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; kept %4</source>
+        <translation>%1: %2 は%3。%4 のままです</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; stored %4</source>
+        <translation>%1: %2 は%3。%4 を保存しました</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1038,11 +1262,11 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>起動時に開くセーブステート。</translation>
     </message>
     <message>
-        <source>Speak this language instead of the system's: %1.</source>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>システムの言語ではなくこの言語で表示します: %1。</translation>
     </message>
     <message>
-        <source>Unknown language "%1"; the languages are: %2.</source>
+        <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>不明な言語「%1」。使える言語: %2。</translation>
     </message>
 </context>

@@ -85,16 +85,17 @@ std::optional<int> Load(const std::string& path, const std::string& entry, Edito
     if (!loaded.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         if (!loaded.entries.empty()) {
-            Message(err, loaded.error + " " + Utf8(Words::tr("Pick one with --entry NAME.")));
+            Message(err, Utf8(lang::Word(loaded.error) + QLatin1Char(' ') +
+                              Words::tr("Pick one with --entry NAME.")));
             return kUsageError;
         }
-        Message(err, loaded.error);
+        Message(err, Utf8(lang::Word(loaded.error)));
         return kFileError;
     }
     if (!loaded.warning.empty())
-        Message(err, loaded.warning);
+        Message(err, Utf8(lang::Word(loaded.warning)));
     if (!loaded.notThisGame.empty())
-        Message(err, loaded.notThisGame);
+        Message(err, Utf8(lang::Word(loaded.notThisGame)));
     return std::nullopt;
 }
 
@@ -177,12 +178,12 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
 
     const SaveResult saved = SaveFile(path, form, session, options);
     if (saved.status != SaveStatus::Saved) {
-        Message(err, saved.message.empty() ? Utf8(Words::tr("Cannot save %1.").arg(Q(Quoted(path))))
-                                           : saved.message);
+        Message(err, Utf8(saved.message.empty() ? Words::tr("Cannot save %1.").arg(Q(Quoted(path)))
+                                                : lang::Word(saved.message)));
         return kFileError;
     }
-    for (const std::string& note : saved.notStored)
-        Message(err, note);
+    for (const Report& note : saved.notStored)
+        Message(err, Utf8(lang::Word(note)));
     out << Utf8(Words::tr("Saved %1; its previous content is in %2.")
                     .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
         << '\n'

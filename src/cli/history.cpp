@@ -5,6 +5,7 @@
 #include "io/load_file.h"
 #include "io/restore_backup.h"
 #include "io/state_diff.h"
+#include "lang/language.h"
 #include "messages.h"
 #include "words.h"
 
@@ -64,9 +65,9 @@ Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ost
     if (!result.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         const bool pick = !result.entries.empty();
-        Message(err, result.error +
-                         (pick ? " " + Utf8(Words::tr("Pick one with --entry NAME after the file."))
-                               : std::string()));
+        Message(err, Utf8(pick ? lang::Word(result.error) + QLatin1Char(' ') +
+                                     Words::tr("Pick one with --entry NAME after the file.")
+                               : lang::Word(result.error)));
         loaded.failure = pick ? kUsageError : kFileError;
     }
     return loaded;
@@ -167,7 +168,7 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const RestoreResult restored = RestoreBackup(path, backup, std::chrono::system_clock::now());
     if (!restored.ok()) {
-        Message(err, restored.error);
+        Message(err, Utf8(lang::Word(restored.error)));
         return kFileError;
     }
     out << Utf8(Words::tr("Restored %1 from %2; the content it replaced is in %3.")

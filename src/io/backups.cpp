@@ -151,47 +151,56 @@ std::string LiveBackupFolder() {
 
 BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
                              const Bytes& content, std::chrono::system_clock::time_point now,
-                             const std::string& action) {
+                             BackupFor action) {
     BackupResult result;
     const fs::path folder = LiveBackupFolder();
     const std::string name = FileNameFor(game);
-    const auto failed = [&](const std::string& reason) {
-        result.error = "Cannot " + action + " " + Quoted(source) +
-                       ": the backup of the game's memory could not be written (" + reason +
-                       "). Nothing was written to the game.";
+    const auto failed = [&](const fs::path& where, Report::Value reason) {
+        result.error = Report(action == BackupFor::Save
+                                  ? ARDENTIDE_TEXT("io", "Cannot save %1: the backup of the game's "
+                                                         "memory could not be written (%2: %3). "
+                                                         "Nothing was written to the game.")
+                                  : ARDENTIDE_TEXT("io", "Cannot restore %1: the backup of the "
+                                                         "game's memory could not be written (%2: "
+                                                         "%3). Nothing was written to the game."),
+                              Quoted(source), Quoted(where.string()), std::move(reason));
         return result;
     };
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        return failed(Quoted(folder.string()) + ": " + ec.message());
+        return failed(folder, ec.message());
     const fs::path target = NextBackup(folder, name, now);
     RemoveStaleTemporaries(folder, name + ".");
-    if (const std::string failure = WriteAtomically(target, content, kLiveBackupMode);
-        !failure.empty())
-        return failed(Quoted(target.string()) + ": " + failure);
+    if (Report failure = WriteAtomically(target, content, kLiveBackupMode); !failure.empty())
+        return failed(target, std::move(failure));
     PruneIn(folder, name, kBackupsKept);
     result.path = target.string();
     return result;
 }
 
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now, const std::string& action) {
+                         std::chrono::system_clock::time_point now, BackupFor action) {
     BackupResult result;
     const fs::path file(ResolvedPath(path));
     const fs::path folder = file.parent_path() / kBackupFolderName;
     const std::string fileName = file.filename().string();
-    const auto failed = [&](const std::string& reason) {
-        result.error = "Cannot " + action + " " + Quoted(path) +
-                       ": its backup could not be written (" + reason +
-                       "). The file was not changed.";
+    const auto failed = [&](const fs::path& where, Report::Value reason) {
+        result.error = Report(action == BackupFor::Save
+                                  ? ARDENTIDE_TEXT("io", "Cannot save %1: its backup could not be "
+                                                         "written (%2: %3). The file was not "
+                                                         "changed.")
+                                  : ARDENTIDE_TEXT("io", "Cannot restore %1: its backup could not "
+                                                         "be written (%2: %3). The file was not "
+                                                         "changed."),
+                              Quoted(path), Quoted(where.string()), std::move(reason));
         return result;
     };
 
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        return failed(Quoted(folder.string()) + ": " + ec.message());
+        return failed(folder, ec.message());
 
     const fs::path target = NextBackup(folder, fileName, now);
 
@@ -201,9 +210,8 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
     // backup cut short.
     RemoveStaleTemporaries(folder, fileName + ".");
     if (::link(file.c_str(), target.c_str()) != 0) {
-        if (const std::string failure = WriteAtomically(target, content, kBackupMode);
-            !failure.empty())
-            return failed(Quoted(target.string()) + ": " + failure);
+        if (Report failure = WriteAtomically(target, content, kBackupMode); !failure.empty())
+            return failed(target, std::move(failure));
     }
     result.path = target.string();
     return result;

@@ -17,16 +17,18 @@ inline constexpr int kBackupsKept = 10;
 inline constexpr const char* kLiveBackupFolder = "ardentide/live-backups";
 
 struct BackupResult {
-    std::string path;  // the backup written
-    std::string error; // empty on success
+    std::string path; // the backup written
+    Report error;     // empty on success
 };
+
+// What a backup is taken for, as its messages say: "Cannot save ..." or "Cannot restore ...".
+enum class BackupFor { Save, Restore };
 
 // Keeps the file's current content as a new backup (symbolic links followed): a hard link to
 // it where possible, otherwise a copy of content.
-// action names what the backup is taken for in its messages ("save", "restore").
 BackupResult WriteBackup(const std::string& path, const Bytes& content,
                          std::chrono::system_clock::time_point now,
-                         const std::string& action = "save");
+                         BackupFor action = BackupFor::Save);
 
 // Removes the oldest backups of the file beyond keep.
 void PruneBackups(const std::string& path, int keep = kBackupsKept);
@@ -48,6 +50,6 @@ std::string LiveBackupFolder();
 // of each game are kept. source names the game's place in messages ("retroarch://...").
 BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
                              const Bytes& content, std::chrono::system_clock::time_point now,
-                             const std::string& action = "save");
+                             BackupFor action = BackupFor::Save);
 
 } // namespace ardentide

@@ -93,16 +93,16 @@ void LoadSlot(const Bytes& image, int slot, EditorForm& form, const RosterNameTe
 
 } // namespace
 
-std::string ImageError(const std::string& path, const Bytes& image) {
+Report ImageError(const std::string& path, const Bytes& image) {
     if (image.size() >= L::kMinimumFileLength)
         return {};
-    return "Cannot load " + Quoted(path) +
-           ": the file is too short to be a save state of the game (" +
-           std::to_string(image.size()) + " bytes; at least " +
-           std::to_string(L::kMinimumFileLength) + " expected).";
+    return Report(ARDENTIDE_TEXT("io", "Cannot load %1: the file is too short to be a save state "
+                                       "of the game (%2 bytes; at least %3 expected)."),
+                  Quoted(path), std::to_string(image.size()),
+                  std::to_string(L::kMinimumFileLength));
 }
 
-std::string ImageWarning(const std::string& path, const Bytes& image) {
+Report ImageWarning(const std::string& path, const Bytes& image) {
     const bool known = std::any_of(
         L::kKnownSignatures.begin(), L::kKnownSignatures.end(), [&](const char* signature) {
             return image.size() >= L::kSignatureLength &&
@@ -110,9 +110,9 @@ std::string ImageWarning(const std::string& path, const Bytes& image) {
         });
     if (known)
         return {};
-    return Quoted(path) +
-           " does not start like a ZSNES save state. It was loaded anyway; check its values "
-           "before you save.";
+    return Report(ARDENTIDE_TEXT("io", "%1 does not start like a ZSNES save state. It was loaded "
+                                       "anyway; check its values before you save."),
+                  Quoted(path));
 }
 
 void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
@@ -125,27 +125,30 @@ void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
     session.shownAtLoad = form;
 }
 
-std::string NotThisGameReason(const Bytes& image) {
+Report NotThisGameReason(const Bytes& image) {
     for (int c = 1; c <= L::kCharacterCount; ++c) {
         if (DecodeRosterNames({ReadName(image, c)})[0].empty())
-            return "the stored name of character " + std::to_string(c) + " (" +
-                   std::string(kCharacterLabels[static_cast<std::size_t>(c)]) +
-                   ") does not start with a letter";
+            return Report(ARDENTIDE_TEXT("io", "the stored name of character %1 (%2) does not "
+                                               "start with a letter"),
+                          std::to_string(c),
+                          std::string(kCharacterLabels[static_cast<std::size_t>(c)]));
     }
     for (int slot = 0; slot < L::kSlotCount; ++slot) {
         const std::uint8_t code = ReadByte(image, L::InSlot(slot, S::kCharacter));
         if (code >= 1 && code <= L::kCharacterCount)
             return {};
     }
-    return "none of the five party slots holds one of the seven characters";
+    return Report(
+        ARDENTIDE_TEXT("io", "none of the five party slots holds one of the seven characters"));
 }
 
-std::string NotThisGameWarning(const std::string& path, const Bytes& image) {
-    const std::string reason = NotThisGameReason(image);
+Report NotThisGameWarning(const std::string& path, const Bytes& image) {
+    Report reason = NotThisGameReason(image);
     if (reason.empty())
         return {};
-    return Quoted(path) + " may not be a save state of Ardentide: " + reason +
-           ". Saving would write the game's values into it.";
+    return Report(ARDENTIDE_TEXT("io", "%1 may not be a save state of Ardentide: %2. Saving would "
+                                       "write the game's values into it."),
+                  Quoted(path), std::move(reason));
 }
 
 void ForgetBulkChanges(EditorForm& form) {

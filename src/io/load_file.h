@@ -3,6 +3,7 @@
 
 #include "editing_session.h"
 #include "editor_form.h"
+#include "report.h"
 #include "save_state_file.h"
 
 #include <string>
@@ -14,10 +15,10 @@ enum class LoadStatus { Loaded, NoPath, Failed };
 
 struct LoadResult {
     LoadStatus status = LoadStatus::NoPath;
-    std::string error;   // why the file could not be loaded; the form is unchanged
-    std::string warning; // the file loaded, but the player should know this
+    Report error;   // why the file could not be loaded; the form is unchanged
+    Report warning; // the file loaded, but the player should know this
     // The file loaded, but it does not look like a state of this game (NotThisGameReason).
-    std::string notThisGame;
+    Report notThisGame;
     std::string format; // its layers, for people: "RetroArch rzip (128 KiB chunks) / ..."
     // The file is an archive of several states and the entry asked for names none of them
     // (none was asked for, or one it lacks): their names in the archive's order, the one saved
@@ -41,9 +42,9 @@ LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& f
                       EditingSession& session, Bytes* image = nullptr);
 
 // Why an image cannot be a save state of the game (too short), or nothing.
-std::string ImageError(const std::string& path, const Bytes& image);
+Report ImageError(const std::string& path, const Bytes& image);
 // What the player should know about an image that loads (an unknown signature), or nothing.
-std::string ImageWarning(const std::string& path, const Bytes& image);
+Report ImageWarning(const std::string& path, const Bytes& image);
 
 // Fills the form and the session's names from an image that ImageError accepts, and keeps in the
 // session what the form then shows.
@@ -52,8 +53,8 @@ void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session);
 // Why an image seems not to hold this game's values, or nothing. A cheap check that can be wrong:
 // every one of the seven stored character names must start with a letter, and at least one of the
 // five party slots must hold a character (code 1..7).
-std::string NotThisGameReason(const Bytes& image);
-std::string NotThisGameWarning(const std::string& path, const Bytes& image);
+Report NotThisGameReason(const Bytes& image);
+Report NotThisGameWarning(const std::string& path, const Bytes& image);
 
 // Returns the General panel's orders to "leave as it is": treasures OFF, the item list kept, no
 // skill table filled.

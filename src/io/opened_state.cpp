@@ -33,8 +33,10 @@ std::string KnownStates() {
 OpenedState OpenState(const std::string& path, Bytes file, const std::string& entry) {
     OpenedState opened;
     const auto fail = [&](std::string_view layer, const std::string& why) {
-        opened.error_ =
-            "Cannot load " + Quoted(path) + ": " + std::string(layer) + ": " + why + ".";
+        opened.failedLayer_ = layer;
+        opened.failure_ = why;
+        opened.error_ = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2: %3."), Quoted(path),
+                               opened.failedLayer_, why);
         return std::move(opened);
     };
     opened.buffers_.push_back(std::move(file));

@@ -4,6 +4,7 @@
 // state, and wrapped again from the inside out. Nothing here knows an emulator.
 
 #include "layers/layer.h"
+#include "report.h"
 #include "save_state_file.h"
 
 #include <memory>
@@ -17,7 +18,10 @@ class OpenedState {
 public:
     bool ok() const { return error_.empty(); }
     // Why the file cannot be read as a state: "Cannot load "path": <layer>: <reason>."
-    const std::string& error() const { return error_; }
+    const Report& error() const { return error_; }
+    // The same without the sentence around it: the layer that failed and why, as it tells.
+    const std::string& FailedLayer() const { return failedLayer_; }
+    const std::string& Failure() const { return failure_; }
 
     // Which state of an archive of several was opened ("Quick/Slot 1.bst"); empty for a file
     // that holds one state.
@@ -67,7 +71,8 @@ private:
         std::string description;
     };
 
-    std::string error_;
+    Report error_;
+    std::string failedLayer_, failure_;
     std::string entry_;
     std::vector<std::string> entries_;
     std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer

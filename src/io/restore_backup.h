@@ -2,13 +2,15 @@
 // Putting a backup back in place of its file: all or nothing, and undoable, since the file's
 // present content is first kept as a backup in turn.
 
+#include "report.h"
+
 #include <chrono>
 #include <string>
 
 namespace ardentide {
 
 struct RestoreResult {
-    std::string error;  // empty on success; nothing was written then
+    Report error;       // empty on success; nothing was written then
     std::string keptAs; // the backup of the content the restore replaced
     bool ok() const { return error.empty(); }
 };

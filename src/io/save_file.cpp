@@ -155,17 +155,15 @@ void ApplySlotWords(Image image, const EditorForm& form, int slot, const Edited&
             PutWord(image, at(field), (form.*box)[i]);
 }
 
-// The load's message for a file that is no state, turned into the save's.
-std::string CannotSaveBecause(const std::string& path, const std::string& loadError) {
-    const std::string prefix = "Cannot load " + Quoted(path) + ": ";
-    const std::string reason =
-        loadError.rfind(prefix, 0) == 0 ? loadError.substr(prefix.size()) : loadError;
-    return "Cannot save " + Quoted(path) + ": " + reason + " Nothing was written.";
+Report CannotSave(const std::string& path, Report::Value reason) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."), Quoted(path),
+                  std::move(reason));
 }
 
-std::string TooShortToSave(const std::string& path, std::size_t size) {
-    return "Cannot save " + Quoted(path) + ": the file is now too short to be a save state (" +
-           std::to_string(size) + " bytes). The file was not changed.";
+Report TooShortToSave(const std::string& path, std::size_t size) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
+                                       "state (%2 bytes). The file was not changed."),
+                  Quoted(path), std::to_string(size));
 }
 
 } // namespace
@@ -233,20 +231,22 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
 
     ReadResult current = ReadWholeFile(path);
     if (!current.ok()) {
-        result.message =
-            "Cannot save " + Quoted(path) + ": " + current.reason + ". Nothing was written.";
+        result.message = CannotSave(path, current.reason);
         return result;
     }
     if (!session.loadedImage.empty() && current.bytes != session.loadedImage &&
         !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
-        result.message = Quoted(path) + " has changed on disk since it was loaded.";
+        result.message = Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
+                                Quoted(path));
         return result;
     }
     // The content read is changed in place: no copy of the whole file is made.
     OpenedState state = OpenState(path, std::move(current.bytes), session.entry);
     if (!state.ok()) {
-        result.message = CannotSaveBecause(path, state.error());
+        result.message =
+            Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2: %3. Nothing was written."),
+                   Quoted(path), state.FailedLayer(), state.Failure());
         return result;
     }
     if (state.Image().size() < L::kMinimumFileLength) {
@@ -256,7 +256,7 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
 
     // Nothing, not even a backup, is written for a file that cannot take the save. The backup
     // is taken of the content as read, before the form changes it.
-    if (std::string error = CheckWritable(path); !error.empty()) {
+    if (Report error = CheckWritable(path); !error.empty()) {
         result.message = std::move(error);
         return result;
     }
@@ -277,11 +277,10 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
               &session);
     if (std::string packError = state.Pack(); !packError.empty()) {
         dropBackup();
-        result.message =
-            "Cannot save " + Quoted(path) + ": " + packError + ". Nothing was written.";
+        result.message = CannotSave(path, std::move(packError));
         return result;
     }
-    if (std::string error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
+    if (Report error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
         dropBackup();
         result.message = std::move(error);
         return result;

@@ -35,11 +35,11 @@ struct SaveOptions {
 
 struct SaveResult {
     SaveStatus status = SaveStatus::NoPath;
-    std::string message;    // for ChangedOnDisk and Failed
-    std::string warning;    // from the reload, as for a load
+    Report message;         // for ChangedOnDisk and Failed
+    Report warning;         // from the reload, as for a load
     std::string backupPath; // the copy of the previous content
     // One sentence per typed text that the file does not hold as typed (NotStoredAsTyped).
-    std::vector<std::string> notStored;
+    std::vector<Report> notStored;
 };
 
 // path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).

@@ -94,8 +94,8 @@ std::string ResolvedPath(const std::string& path) {
 
 ReadResult ReadWholeFile(const std::string& path) {
     ReadResult result;
-    const auto fail = [&](std::string reason) {
-        result.error = "Cannot load " + Quoted(path) + ": " + reason + ".";
+    const auto fail = [&](Report::Value reason) {
+        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(path), reason);
         result.reason = std::move(reason);
         result.bytes.clear();
         return result;
@@ -107,7 +107,7 @@ ReadResult ReadWholeFile(const std::string& path) {
     if (::fstat(fd.get(), &info) != 0)
         return fail(Reason(errno));
     if (!S_ISREG(info.st_mode))
-        return fail("it is not a file");
+        return fail(Report(ARDENTIDE_TEXT("io", "it is not a file")));
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (true) {
@@ -146,36 +146,40 @@ namespace {
 struct WritableFile {
     fs::path target; // symbolic links followed
     struct stat info {};
-    std::string error;
+    Report error;
 };
 
 WritableFile FindWritableFile(const std::string& path) {
     WritableFile file;
     std::error_code ec;
     file.target = fs::canonical(path, ec);
+    const auto cannot = [&](std::string reason) {
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
+    };
     if (ec)
-        file.error = "Cannot save " + Quoted(path) + ": " + Reason(ec.value()) + ".";
+        file.error = cannot(Reason(ec.value()));
     else if (::stat(file.target.c_str(), &file.info) != 0)
-        file.error = "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+        file.error = cannot(Reason(errno));
     else if (!S_ISREG(file.info.st_mode))
-        file.error = "Cannot save " + Quoted(path) + ": it is not a file.";
+        file.error =
+            Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is not a file."), Quoted(path));
     // A file nobody may write stays as it is, even for a user who could replace it.
     else if ((file.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        file.error = "Cannot save " + Quoted(path) + ": the file is read-only.";
+        file.error =
+            Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is read-only."), Quoted(path));
     else if (FileDescriptor probe(::open(file.target.c_str(), O_WRONLY | O_CLOEXEC));
              probe.get() < 0)
-        file.error = "Cannot save " + Quoted(path) + ": " + Reason(errno) + ".";
+        file.error = cannot(Reason(errno));
     return file;
 }
 
 } // namespace
 
-std::string CheckWritable(const std::string& path) {
+Report CheckWritable(const std::string& path) {
     return FindWritableFile(path).error;
 }
 
-std::string ReplaceFileContent(const std::string& path, const Bytes& content,
-                               const WriteProbe& probe) {
+Report ReplaceFileContent(const std::string& path, const Bytes& content, const WriteProbe& probe) {
     const WritableFile file = FindWritableFile(path);
     if (!file.error.empty())
         return file.error;
@@ -184,47 +188,51 @@ std::string ReplaceFileContent(const std::string& path, const Bytes& content,
 
     // A save that died part-way leaves its temporary file behind; this one clears it away.
     RemoveStaleTemporaries(target.parent_path(), target.filename().string());
-    const std::string failure =
-        WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
+    Report failure = WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
     if (failure.empty())
         return {};
-    if (failure.rfind(kNoTemporaryFile, 0) == 0)
-        return "Cannot save " + Quoted(path) + ": " + failure + ".";
-    return "Cannot save " + Quoted(path) + ": " + failure + ". The file was not changed.";
+    // Without a temporary file nothing was written at all.
+    if (std::string_view(failure.text) == kNoTemporaryFile)
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path),
+                      std::move(failure));
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. The file was not changed."),
+                  Quoted(path), std::move(failure));
 }
 
-std::string WriteAtomically(const std::filesystem::path& target, const Bytes& content,
-                            unsigned mode, const struct stat* owner, const WriteProbe& probe) {
+Report WriteAtomically(const std::filesystem::path& target, const Bytes& content, unsigned mode,
+                       const struct stat* owner, const WriteProbe& probe) {
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
             .string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0)
-        return std::string(kNoTemporaryFile) + " (" + Reason(errno) + ")";
-    const auto fail = [&](const std::string& what) {
-        const std::string message = what + " (" + Reason(errno) + ")";
+        return Report(kNoTemporaryFile, Reason(errno));
+    // what: a text with %1 where the system's reason goes.
+    const auto fail = [&](const char* what) {
+        Report message(what, Reason(errno));
         ::close(temporary.release());
         ::unlink(pattern.c_str());
         return message;
     };
     if (::fchmod(temporary.get(), static_cast<mode_t>(mode)) != 0)
-        return fail("cannot set the permissions of the temporary file");
+        return fail(ARDENTIDE_TEXT("io", "cannot set the permissions of the temporary file (%1)"));
     if (owner != nullptr && ::geteuid() == 0 &&
         ::fchown(temporary.get(), owner->st_uid, owner->st_gid) != 0)
-        return fail("cannot set the owner of the temporary file");
+        return fail(ARDENTIDE_TEXT("io", "cannot set the owner of the temporary file (%1)"));
     if (!WriteAll(temporary.get(), content, probe))
-        return fail("writing failed");
+        return fail(ARDENTIDE_TEXT("io", "writing failed (%1)"));
     if (::fsync(temporary.get()) != 0)
-        return fail("flushing to disk failed");
+        return fail(ARDENTIDE_TEXT("io", "flushing to disk failed (%1)"));
     if (::close(temporary.release()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return "writing failed (" + Reason(error) + ")";
+        return Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error));
     }
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return "renaming the temporary file failed (" + Reason(error) + ")";
+        return Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed (%1)"),
+                      Reason(error));
     }
     SyncFolder(target.parent_path());
     return {};

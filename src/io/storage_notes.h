@@ -5,6 +5,7 @@
 
 #include "editor_form.h"
 #include "form_controls.h"
+#include "report.h"
 
 #include <span>
 #include <string>
@@ -25,8 +26,8 @@ std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& sho
 // One sentence per typed text that the save did not store as typed, naming the control as the
 // command line does: `txtMoney: "abc" is not a number; kept 1200`. before is the form as the load
 // showed it, after the form as the reload after the save shows it.
-std::vector<std::string> NotStoredAsTyped(std::span<const TypedText> typed,
-                                          const EditorForm& before, const EditorForm& after);
+std::vector<Report> NotStoredAsTyped(std::span<const TypedText> typed, const EditorForm& before,
+                                     const EditorForm& after);
 
 // "txtMoney" for a single control, "txtATK.0" for an element of a control array.
 std::string ControlLabel(const ControlInfo& control, int element);

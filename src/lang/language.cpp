@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ardentide::lang {
 namespace {
@@ -82,6 +83,16 @@ bool UseLanguage(const QString& code, bool qtBase) {
 QString EngineText(std::string_view text) {
     const std::string source(text); // the catalogue looks texts up by their terminated bytes
     return QCoreApplication::translate("io", source.c_str());
+}
+
+QString Word(const Report& report) {
+    if (report.empty())
+        return {};
+    std::vector<std::string> values;
+    values.reserve(report.values.size());
+    for (const Report::Value& value : report.values)
+        values.push_back(value.report ? Word(*value.report).toStdString() : value.text);
+    return QString::fromStdString(Fill(EngineText(report.text).toStdString(), values));
 }
 
 QString CurrentLanguage() {

@@ -3,6 +3,8 @@
 // written in and what is shown where a catalogue lacks a text; the window and the command line
 // look their texts up in one catalogue, built from translations/ardentide_*.ts.
 
+#include "io/report.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,10 @@ bool UseLanguage(const QString& code, bool qtBase);
 
 // A text the engine marked with ARDENTIDE_TEXT (context "io"), in the language in use.
 QString EngineText(std::string_view text);
+
+// A report of the engine in the language in use: its text from the catalogue, with every %n
+// filled in once by its value, a value that is a report itself worded the same way.
+QString Word(const Report& report);
 
 // The code of the language in use: "en" until UseLanguage loads another.
 QString CurrentLanguage();

@@ -5,6 +5,7 @@
 
 #include "io/form_controls.h"
 #include "io/load_file.h"
+#include "lang/language.h"
 #include "wait_cursor.h"
 
 #include <QFile>
@@ -40,17 +41,17 @@ bool EditorDocument::Load(const QString& path, EditorForm& form, const std::stri
     case LoadStatus::Failed:
         // The current file stays what it was: saving must never write one file's values into
         // another that could not be read.
-        ShowProblem(QObject::tr("Cannot load"), result.error);
+        ShowProblem(QObject::tr("Cannot load"), lang::Word(result.error));
         return false;
     case LoadStatus::Loaded:
-        if (!result.notThisGame.empty() && !AskToOpenAnyway(result.notThisGame))
+        if (!result.notThisGame.empty() && !AskToOpenAnyway(lang::Word(result.notThisGame)))
             return false;
         form = std::move(loaded);
         session_ = std::move(session);
         ordersAtRest_ = form;
         path_ = path;
         if (!result.warning.empty())
-            ShowWarning(result.warning);
+            ShowWarning(lang::Word(result.warning));
         return true;
     }
     return false;
@@ -82,16 +83,16 @@ bool EditorDocument::Save(EditorForm& form) {
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
             if (!result.warning.empty())
-                ShowWarning(result.warning);
+                ShowWarning(lang::Word(result.warning));
             return true;
         case SaveStatus::Failed:
             // A running game that took part of a save has a backup to go back to.
             if (!result.backupPath.empty())
                 return OfferBackup(form, result);
-            ShowProblem(QObject::tr("Cannot save"), result.message);
+            ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
             return false;
         case SaveStatus::ChangedOnDisk:
-            switch (AskAboutChangedFile(QString::fromStdString(result.message))) {
+            switch (AskAboutChangedFile(lang::Word(result.message))) {
             case ChangedOnDiskChoice::SaveAnyway:
                 options.saveIfChangedOnDisk = true;
                 continue;
@@ -140,9 +141,9 @@ EditorDocument::AskAboutChangedFile(const QString& message) const {
     return ChangedOnDiskChoice::Cancel;
 }
 
-bool EditorDocument::AskToOpenAnyway(const std::string& message) const {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Not a state of this game?"),
-                    QString::fromStdString(message), QMessageBox::NoButton, dialogParent_);
+bool EditorDocument::AskToOpenAnyway(const QString& message) const {
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Not a state of this game?"), message,
+                    QMessageBox::NoButton, dialogParent_);
     box.setObjectName(QStringLiteral("notThisGameQuestion"));
     QPushButton* open = box.addButton(QObject::tr("Open anyway"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -151,10 +152,10 @@ bool EditorDocument::AskToOpenAnyway(const std::string& message) const {
     return box.clickedButton() == open;
 }
 
-void EditorDocument::ShowNotStored(const std::vector<std::string>& sentences) const {
+void EditorDocument::ShowNotStored(const std::vector<Report>& sentences) const {
     QStringList lines;
-    for (const std::string& sentence : sentences)
-        lines << QString::fromStdString(sentence);
+    for (const Report& sentence : sentences)
+        lines << lang::Word(sentence);
     QMessageBox box(QMessageBox::Warning, QObject::tr("Not stored as typed"),
                     QObject::tr("The file was saved, but these values are not stored as they "
                                 "were typed:"),
@@ -185,8 +186,8 @@ EditorDocument::AskWhichState(const QString& path, const std::vector<std::string
 }
 
 bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
-    QMessageBox box(QMessageBox::Critical, QObject::tr("Cannot save"),
-                    QString::fromStdString(failed.message), QMessageBox::NoButton, dialogParent_);
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Cannot save"), lang::Word(failed.message),
+                    QMessageBox::NoButton, dialogParent_);
     QPushButton* restore = box.addButton(QObject::tr("&Restore Backup"), QMessageBox::AcceptRole);
     restore->setObjectName(QStringLiteral("restoreBackupButton"));
     box.addButton(QMessageBox::Close);
@@ -201,23 +202,22 @@ bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
                                  std::chrono::system_clock::now());
     }
     if (!restored.ok()) {
-        ShowProblem(QObject::tr("Cannot restore"), restored.error);
+        ShowProblem(QObject::tr("Cannot restore"), lang::Word(restored.error));
         return false;
     }
     // The failed save left the game paused; with its memory back, it plays on.
     if (const std::string error = live::ResumeLive(QFile::encodeName(path_).toStdString());
         !error.empty())
-        ShowWarning(error);
+        ShowWarning(QString::fromStdString(error));
     return Load(path_, form, session_.entry);
 }
 
-void EditorDocument::ShowProblem(const QString& title, const std::string& text) const {
-    QMessageBox::critical(dialogParent_, title, QString::fromStdString(text));
+void EditorDocument::ShowProblem(const QString& title, const QString& text) const {
+    QMessageBox::critical(dialogParent_, title, text);
 }
 
-void EditorDocument::ShowWarning(const std::string& text) const {
-    QMessageBox::warning(dialogParent_, QObject::tr("Check the file"),
-                         QString::fromStdString(text));
+void EditorDocument::ShowWarning(const QString& text) const {
+    QMessageBox::warning(dialogParent_, QObject::tr("Check the file"), text);
 }
 
 } // namespace ardentide::ui

@@ -53,15 +53,15 @@ public:
 private:
     enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
-    bool AskToOpenAnyway(const std::string& message) const;
+    bool AskToOpenAnyway(const QString& message) const;
     // Which of an archive's states to open, or nothing when the player cancels.
     std::optional<std::string> AskWhichState(const QString& path,
                                              const std::vector<std::string>& states) const;
     // After a save that failed part-way: says so and offers to put the backup back.
     bool OfferBackup(EditorForm& form, const SaveResult& failed);
-    void ShowProblem(const QString& title, const std::string& text) const;
-    void ShowWarning(const std::string& text) const;
-    void ShowNotStored(const std::vector<std::string>& sentences) const;
+    void ShowProblem(const QString& title, const QString& text) const;
+    void ShowWarning(const QString& text) const;
+    void ShowNotStored(const std::vector<Report>& sentences) const;
 
     QWidget* dialogParent_;
     QString path_;

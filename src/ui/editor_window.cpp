@@ -27,7 +27,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +38,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTime>
 #include <QTimer>
 
 namespace ardentide::ui {
@@ -325,7 +325,7 @@ void EditorWindow::fileRestoreBackup() {
                                                  QFile::encodeName(dialog.chosen()).toStdString(),
                                                  std::chrono::system_clock::now());
     if (!restored.ok()) {
-        QMessageBox::critical(this, tr("Cannot restore"), QString::fromStdString(restored.error));
+        QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored.error));
         return;
     }
     if (loadPath(document_.path()))

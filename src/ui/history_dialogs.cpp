@@ -2,6 +2,7 @@
 
 #include "io/backups.h"
 #include "io/load_file.h"
+#include "lang/language.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -62,7 +63,7 @@ bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString&
     const LoadResult loaded =
         LoadFile(QFile::encodeName(path).toStdString(), form, session, {}, &image);
     if (!loaded.ok())
-        error = Text(loaded.error);
+        error = lang::Word(loaded.error);
     return loaded.ok();
 }
 

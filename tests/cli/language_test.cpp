@@ -76,6 +76,49 @@ TEST(CliLanguage, ShowSpeaksTheLanguageButKeepsTheValues) {
     EXPECT_FALSE(std::getline(b, lineB)) << "German has more lines";
 }
 
+// What loading and saving report is worded in the language around its values (a path, the
+// system's reason, a number, a reason inside the sentence), with the exit status of English.
+TEST(CliLanguage, LoadAndSaveReportsAreWordedAroundTheirValues) {
+    const TempDir dir;
+    const std::string missing = (dir.path() / "missing%1.zst").string();
+    const std::string tooShort = dir.Write("short.zst", ardentide::Bytes(10, 0));
+    const std::string known = dir.Write("known.zst", KnownState());
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string english, german;
+    };
+    const Case cases[] = {
+        {{"show", missing},
+         1,
+         "Cannot load \"" + missing + "\": No such file or directory.",
+         "\"" + missing + "\" kann nicht geladen werden: No such file or directory."},
+        {{"show", tooShort},
+         1,
+         "Cannot load \"" + tooShort +
+             "\": the file is too short to be a save state of the game (10 bytes; at least ",
+         "\"" + tooShort +
+             "\" kann nicht geladen werden: Die Datei ist zu kurz für einen Spielstand des "
+             "Spiels (10 Bytes; mindestens "},
+        {{"set", known, "txtCON.1=1.5"},
+         0,
+         "txtCON.1: \"1.5\" is not a whole number; stored 2",
+         "txtCON.1: \"1.5\" ist keine ganze Zahl; gespeichert: 2"},
+    };
+    for (const Case& c : cases) {
+        // Each run sets the same values into the same file.
+        dir.Write("known.zst", KnownState());
+        const Outcome english = RunCli(c.args, {"LANG=C.UTF-8"});
+        dir.Write("known.zst", KnownState());
+        const Outcome german = RunCli(c.args, kGerman);
+        const std::string what = c.args.front() + " " + c.args[1];
+        EXPECT_EQ(english.status, c.status) << what << ": " << english.err;
+        EXPECT_EQ(german.status, c.status) << what << ": " << german.err;
+        EXPECT_TRUE(Contains(english.err, "ardentide-cli: " + c.english)) << english.err;
+        EXPECT_TRUE(Contains(german.err, "ardentide-cli: " + c.german)) << german.err;
+    }
+}
+
 TEST(CliLanguage, AnUnknownLanguageIsAUsageErrorNamingTheLanguages) {
     const Outcome run = RunCli({"--lang", "xx", "show", "a.zst"});
     EXPECT_EQ(run.status, 2);

@@ -45,10 +45,10 @@ Outcome LoadEditSave(const std::string& path, const SaveOptions& options = {}) {
     EditingSession session;
     const LoadResult loaded = LoadFile(path, form, session);
     if (!loaded.ok())
-        return {SaveStatus::Failed, "load: " + loaded.error};
+        return {SaveStatus::Failed, "load: " + English(loaded.error)};
     form.txtMoney = "4321";
     const SaveResult saved = SaveFile(path, form, session, options);
-    return {saved.status, saved.message};
+    return {saved.status, English(saved.message)};
 }
 
 // Runs LoadEditSave where permission bits hold: in this process for an ordinary user, and in a
@@ -153,8 +153,8 @@ TEST(FaultMatrix, APathThatIsNoLongerAStateIsLeftAlone) {
         anyway.saveIfChangedOnDisk = true;
         const SaveResult result = SaveFile(path, form, session, anyway);
         EXPECT_EQ(result.status, SaveStatus::Failed);
-        EXPECT_TRUE(Contains(result.message, path)) << result.message;
-        EXPECT_TRUE(Contains(result.message, c.reason)) << result.message;
+        EXPECT_TRUE(Contains(English(result.message), path)) << result.message;
+        EXPECT_TRUE(Contains(English(result.message), c.reason)) << result.message;
         EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"state.zst"}) << "no backup";
         if (fs::is_directory(path))
             EXPECT_TRUE(fs::is_empty(path));

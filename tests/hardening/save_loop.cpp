@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     ardentide::EditorForm form;
     ardentide::EditingSession session;
     if (const auto loaded = ardentide::LoadFile(path, form, session); !loaded.ok()) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        std::fprintf(stderr, "%s\n", English(loaded.error).c_str());
         return 2;
     }
     constexpr int kReadyFd = 3;
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         form.txtMoney = argv[2 + n % 2];
         const auto saved = ardentide::SaveFile(path, form, session, options);
         if (saved.status != ardentide::SaveStatus::Saved) {
-            std::fprintf(stderr, "%s\n", saved.message.c_str());
+            std::fprintf(stderr, "%s\n", English(saved.message).c_str());
             return 2;
         }
     }

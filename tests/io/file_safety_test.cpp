@@ -35,8 +35,8 @@ TEST(SaveSafety, AFileThatCannotBeWrittenStaysAsItWas) {
     w.form.txtMoney = "5000";
     const SaveResult result = w.Save();
     EXPECT_EQ(result.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(result.message, w.path)) << result.message;
-    EXPECT_TRUE(Contains(result.message, "read-only")) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), w.path)) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), "read-only")) << result.message;
     EXPECT_EQ(w.Contents(), before);
     EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
     EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName)) << "a refused save backs up nothing";
@@ -47,7 +47,7 @@ TEST(SaveSafety, AMissingFileIsNotCreated) {
     fs::remove(w.path);
     const SaveResult result = w.Save();
     EXPECT_EQ(result.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(result.message, "No such file")) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), "No such file")) << result.message;
     EXPECT_FALSE(fs::exists(w.path));
 }
 
@@ -59,7 +59,7 @@ TEST(SaveSafety, AFileCutShortSinceTheLoadIsNotWritten) {
     anyway.saveIfChangedOnDisk = true;
     const SaveResult result = w.Save(anyway);
     EXPECT_EQ(result.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(result.message, "too short")) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), "too short")) << result.message;
     EXPECT_EQ(w.Contents(), cut);
 }
 
@@ -95,7 +95,7 @@ TEST(SaveSafety, AWriteThatFailsHalfwayLeavesTheOriginalIntact) {
     w.dir.Write("state.zst", before); // unchanged content: no "changed on disk" question
     const SaveResult result = w.Save(options);
     EXPECT_EQ(result.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(result.message, "was not changed")) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), "was not changed")) << result.message;
     EXPECT_EQ(w.Contents(), before);
     EXPECT_EQ(w.form.txtMoney, "5000") << "a failed save keeps the player's edits";
     EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
@@ -157,7 +157,7 @@ TEST(Backups, ASaveWhoseBackupCannotBeWrittenWritesNothing) {
     w.form.txtMoney = "5";
     const SaveResult result = w.Save();
     EXPECT_EQ(result.status, SaveStatus::Failed);
-    EXPECT_TRUE(Contains(result.message, "backup")) << result.message;
+    EXPECT_TRUE(Contains(English(result.message), "backup")) << result.message;
     EXPECT_EQ(w.Contents(), before);
 }
 

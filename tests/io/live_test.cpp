@@ -255,7 +255,7 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
             EXPECT_EQ(WorkMemoryOf(image), memory);
         } else {
             EXPECT_FALSE(loaded.ok());
-            EXPECT_NE(loaded.error.find(c.error), std::string::npos) << loaded.error;
+            EXPECT_NE(English(loaded.error).find(c.error), std::string::npos) << loaded.error;
         }
     }
 }
@@ -294,13 +294,13 @@ TEST_F(Live, AFailureMidwaySaysWhatWasWrittenAndTheBackupPutsItBack) {
         });
     const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
     ASSERT_EQ(saved.status, SaveStatus::Failed);
-    EXPECT_NE(saved.message.find("refused to write"), std::string::npos) << saved.message;
-    EXPECT_NE(saved.message.find("Written before that (1 of 2 changed ranges): 7E"),
+    EXPECT_NE(English(saved.message).find("refused to write"), std::string::npos) << saved.message;
+    EXPECT_NE(English(saved.message).find("Written before that (1 of 2 changed ranges): 7E"),
               std::string::npos)
         << saved.message;
-    EXPECT_NE(saved.message.find("left paused"), std::string::npos) << saved.message;
+    EXPECT_NE(English(saved.message).find("left paused"), std::string::npos) << saved.message;
     ASSERT_FALSE(saved.backupPath.empty());
-    EXPECT_NE(saved.message.find(saved.backupPath), std::string::npos);
+    EXPECT_NE(English(saved.message).find(saved.backupPath), std::string::npos);
     EXPECT_FALSE(retroArch.Playing());
     EXPECT_NE(retroArch.Memory(), memory);
 
@@ -321,11 +321,11 @@ TEST_F(Live, ABackupOfAnotherGameOrFileIsNotPutIntoTheGame) {
     const std::string state = dir.Write("game.zst", MakeSaveState(4));
     const auto now = std::chrono::system_clock::now();
     const RestoreResult otherGame = RestoreBackup(retroArch.Source(), backup, now);
-    EXPECT_NE(otherGame.error.find("memory of \"test\", but RetroArch runs \"other\""),
+    EXPECT_NE(English(otherGame.error).find("memory of \"test\", but RetroArch runs \"other\""),
               std::string::npos)
         << otherGame.error;
     const RestoreResult notLive = RestoreBackup(retroArch.Source(), state, now);
-    EXPECT_NE(notLive.error.find("no copy of a running game's memory"), std::string::npos)
+    EXPECT_NE(English(notLive.error).find("no copy of a running game's memory"), std::string::npos)
         << notLive.error;
     EXPECT_EQ(retroArch.Memory(), memory);
     EXPECT_TRUE(retroArch.Playing());
@@ -337,10 +337,11 @@ TEST_F(Live, AGameThatIsNotRunningIsSaidSo) {
     EditorForm form;
     EditingSession session;
     const LoadResult loaded = LoadLive(retroArch.Source(), form, session, nullptr, kQuick);
-    EXPECT_NE(loaded.error.find("runs no game"), std::string::npos) << loaded.error;
+    EXPECT_NE(English(loaded.error).find("runs no game"), std::string::npos) << loaded.error;
     const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
     EXPECT_EQ(saved.status, SaveStatus::Failed);
-    EXPECT_NE(saved.message.find("Nothing was written"), std::string::npos) << saved.message;
+    EXPECT_NE(English(saved.message).find("Nothing was written"), std::string::npos)
+        << saved.message;
 }
 
 } // namespace

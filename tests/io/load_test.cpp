@@ -156,8 +156,8 @@ TEST(LoadFile, FilesThatCannotBeLoadedLeaveTheFormAlone) {
         EditingSession session;
         const LoadResult result = LoadFile(c.path, form, session);
         EXPECT_EQ(result.status, LoadStatus::Failed) << c.what;
-        EXPECT_NE(result.error.find(c.path), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_NE(English(result.error).find(c.path), std::string::npos) << result.error;
+        EXPECT_NE(English(result.error).find(c.reason), std::string::npos) << result.error;
         EXPECT_EQ(form.txtMoney, "untouched");
     }
 }
@@ -175,7 +175,7 @@ TEST(LoadFile, WarnsAboutAnUnknownSignatureButLoads) {
     SetBytes(image, 0, {'P', 'K'});
     const Loaded loaded = Load(image);
     EXPECT_EQ(loaded.result.status, LoadStatus::Loaded);
-    EXPECT_NE(loaded.result.warning.find("does not start like a ZSNES save state"),
+    EXPECT_NE(English(loaded.result.warning).find("does not start like a ZSNES save state"),
               std::string::npos);
     std::memcpy(image.data(), "ZSNES Save State File V0.6", L::kSignatureLength);
     EXPECT_TRUE(Load(image).result.warning.empty());

@@ -21,7 +21,7 @@ struct Workspace {
         : path(dir.Write(name, image)) {
         const LoadResult loaded = LoadFile(path, form, session);
         if (!loaded.ok())
-            throw std::runtime_error(loaded.error);
+            throw std::runtime_error(English(loaded.error));
     }
 
     SaveResult Save(SaveOptions options = {}) {
@@ -41,8 +41,9 @@ inline void ExpectLoadRefused(const Bytes& file, const std::string& reason) {
     EditingSession session;
     const LoadResult loaded = LoadFile(path, form, session);
     EXPECT_EQ(loaded.status, LoadStatus::Failed);
-    EXPECT_EQ(loaded.error.rfind("Cannot load " + Quoted(path) + ": ", 0), 0u) << loaded.error;
-    EXPECT_NE(loaded.error.find(reason), std::string::npos) << loaded.error;
+    EXPECT_EQ(English(loaded.error).rfind("Cannot load " + Quoted(path) + ": ", 0), 0u)
+        << loaded.error;
+    EXPECT_NE(English(loaded.error).find(reason), std::string::npos) << loaded.error;
     EXPECT_EQ(form, EditorForm{});
     EXPECT_EQ(ReadBytes(path), file);
 }
@@ -53,7 +54,7 @@ inline Bytes SavedWith(const Bytes& image, const std::function<void(EditorForm&)
     edit(w.form);
     const SaveResult result = w.Save();
     if (result.status != SaveStatus::Saved)
-        throw std::runtime_error(result.message);
+        throw std::runtime_error(English(result.message));
     return w.Contents();
 }
 

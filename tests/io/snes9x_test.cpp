@@ -99,8 +99,8 @@ TEST(Snes9x, DamagedStatesFailClearlyAndStayUntouched) {
         EditingSession session;
         const LoadResult loaded = LoadFile(path, form, session);
         EXPECT_EQ(loaded.status, LoadStatus::Failed);
-        EXPECT_TRUE(Contains(loaded.error, path)) << loaded.error;
-        EXPECT_TRUE(Contains(loaded.error, c.reason)) << loaded.error;
+        EXPECT_TRUE(Contains(English(loaded.error), path)) << loaded.error;
+        EXPECT_TRUE(Contains(English(loaded.error), c.reason)) << loaded.error;
         EXPECT_EQ(form, EditorForm{});
 
         // A state damaged after it was loaded is not written either.
@@ -110,7 +110,7 @@ TEST(Snes9x, DamagedStatesFailClearlyAndStayUntouched) {
         anyway.saveIfChangedOnDisk = true;
         const SaveResult saved = w.Save(anyway);
         EXPECT_EQ(saved.status, SaveStatus::Failed);
-        EXPECT_TRUE(Contains(saved.message, c.reason)) << saved.message;
+        EXPECT_TRUE(Contains(English(saved.message), c.reason)) << saved.message;
         EXPECT_EQ(w.Contents(), c.file);
     }
 }

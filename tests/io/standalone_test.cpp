@@ -251,8 +251,8 @@ TEST(BsnesArchive, AStateIsPickedByNameAndEveryOtherEntryIsKept) {
         EXPECT_EQ(refused.status, LoadStatus::Failed);
         EXPECT_EQ(refused.entries, (std::vector<std::string>{"Quick/Slot 1.bst", "Quick/Undo.bst",
                                                              "Managed/Boss: phase 2.bst"}));
-        EXPECT_TRUE(Contains(refused.error, "bsnes state archive: ")) << refused.error;
-        EXPECT_TRUE(Contains(refused.error, "\"Quick/Undo.bst\"")) << refused.error;
+        EXPECT_TRUE(Contains(English(refused.error), "bsnes state archive: ")) << refused.error;
+        EXPECT_TRUE(Contains(English(refused.error), "\"Quick/Undo.bst\"")) << refused.error;
         EXPECT_EQ(form, EditorForm{});
     }
 
@@ -295,7 +295,7 @@ TEST(BsnesArchive, AnEntryNameFitsOnlyAnArchive) {
     EditingSession session;
     const LoadResult loaded = LoadFile(path, form, session, "Quick/Slot 1.bst");
     EXPECT_EQ(loaded.status, LoadStatus::Failed);
-    EXPECT_TRUE(Contains(loaded.error, "holds one state, not an archive")) << loaded.error;
+    EXPECT_TRUE(Contains(English(loaded.error), "holds one state, not an archive")) << loaded.error;
     EXPECT_TRUE(loaded.entries.empty());
 }
 

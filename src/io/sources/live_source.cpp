@@ -90,23 +90,20 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
 
 // Writes every change of after over before into the game and reads it back. Returns what failed
 // with what was written before it, or nothing.
-std::string WriteChanges(RetroArchConsole& console, layers::ByteView before,
-                         layers::ByteView after) {
+Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::ByteView after) {
     const std::vector<Change> changes = Changes(before, after);
     std::vector<std::string> written;
-    const auto failure = [&](const std::string& what) {
-        return Sentence(what) + " " +
-               (written.empty()
-                    ? std::string("Nothing was written to the game.")
-                    : "Written before that (" + std::to_string(written.size()) + " of " +
-                          std::to_string(changes.size()) + " changed ranges): " +
-                          [&] {
-                              std::string list;
-                              for (const std::string& w : written)
-                                  list += (list.empty() ? "" : ", ") + w;
-                              return list;
-                          }() +
-                          ".");
+    // what ends as a sentence.
+    const auto failure = [&](Report::Value what) {
+        if (written.empty())
+            return Report(ARDENTIDE_TEXT("io", "%1 Nothing was written to the game."),
+                          std::move(what));
+        std::string list;
+        for (const std::string& w : written)
+            list += (list.empty() ? "" : ", ") + w;
+        return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
+                      std::move(what), std::to_string(written.size()),
+                      std::to_string(changes.size()), list);
     };
     for (const Change& c : changes) {
         std::size_t done = 0;
@@ -116,7 +113,7 @@ std::string WriteChanges(RetroArchConsole& console, layers::ByteView before,
         if (done > 0)
             written.push_back(RangeText(c.offset, done) + " (" + Bytes_(done) + ")");
         if (!error.empty())
-            return failure(error);
+            return failure(Sentence(error));
     }
     // Read back what was written: the game holds it, or the player hears of it.
     for (const Change& c : changes) {
@@ -128,12 +125,15 @@ std::string WriteChanges(RetroArchConsole& console, layers::ByteView before,
             if (std::string error =
                     console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
                 !error.empty())
-                return failure("the bytes written could not be read back: " + error);
+                return failure(
+                    Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
+                           Sentence(error)));
             back.insert(back.end(), part.begin(), part.end());
         }
         if (!std::equal(back.begin(), back.end(), after.begin() + static_cast<long>(c.offset)))
-            return failure("the game holds other bytes at " + RangeText(c.offset, c.length) +
-                           " than were written");
+            return failure(
+                Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                       RangeText(c.offset, c.length)));
     }
     return {};
 }
@@ -144,10 +144,10 @@ std::string Parsed(const std::string& source, std::optional<LiveAddress>& addres
     return why;
 }
 
-std::string PutBack(const std::string& backup, const std::string& source) {
-    return " The game is left paused. Its memory as it was is kept in " + Quoted(backup) +
-           "; \"ardentide-cli restore " + source + " " + backup +
-           "\" (or File > Restore Backup) puts it back.";
+Report PutBack(const std::string& backup, const std::string& source) {
+    return Report(ARDENTIDE_TEXT("io", "The game is left paused. Its memory as it was is kept in "
+                                       "%1; %2 (or File > Restore Backup) puts it back."),
+                  Quoted(backup), Quoted("ardentide-cli restore " + source + " " + backup));
 }
 
 } // namespace
@@ -219,13 +219,15 @@ LoadResult LoadLive(const std::string& source, EditorForm& form, EditingSession&
     result.status = LoadStatus::Failed;
     std::optional<LiveAddress> address;
     if (const std::string why = Parsed(source, address); !why.empty()) {
-        result.error = "Cannot load " + Quoted(source) + ": " + why + ".";
+        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source), why);
         return result;
     }
     RetroArchConsole console(*address, timing);
     Reading reading = ReadGame(console, false);
     if (!reading.error.empty()) {
-        result.error = "Cannot load " + Quoted(source) + ": " + Sentence(reading.error);
+        // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
+        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source),
+                              Sentence(reading.error));
         return result;
     }
     OpenedState state = OpenState(source, layers::LiveMemoryFile(reading.game, reading.memory));
@@ -240,37 +242,39 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
                     const SaveOptions& options, ConsoleTiming timing) {
     SaveResult result;
     result.status = SaveStatus::Failed;
-    const std::string cannot = "Cannot save to " + Quoted(source) + ": ";
-    std::optional<LiveAddress> address;
-    if (const std::string why = Parsed(source, address); !why.empty()) {
-        result.message = cannot + why + ". Nothing was written.";
+    const auto cannot = [&](const char* text, auto... values) {
+        result.message = Report(text, Quoted(source), std::move(values)...);
         return result;
-    }
+    };
+    std::optional<LiveAddress> address;
+    if (const std::string why = Parsed(source, address); !why.empty())
+        return cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."), why);
     RetroArchConsole console(*address, timing);
     Reading reading = ReadGame(console, true);
     const auto resume = [&] {
         if (reading.pausedHere)
             console.Resume();
     };
-    if (!reading.error.empty()) {
-        result.message = cannot + Sentence(reading.error) + " Nothing was written to the game.";
-        return result;
-    }
+    if (!reading.error.empty())
+        return cannot(
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
+            Sentence(reading.error));
 
     const Bytes before = layers::LiveMemoryFile(reading.game, reading.memory);
     OpenedState state = OpenState(source, before);
     if (!state.ok()) {
         resume();
-        result.message = cannot + state.error() + " Nothing was written to the game.";
-        return result;
+        return cannot(
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
+            state.FailedLayer(), state.Failure());
     }
     RosterBytes roster = session.rosterBytes;
     ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
               &session);
     if (std::string error = state.Pack(); !error.empty()) {
         resume();
-        result.message = cannot + error + ". Nothing was written to the game.";
-        return result;
+        return cannot(
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."), error);
     }
     const layers::ByteView oldMemory =
         layers::ByteView(before).subspan(layers::kLiveMemoryHeaderLength);
@@ -285,17 +289,18 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
             result.message = backup.error;
             return result;
         }
-        if (const std::string error = WriteChanges(console, oldMemory, newMemory); !error.empty()) {
-            result.message = cannot + error + PutBack(backup.path, source);
+        if (Report error = WriteChanges(console, oldMemory, newMemory); !error.empty()) {
             result.backupPath = backup.path;
-            return result;
+            return cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"), std::move(error),
+                          PutBack(backup.path, source));
         }
         result.backupPath = backup.path;
     }
     if (reading.pausedHere)
         if (const std::string error = console.Resume(); !error.empty())
-            result.warning =
-                "The changes were written, but " + error + ": resume the game in RetroArch.";
+            result.warning = Report(ARDENTIDE_TEXT("io", "The changes were written, but %1: resume "
+                                                         "the game in RetroArch."),
+                                    error);
     ShowSaved(state.Image(), form, session, options, result);
     session.loadedImage.clear();
     result.status = SaveStatus::Saved;
@@ -305,42 +310,43 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
 RestoreResult RestoreLive(const std::string& source, const std::string& backup,
                           std::chrono::system_clock::time_point now, ConsoleTiming timing) {
     RestoreResult result;
-    const std::string cannot =
-        "Cannot restore " + Quoted(source) + " from " + Quoted(backup) + ": ";
+    const auto cannot = [&](const char* text, auto... values) {
+        result.error = Report(text, Quoted(source), Quoted(backup), std::move(values)...);
+        return result;
+    };
     std::optional<LiveAddress> address;
-    if (const std::string why = Parsed(source, address); !why.empty()) {
-        result.error = cannot + why + ". Nothing was written.";
-        return result;
-    }
+    if (const std::string why = Parsed(source, address); !why.empty())
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
+                      why);
     const ReadResult old = ReadWholeFile(backup);
-    if (!old.ok()) {
-        result.error =
-            cannot + "the backup cannot be read (" + old.reason + "). Nothing was written.";
-        return result;
-    }
+    if (!old.ok())
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup cannot be read "
+                                           "(%3). Nothing was written."),
+                      old.reason);
     if (old.bytes.size() != layers::kLiveMemoryFileLength ||
-        !layers::StartsWith(old.bytes, layers::kLiveMemoryMark)) {
-        result.error = cannot + "the backup is no copy of a running game's memory (those are in " +
-                       Quoted(LiveBackupFolder()) + "). Nothing was written.";
-        return result;
-    }
+        !layers::StartsWith(old.bytes, layers::kLiveMemoryMark))
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
+                                           "running game's memory (those are in %3). Nothing was "
+                                           "written."),
+                      Quoted(LiveBackupFolder()));
     RetroArchConsole console(*address, timing);
     Reading reading = ReadGame(console, true);
-    if (!reading.error.empty()) {
-        result.error = cannot + Sentence(reading.error) + " Nothing was written to the game.";
-        return result;
-    }
+    if (!reading.error.empty())
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was written to "
+                                           "the game."),
+                      Sentence(reading.error));
     const std::string backupGame = layers::LiveMemoryGame(old.bytes);
     if (backupGame != reading.game) {
         if (reading.pausedHere)
             console.Resume();
-        result.error = cannot + "the backup holds the memory of \"" + backupGame +
-                       "\", but RetroArch runs \"" + reading.game +
-                       "\". Nothing was written to the game.";
-        return result;
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
+                                           "of %3, but RetroArch runs %4. Nothing was written to "
+                                           "the game."),
+                      Quoted(backupGame), Quoted(reading.game));
     }
     const Bytes present = layers::LiveMemoryFile(reading.game, reading.memory);
-    const BackupResult kept = WriteLiveBackup(source, reading.game, present, now, "restore");
+    const BackupResult kept =
+        WriteLiveBackup(source, reading.game, present, now, BackupFor::Restore);
     if (!kept.error.empty()) {
         if (reading.pausedHere)
             console.Resume();
@@ -351,10 +357,9 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
         layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
     const layers::ByteView to =
         layers::ByteView(old.bytes).subspan(layers::kLiveMemoryHeaderLength);
-    if (const std::string error = WriteChanges(console, from, to); !error.empty()) {
-        result.error = cannot + error + PutBack(kept.path, source);
-        return result;
-    }
+    if (Report error = WriteChanges(console, from, to); !error.empty())
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"), std::move(error),
+                      PutBack(kept.path, source));
     if (reading.pausedHere)
         console.Resume();
     result.keptAs = kept.path;
