@@ -1196,10 +1196,6 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>In %1 kann nicht gespeichert werden: %2 %3</translation>
     </message>
     <message>
-        <source>The changes were written, but %1: resume the game in RetroArch.</source>
-        <translation>Die Änderungen wurden geschrieben, aber %1: Setzen Sie das Spiel in RetroArch fort.</translation>
-    </message>
-    <message>
         <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
         <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3. Nichts wurde geschrieben.</translation>
     </message>
@@ -1254,6 +1250,62 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>%1: %2 %3; stored %4</source>
         <translation>%1: %2 %3; gespeichert: %4</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1 Resume the game in RetroArch.</source>
+        <translation>Die Änderungen wurden geschrieben. %1 Setzen Sie das Spiel in RetroArch fort.</translation>
+    </message>
+    <message>
+        <source>Cannot resume %1: %2.</source>
+        <translation>%1 kann nicht fortgesetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch on %1</source>
+        <translation>RetroArch auf %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2.</source>
+        <translation>%1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2 (its last reply: &quot;%3&quot;).</source>
+        <translation>%1 hat %2 nicht beantwortet (letzte Antwort: „%3“).</translation>
+    </message>
+    <message>
+        <source>%1 did not answer (nothing listens on that port); is network_cmd_enable on?</source>
+        <translation>%1 hat nicht geantwortet (an diesem Port lauscht nichts); ist network_cmd_enable eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>%1 did not answer; is network_cmd_enable on?</source>
+        <translation>%1 hat nicht geantwortet; ist network_cmd_enable eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game.</source>
+        <translation>%1 hat das Spiel nicht pausiert.</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game.</source>
+        <translation>%1 hat das Spiel nicht fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 runs no game.</source>
+        <translation>%1 führt kein Spiel aus.</translation>
+    </message>
+    <message>
+        <source>%1 refused to read %2: %3.</source>
+        <translation>%1 hat das Lesen von %2 verweigert: %3.</translation>
+    </message>
+    <message>
+        <source>%1 refused to write %2: %3.</source>
+        <translation>%1 hat das Schreiben von %2 verweigert: %3.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with a malformed reply (%3).</source>
+        <translation>%1 hat das Lesen von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answered the write of %2 with a malformed reply (%3).</source>
+        <translation>%1 hat das Schreiben von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
     </message>
 </context>
 <context>

@@ -1193,10 +1193,6 @@ mensajes van a la salida de errores, uno por línea.
         <translation>No se puede guardar en %1: %2 %3</translation>
     </message>
     <message>
-        <source>The changes were written, but %1: resume the game in RetroArch.</source>
-        <translation>Los cambios se escribieron, pero %1: reanude el juego en RetroArch.</translation>
-    </message>
-    <message>
         <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
         <translation>No se puede restaurar %1 desde %2: %3. No se escribió nada.</translation>
     </message>
@@ -1251,6 +1247,62 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>%1: %2 %3; stored %4</source>
         <translation>%1: %2 %3; se guardó %4</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1 Resume the game in RetroArch.</source>
+        <translation>Los cambios se escribieron. %1 Reanude el juego en RetroArch.</translation>
+    </message>
+    <message>
+        <source>Cannot resume %1: %2.</source>
+        <translation>No se puede reanudar %1: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch on %1</source>
+        <translation>RetroArch en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2.</source>
+        <translation>No se puede contactar con %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2 (its last reply: &quot;%3&quot;).</source>
+        <translation>%1 no respondió a %2 (su última respuesta: «%3»).</translation>
+    </message>
+    <message>
+        <source>%1 did not answer (nothing listens on that port); is network_cmd_enable on?</source>
+        <translation>%1 no respondió (nada escucha en ese puerto); ¿está activado network_cmd_enable?</translation>
+    </message>
+    <message>
+        <source>%1 did not answer; is network_cmd_enable on?</source>
+        <translation>%1 no respondió; ¿está activado network_cmd_enable?</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game.</source>
+        <translation>%1 no pausó el juego.</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game.</source>
+        <translation>%1 no reanudó el juego.</translation>
+    </message>
+    <message>
+        <source>%1 runs no game.</source>
+        <translation>%1 no está ejecutando ningún juego.</translation>
+    </message>
+    <message>
+        <source>%1 refused to read %2: %3.</source>
+        <translation>%1 se negó a leer %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 refused to write %2: %3.</source>
+        <translation>%1 se negó a escribir %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with a malformed reply (%3).</source>
+        <translation>%1 respondió a la lectura de %2 con una respuesta mal formada (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answered the write of %2 with a malformed reply (%3).</source>
+        <translation>%1 respondió a la escritura de %2 con una respuesta mal formada (%3).</translation>
     </message>
 </context>
 <context>

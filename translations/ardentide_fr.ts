@@ -1193,10 +1193,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>Impossible d’enregistrer dans %1&#xa0;: %2 %3</translation>
     </message>
     <message>
-        <source>The changes were written, but %1: resume the game in RetroArch.</source>
-        <translation>Les modifications ont été écrites, mais %1&#xa0;: reprenez le jeu dans RetroArch.</translation>
-    </message>
-    <message>
         <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
         <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3. Rien n’a été écrit.</translation>
     </message>
@@ -1251,6 +1247,62 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>%1: %2 %3; stored %4</source>
         <translation>%1&#xa0;: %2 %3&#xa0;; enregistré&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1 Resume the game in RetroArch.</source>
+        <translation>Les modifications ont été écrites. %1 Reprenez le jeu dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>Cannot resume %1: %2.</source>
+        <translation>Impossible de reprendre %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch on %1</source>
+        <translation>RetroArch sur %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2.</source>
+        <translation>%1 est injoignable&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2 (its last reply: &quot;%3&quot;).</source>
+        <translation>%1 n’a pas répondu à %2 (sa dernière réponse&#xa0;: «&#xa0;%3&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>%1 did not answer (nothing listens on that port); is network_cmd_enable on?</source>
+        <translation>%1 n’a pas répondu (rien n’écoute sur ce port)&#xa0;; network_cmd_enable est-il activé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 did not answer; is network_cmd_enable on?</source>
+        <translation>%1 n’a pas répondu&#xa0;; network_cmd_enable est-il activé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game.</source>
+        <translation>%1 n’a pas mis le jeu en pause.</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game.</source>
+        <translation>%1 n’a pas repris le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 runs no game.</source>
+        <translation>%1 n’exécute aucun jeu.</translation>
+    </message>
+    <message>
+        <source>%1 refused to read %2: %3.</source>
+        <translation>%1 a refusé de lire %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 refused to write %2: %3.</source>
+        <translation>%1 a refusé d’écrire %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with a malformed reply (%3).</source>
+        <translation>%1 a répondu à la lecture de %2 par une réponse mal formée (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answered the write of %2 with a malformed reply (%3).</source>
+        <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
     </message>
 </context>
 <context>

@@ -1191,10 +1191,6 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>%1 に保存できません: %2 %3</translation>
     </message>
     <message>
-        <source>The changes were written, but %1: resume the game in RetroArch.</source>
-        <translation>変更は書き込みましたが、%1: RetroArch でゲームを再開してください。</translation>
-    </message>
-    <message>
         <source>Cannot restore %1 from %2: %3. Nothing was written.</source>
         <translation>%1 を %2 から復元できません: %3。何も書き込んでいません。</translation>
     </message>
@@ -1249,6 +1245,62 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>%1: %2 %3; stored %4</source>
         <translation>%1: %2 は%3。%4 を保存しました</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1 Resume the game in RetroArch.</source>
+        <translation>変更は書き込まれました。%1 RetroArch でゲームを再開してください。</translation>
+    </message>
+    <message>
+        <source>Cannot resume %1: %2.</source>
+        <translation>%1 を再開できません: %2。</translation>
+    </message>
+    <message>
+        <source>RetroArch on %1</source>
+        <translation>%1 の RetroArch</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2.</source>
+        <translation>%1 に接続できません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2 (its last reply: &quot;%3&quot;).</source>
+        <translation>%1 は %2 に応答しませんでした (最後の応答: 「%3」)。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer (nothing listens on that port); is network_cmd_enable on?</source>
+        <translation>%1 から応答がありません (そのポートで待ち受けているものがありません)。network_cmd_enable は有効ですか?</translation>
+    </message>
+    <message>
+        <source>%1 did not answer; is network_cmd_enable on?</source>
+        <translation>%1 から応答がありません。network_cmd_enable は有効ですか?</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game.</source>
+        <translation>%1 はゲームを一時停止しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game.</source>
+        <translation>%1 はゲームを再開しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 runs no game.</source>
+        <translation>%1 はゲームを実行していません。</translation>
+    </message>
+    <message>
+        <source>%1 refused to read %2: %3.</source>
+        <translation>%1 は %2 の読み取りを拒否しました: %3。</translation>
+    </message>
+    <message>
+        <source>%1 refused to write %2: %3.</source>
+        <translation>%1 は %2 への書き込みを拒否しました: %3。</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with a malformed reply (%3).</source>
+        <translation>%1 は %2 の読み取りに不正な形式の応答を返しました (%3)。</translation>
+    </message>
+    <message>
+        <source>%1 answered the write of %2 with a malformed reply (%3).</source>
+        <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
     </message>
 </context>
 <context>

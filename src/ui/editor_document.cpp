@@ -206,9 +206,9 @@ bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
         return false;
     }
     // The failed save left the game paused; with its memory back, it plays on.
-    if (const std::string error = live::ResumeLive(QFile::encodeName(path_).toStdString());
+    if (const Report error = live::ResumeLive(QFile::encodeName(path_).toStdString());
         !error.empty())
-        ShowWarning(QString::fromStdString(error));
+        ShowWarning(lang::Word(error));
     return Load(path_, form, session_.entry);
 }
 

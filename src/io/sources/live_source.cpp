@@ -41,12 +41,6 @@ std::vector<Change> Changes(layers::ByteView before, layers::ByteView after) {
     return changes;
 }
 
-// Ends a message's reason as a sentence.
-std::string Sentence(const std::string& reason) {
-    return !reason.empty() && (reason.back() == '.' || reason.back() == '?') ? reason
-                                                                             : reason + ".";
-}
-
 std::string RangeText(std::size_t offset, std::size_t length) {
     const auto first = static_cast<std::uint32_t>(kWorkMemoryAddress + offset);
     return length == 1 ? AddressText(first)
@@ -60,7 +54,7 @@ std::string Bytes_(std::size_t n) {
 
 // The running game's work memory, read while the game stands still.
 struct Reading {
-    std::string error;
+    Report error;
     std::string game;
     Bytes memory;
     bool pausedHere = false; // the read paused the game, and it is still paused
@@ -71,7 +65,7 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
     StatusReply status;
     if ((reading.error = console.Status(status)).empty()) {
         if (status.state == RunState::Contentless)
-            reading.error = console.Name() + " runs no game";
+            reading.error = console.NoGame();
         else
             reading.error = console.Pause(reading.pausedHere);
     }
@@ -80,10 +74,10 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
     reading.game = status.content;
     reading.error = console.Read(kWorkMemoryAddress, L::kWorkMemorySize, reading.memory);
     if ((!reading.error.empty() || !stayPaused) && reading.pausedHere) {
-        const std::string resumed = console.Resume();
+        Report resumed = console.Resume();
         reading.pausedHere = false;
         if (reading.error.empty())
-            reading.error = resumed;
+            reading.error = std::move(resumed);
     }
     return reading;
 }
@@ -107,13 +101,12 @@ Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::
     };
     for (const Change& c : changes) {
         std::size_t done = 0;
-        const std::string error =
-            console.Write(static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset),
-                          after.subspan(c.offset, c.length), done);
+        Report error = console.Write(static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset),
+                                     after.subspan(c.offset, c.length), done);
         if (done > 0)
             written.push_back(RangeText(c.offset, done) + " (" + Bytes_(done) + ")");
         if (!error.empty())
-            return failure(Sentence(error));
+            return failure(std::move(error));
     }
     // Read back what was written: the game holds it, or the player hears of it.
     for (const Change& c : changes) {
@@ -122,12 +115,11 @@ Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::
         for (std::size_t done = 0; done < c.length; done += kMostBytesPerRead) {
             const std::size_t chunk = std::min(kMostBytesPerRead, c.length - done);
             Bytes part;
-            if (std::string error =
-                    console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
+            if (Report error = console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
                 !error.empty())
                 return failure(
                     Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
-                           Sentence(error)));
+                           std::move(error)));
             back.insert(back.end(), part.begin(), part.end());
         }
         if (!std::equal(back.begin(), back.end(), after.begin() + static_cast<long>(c.offset)))
@@ -226,8 +218,8 @@ LoadResult LoadLive(const std::string& source, EditorForm& form, EditingSession&
     Reading reading = ReadGame(console, false);
     if (!reading.error.empty()) {
         // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
-        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source),
-                              Sentence(reading.error));
+        result.error =
+            Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source), reading.error);
         return result;
     }
     OpenedState state = OpenState(source, layers::LiveMemoryFile(reading.game, reading.memory));
@@ -258,7 +250,7 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
     if (!reading.error.empty())
         return cannot(
             ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
-            Sentence(reading.error));
+            reading.error);
 
     const Bytes before = layers::LiveMemoryFile(reading.game, reading.memory);
     OpenedState state = OpenState(source, before);
@@ -297,10 +289,10 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
         result.backupPath = backup.path;
     }
     if (reading.pausedHere)
-        if (const std::string error = console.Resume(); !error.empty())
-            result.warning = Report(ARDENTIDE_TEXT("io", "The changes were written, but %1: resume "
-                                                         "the game in RetroArch."),
-                                    error);
+        if (Report error = console.Resume(); !error.empty())
+            result.warning = Report(
+                ARDENTIDE_TEXT("io", "The changes were written. %1 Resume the game in RetroArch."),
+                std::move(error));
     ShowSaved(state.Image(), form, session, options, result);
     session.loadedImage.clear();
     result.status = SaveStatus::Saved;
@@ -334,7 +326,7 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
     if (!reading.error.empty())
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was written to "
                                            "the game."),
-                      Sentence(reading.error));
+                      reading.error);
     const std::string backupGame = layers::LiveMemoryGame(old.bytes);
     if (backupGame != reading.game) {
         if (reading.pausedHere)
@@ -366,10 +358,10 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
     return result;
 }
 
-std::string ResumeLive(const std::string& source, ConsoleTiming timing) {
+Report ResumeLive(const std::string& source, ConsoleTiming timing) {
     std::optional<LiveAddress> address;
     if (std::string why = Parsed(source, address); !why.empty())
-        return why;
+        return Report(ARDENTIDE_TEXT("io", "Cannot resume %1: %2."), Quoted(source), why);
     RetroArchConsole console(*address, timing);
     return console.Resume();
 }

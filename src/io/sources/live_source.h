@@ -43,6 +43,6 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
 
 // Resumes the game when it is paused (after a save that failed midway was undone); returns what
 // failed, or nothing.
-std::string ResumeLive(const std::string& source, ConsoleTiming timing = {});
+Report ResumeLive(const std::string& source, ConsoleTiming timing = {});
 
 } // namespace ardentide::live

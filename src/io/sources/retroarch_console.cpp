@@ -21,6 +21,11 @@ RetroArchConsole::RetroArchConsole(LiveAddress address, ConsoleTiming timing)
 
 RetroArchConsole::~RetroArchConsole() = default;
 
+Report RetroArchConsole::Who() const {
+    return Report(ARDENTIDE_TEXT("io", "RetroArch on %1"),
+                  HostText(Printable(address_.host)) + ":" + std::to_string(address_.port));
+}
+
 std::string RetroArchConsole::Name() const {
     return "RetroArch on " + HostText(Printable(address_.host)) + ":" +
            std::to_string(address_.port);
@@ -28,13 +33,15 @@ std::string RetroArchConsole::Name() const {
 
 // Sends the command until a reply answers it or the attempts run out. check reads a reply and
 // returns whether it answers this command, setting error when the answer is a failure.
-template <typename Check>
-std::string RetroArchConsole::Ask(const std::string& command, Check check) {
+template <typename Check> Report RetroArchConsole::Ask(const std::string& command, Check check) {
+    const auto unreachable = [this](const std::string& why) {
+        return Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), Who(), why);
+    };
     if (!link_) {
         std::string error;
         link_ = UdpLink::Open(address_.host, address_.port, error);
         if (!link_)
-            return Name() + " cannot be reached: " + error;
+            return unreachable(error);
     }
     std::string other; // the last reply that answered something else
     bool refused = false;
@@ -42,7 +49,7 @@ std::string RetroArchConsole::Ask(const std::string& command, Check check) {
         link_->Drain();
         std::string error;
         if (!link_->Send(command, error))
-            return Name() + " cannot be reached: " + error;
+            return unreachable(error);
         const auto deadline = std::chrono::steady_clock::now() + timing_.replyWait;
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -52,8 +59,8 @@ std::string RetroArchConsole::Ask(const std::string& command, Check check) {
             const std::optional<std::string> reply = link_->Receive(left, refused);
             if (!reply)
                 break;
-            if (check(*reply, error))
-                return error;
+            if (Report failure; check(*reply, failure))
+                return failure;
             other = *reply;
         }
         if (refused)
@@ -61,43 +68,47 @@ std::string RetroArchConsole::Ask(const std::string& command, Check check) {
     }
     const std::string shortCommand = command.substr(0, command.find(' ', command.find(' ') + 1));
     if (!other.empty())
-        return Name() + " gave no answer to " + shortCommand + " (its last reply: \"" +
-               Printable(other) + "\")";
-    return Name() + " did not answer" + (refused ? " (nothing listens on that port)" : "") +
-           "; is network_cmd_enable on?";
+        return Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2 (its last reply: \"%3\")."),
+                      Who(), shortCommand, Printable(other));
+    if (refused)
+        return Report(ARDENTIDE_TEXT("io", "%1 did not answer (nothing listens on that port); is "
+                                           "network_cmd_enable on?"),
+                      Who());
+    return Report(ARDENTIDE_TEXT("io", "%1 did not answer; is network_cmd_enable on?"), Who());
 }
 
-std::string RetroArchConsole::Status(StatusReply& status) {
-    return Ask(StatusCommand(), [&](const std::string& reply, std::string& error) {
+Report RetroArchConsole::Status(StatusReply& status) {
+    return Ask(StatusCommand(), [&](const std::string& reply, Report&) {
         StatusReply parsed = ParseStatusReply(reply);
         if (!parsed.error.empty())
             return false;
         status = std::move(parsed);
-        error.clear();
         return true;
     });
 }
 
-std::string RetroArchConsole::WaitFor(RunState state) {
+Report RetroArchConsole::WaitFor(RunState state, bool& timedOut) {
+    timedOut = false;
     const auto deadline = std::chrono::steady_clock::now() + timing_.replyWait;
     StatusReply status;
     do {
-        if (std::string error = Status(status); !error.empty())
+        if (Report error = Status(status); !error.empty())
             return error;
         if (status.state == state)
             return {};
         std::this_thread::sleep_for(kStatusPoll);
     } while (std::chrono::steady_clock::now() < deadline);
-    return "timeout";
+    timedOut = true;
+    return {};
 }
 
-std::string RetroArchConsole::Pause(bool& paused) {
+Report RetroArchConsole::Pause(bool& paused) {
     paused = false;
     StatusReply status;
-    if (std::string error = Status(status); !error.empty())
+    if (Report error = Status(status); !error.empty())
         return error;
     if (status.state == RunState::Contentless)
-        return Name() + " runs no game";
+        return NoGame();
     if (status.state == RunState::Paused)
         return {};
     // The toggle has no reply: it took effect once the status says so. It is sent again only
@@ -105,70 +116,80 @@ std::string RetroArchConsole::Pause(bool& paused) {
     for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
         std::string error;
         if (!link_->Send(PauseToggleCommand(), error))
-            return Name() + " cannot be reached: " + error;
-        const std::string waited = WaitFor(RunState::Paused);
-        if (waited.empty()) {
+            return Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), Who(), error);
+        bool timedOut = false;
+        if (Report waited = WaitFor(RunState::Paused, timedOut); !waited.empty())
+            return waited;
+        if (!timedOut) {
             paused = true;
             return {};
         }
-        if (waited != "timeout")
-            return waited;
     }
-    return Name() + " did not pause the game";
+    return Report(ARDENTIDE_TEXT("io", "%1 did not pause the game."), Who());
 }
 
-std::string RetroArchConsole::Resume() {
+Report RetroArchConsole::Resume() {
     StatusReply status;
     for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
-        if (std::string error = Status(status); !error.empty())
+        if (Report error = Status(status); !error.empty())
             return error;
         if (status.state != RunState::Paused)
             return {};
         std::string error;
         if (!link_->Send(PauseToggleCommand(), error))
-            return Name() + " cannot be reached: " + error;
-        const std::string waited = WaitFor(RunState::Playing);
-        if (waited.empty())
-            return {};
-        if (waited != "timeout")
+            return Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), Who(), error);
+        bool timedOut = false;
+        if (Report waited = WaitFor(RunState::Playing, timedOut); !waited.empty())
             return waited;
+        if (!timedOut)
+            return {};
     }
-    return Name() + " did not resume the game";
+    return Report(ARDENTIDE_TEXT("io", "%1 did not resume the game."), Who());
 }
 
-// Whether a reply answers the read or write of at, and with what failure (none for data).
-bool RetroArchConsole::Settled(Answer answer, const std::string& reason, const char* verb,
-                               std::uint32_t at, std::string& failure) const {
+Report RetroArchConsole::NoGame() const {
+    return Report(ARDENTIDE_TEXT("io", "%1 runs no game."), Who());
+}
+
+// Whether a reply answers the read (or write) of at, and with what failure (none for data).
+bool RetroArchConsole::Settled(Answer answer, const std::string& reason, bool read,
+                               std::uint32_t at, Report& failure) const {
     switch (answer) {
     case Answer::Other:
         return false;
     case Answer::Data:
-        failure.clear();
+        failure = {};
         return true;
     case Answer::Refused:
-        failure = Name() + " refused to " + verb + " " + AddressText(at) + ": " + reason;
+        failure = read ? Report(ARDENTIDE_TEXT("io", "%1 refused to read %2: %3."), Who(),
+                                AddressText(at), reason)
+                       : Report(ARDENTIDE_TEXT("io", "%1 refused to write %2: %3."), Who(),
+                                AddressText(at), reason);
         return true;
     case Answer::Malformed:
-        failure = Name() + " answered the " + verb + " of " + AddressText(at) +
-                  " with a malformed reply (" + reason + ")";
+        failure = read ? Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 with a malformed "
+                                                     "reply (%3)."),
+                                Who(), AddressText(at), reason)
+                       : Report(ARDENTIDE_TEXT("io", "%1 answered the write of %2 with a "
+                                                     "malformed reply (%3)."),
+                                Who(), AddressText(at), reason);
         return true;
     }
     return false;
 }
 
-std::string RetroArchConsole::Read(std::uint32_t address, std::size_t count, Bytes& into) {
+Report RetroArchConsole::Read(std::uint32_t address, std::size_t count, Bytes& into) {
     into.clear();
     into.reserve(count);
     for (std::size_t done = 0; done < count;) {
         const std::size_t chunk = std::min(kMostBytesPerRead, count - done);
         const auto at = static_cast<std::uint32_t>(address + done);
-        std::string error =
-            Ask(ReadCommand(at, chunk), [&](const std::string& reply, std::string& failure) {
-                ReadReply read = ParseReadReply(reply, at, chunk);
-                if (read.answer == Answer::Data)
-                    into.insert(into.end(), read.bytes.begin(), read.bytes.end());
-                return Settled(read.answer, read.reason, "read", at, failure);
-            });
+        Report error = Ask(ReadCommand(at, chunk), [&](const std::string& reply, Report& failure) {
+            ReadReply read = ParseReadReply(reply, at, chunk);
+            if (read.answer == Answer::Data)
+                into.insert(into.end(), read.bytes.begin(), read.bytes.end());
+            return Settled(read.answer, read.reason, true, at, failure);
+        });
         if (!error.empty())
             return error;
         done += chunk;
@@ -176,18 +197,17 @@ std::string RetroArchConsole::Read(std::uint32_t address, std::size_t count, Byt
     return {};
 }
 
-std::string RetroArchConsole::Write(std::uint32_t address, std::span<const std::uint8_t> bytes,
-                                    std::size_t& written) {
+Report RetroArchConsole::Write(std::uint32_t address, std::span<const std::uint8_t> bytes,
+                               std::size_t& written) {
     written = 0;
     for (std::size_t& done = written; done < bytes.size();) {
         const std::size_t chunk = std::min(kMostBytesPerWrite, bytes.size() - done);
         const auto at = static_cast<std::uint32_t>(address + done);
-        std::string error =
-            Ask(WriteCommand(at, bytes.subspan(done, chunk)),
-                [&](const std::string& reply, std::string& failure) {
-                    const WriteReply write = ParseWriteReply(reply, at, chunk);
-                    return Settled(write.answer, write.reason, "write", at, failure);
-                });
+        Report error = Ask(WriteCommand(at, bytes.subspan(done, chunk)),
+                           [&](const std::string& reply, Report& failure) {
+                               const WriteReply write = ParseWriteReply(reply, at, chunk);
+                               return Settled(write.answer, write.reason, false, at, failure);
+                           });
         if (!error.empty())
             return error;
         done += chunk;

@@ -4,6 +4,7 @@
 // and is sent again a bounded number of times; a reply that does not answer exactly what was
 // asked is never taken for data.
 
+#include "io/report.h"
 #include "io/save_state_file.h"
 #include "retroarch_commands.h"
 
@@ -37,21 +38,26 @@ public:
     // "RetroArch on 127.0.0.1:55355"
     std::string Name() const;
 
-    // Each returns what failed, in words that complete "Cannot ...: ", or nothing.
-    std::string Status(StatusReply& status);
+    // The same, worded for the player: "RetroArch on 127.0.0.1:55355".
+    Report Who() const;
+
+    // Each returns what failed, as a sentence that completes "Cannot ...: ", or nothing.
+    Report Status(StatusReply& status);
     // Pauses the game when it plays; paused tells whether this call paused it.
-    std::string Pause(bool& paused);
-    std::string Resume();
-    std::string Read(std::uint32_t address, std::size_t count, Bytes& into);
+    Report Pause(bool& paused);
+    Report Resume();
+    // "RetroArch on ... runs no game.", for a status that says so.
+    Report NoGame() const;
+    Report Read(std::uint32_t address, std::size_t count, Bytes& into);
     // written counts the bytes RetroArch confirmed, also when a later command fails.
-    std::string Write(std::uint32_t address, std::span<const std::uint8_t> bytes,
-                      std::size_t& written);
+    Report Write(std::uint32_t address, std::span<const std::uint8_t> bytes, std::size_t& written);
 
 private:
-    template <typename Check> std::string Ask(const std::string& command, Check check);
-    std::string WaitFor(RunState state);
-    bool Settled(Answer answer, const std::string& reason, const char* verb, std::uint32_t at,
-                 std::string& failure) const;
+    template <typename Check> Report Ask(const std::string& command, Check check);
+    // Asks the status until it says state; timedOut when it does not in time.
+    Report WaitFor(RunState state, bool& timedOut);
+    bool Settled(Answer answer, const std::string& reason, bool read, std::uint32_t at,
+                 Report& failure) const;
 
     LiveAddress address_;
     ConsoleTiming timing_;
