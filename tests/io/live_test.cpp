@@ -285,13 +285,7 @@ TEST_F(Live, AFailureMidwaySaysWhatWasWrittenAndTheBackupPutsItBack) {
     ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, nullptr, kQuick).ok());
     form.txtMoney = "999";
     form.txtBattles = "4321";
-    int writes = 0;
-    retroArch.SetTamper(
-        [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-            if (c.rfind("WRITE_CORE_MEMORY", 0) == 0 && ++writes == 2)
-                return c.substr(0, 24) + " -1 descriptor data is readonly\n";
-            return r;
-        });
+    retroArch.RefuseWrite(2);
     const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
     ASSERT_EQ(saved.status, SaveStatus::Failed);
     EXPECT_NE(English(saved.message).find("refused to write"), std::string::npos) << saved.message;

@@ -62,6 +62,16 @@ void FakeRetroArch::SetForger(std::function<std::optional<std::string>(const std
     forger_ = std::move(f);
 }
 
+void FakeRetroArch::RefuseWrite(int nth) {
+    SetTamper([nth, writes = 0](int, const std::string& command,
+                                const std::string& reply) mutable -> std::optional<std::string> {
+        constexpr std::size_t kEcho = 24; // "WRITE_CORE_MEMORY 7e0000"
+        if (command.rfind("WRITE_CORE_MEMORY", 0) == 0 && ++writes == nth)
+            return command.substr(0, kEcho) + " -1 descriptor data is readonly\n";
+        return reply;
+    });
+}
+
 void FakeRetroArch::SetContentless() {
     const std::lock_guard lock(mutex_);
     contentless_ = true;

@@ -33,6 +33,8 @@ public:
     // Before each reply, a datagram from another port of the same address.
     void SetForger(std::function<std::optional<std::string>(const std::string& reply)> forger);
     void SetContentless();
+    // Refuses the nth write from now on (counted from 1) as a read-only memory block would.
+    void RefuseWrite(int nth);
 
     Bytes Memory() const;
     // The game changes its own memory.

@@ -84,13 +84,7 @@ private slots:
         QVERIFY(editor.window->loadPath(QString::fromStdString(retroArch.Source())));
         TypeInto(editor.Box("txtMoney"), "99");
         TypeInto(editor.Box("txtBattles"), "42");
-        int writes = 0;
-        retroArch.SetTamper(
-            [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-                if (c.rfind("WRITE_CORE_MEMORY", 0) == 0 && ++writes == 2)
-                    return c.substr(0, 24) + " -1 descriptor data is readonly\n";
-                return r;
-            });
+        retroArch.RefuseWrite(2);
         SeenMessage seen;
         QVERIFY(
             AnswerModal([&] { editor.window->fileSave(); }, ClickButton("&Restore Backup", &seen)));
