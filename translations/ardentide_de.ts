@@ -64,10 +64,6 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <translation>Datei prüfen</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Gespeichert. Es war nichts zu schreiben.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>Sicherung &amp;wiederherstellen</translation>
     </message>
@@ -1306,6 +1302,10 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 hat das Schreiben von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Nichts zu speichern: Die Datei enthält diese Werte bereits.</translation>
     </message>
 </context>
 <context>

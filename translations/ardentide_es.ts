@@ -64,10 +64,6 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <translation>Revise el archivo</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Guardado. No hacía falta escribir nada.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>&amp;Restaurar copia</translation>
     </message>
@@ -1303,6 +1299,10 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 respondió a la escritura de %2 con una respuesta mal formada (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Nada que guardar: el archivo ya contiene estos valores.</translation>
     </message>
 </context>
 <context>

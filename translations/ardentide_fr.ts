@@ -64,10 +64,6 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <translation>Vérifiez le fichier</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Enregistré. Rien n’était à écrire.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>&amp;Restaurer la sauvegarde</translation>
     </message>
@@ -1303,6 +1299,10 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Rien à enregistrer&#xa0;: le fichier contient déjà ces valeurs.</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <translation>ファイルを確認してください</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>保存しました。書き込む必要のある変更はありませんでした。</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>バックアップから復元(&amp;R)</translation>
     </message>
@@ -1301,6 +1297,10 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>保存するものはありません: ファイルにはすでにこれらの値が入っています。</translation>
     </message>
 </context>
 <context>

@@ -184,8 +184,9 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     }
     for (const Report& note : saved.notStored)
         Message(err, Utf8(lang::Word(note)));
-    out << Utf8(Words::tr("Saved %1; its previous content is in %2.")
-                    .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
+    out << Utf8(saved.nothingToSave ? lang::Word(saved.message)
+                                    : Words::tr("Saved %1; its previous content is in %2.")
+                                          .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
         << '\n'
         << std::flush;
     return kSuccess;

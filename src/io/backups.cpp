@@ -72,11 +72,15 @@ std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileNam
     return found;
 }
 
+// Keeps the oldest backup, the file as it was before the editor first changed it, and the newest
+// ones, keep in all: a run of saves can never push the way back to the start out.
 void PruneIn(const fs::path& folder, const std::string& fileName, int keep) {
     const std::vector<Backup> backups = BackupsOf(folder, fileName);
-    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
+    // The oldest and the newest always stay, whatever keep says.
+    const auto kept = static_cast<std::ptrdiff_t>(std::max(keep, 2));
+    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - kept;
     std::error_code ec;
-    for (std::ptrdiff_t i = 0; i < excess; ++i)
+    for (std::ptrdiff_t i = 1; i <= excess; ++i)
         fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
 }
 
@@ -89,6 +93,9 @@ std::vector<BackupInfo> Listed(const fs::path& folderAsGiven, const std::vector<
         constexpr std::size_t kTimeStart = 11;
         taken[kTimeStart - 1] = ' ';
         std::replace(taken.begin() + kTimeStart, taken.end(), '-', ':');
+        // Backups of the same second differ by their number: "2026-12-12 20:51:07 (2)".
+        if (it->sequence > 1)
+            taken += " (" + std::to_string(it->sequence) + ")";
         listed.push_back({(folderAsGiven / it->path.filename()).string(), taken, ec ? 0 : size});
     }
     return listed;

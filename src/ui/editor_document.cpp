@@ -76,8 +76,8 @@ bool EditorDocument::Save(EditorForm& form) {
             // Short enough for the status bar of the narrow window: the backup's folder is
             // always the one beside the file.
             saveReport_ =
-                result.backupPath.empty()
-                    ? QObject::tr("Saved. Nothing needed writing.")
+                result.nothingToSave
+                    ? lang::Word(result.message)
                     : QObject::tr("Saved. Backup: %1")
                           .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName());
             if (!result.notStored.empty())

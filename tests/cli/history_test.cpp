@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace ardentide {
 namespace {
 
@@ -127,6 +129,51 @@ TEST(CliHistory, ARestoreThatCannotBeDoneWritesNothing) {
     EXPECT_EQ(nothing.status, 1);
     EXPECT_NE(nothing.err.find("it has no backup"), std::string::npos) << nothing.err;
     EXPECT_TRUE(BackupFiles(fresh).empty());
+}
+
+struct FileIdentity {
+    ino_t inode = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& o) const {
+        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_ino, info.st_mtim};
+}
+
+// Saves that change nothing write nothing, so twelve of them cannot push out the backup of the
+// file before its first edit; twelve real saves keep that backup and the newest ones.
+TEST(CliHistory, SavesThatChangeNothingWriteNothingAndTheFirstBackupStays) {
+    const TempDir dir;
+    const Bytes original = test::KnownState();
+    const std::string path = dir.Write("g.zst", original);
+    const FileIdentity before = IdentityOf(path);
+    for (int i = 0; i < 12; ++i) {
+        // No assignment, or one that stores what the file holds already.
+        const Outcome same =
+            i % 2 == 0 ? RunCli({"set", path}) : RunCli({"set", path, "txtMoney=123456"});
+        EXPECT_EQ(same.status, 0) << same.err;
+        EXPECT_EQ(same.out, "Nothing to save: the file already holds these values.\n");
+    }
+    EXPECT_TRUE(BackupFiles(dir).empty());
+    EXPECT_TRUE(IdentityOf(path) == before) << "the file was replaced";
+    EXPECT_EQ(ReadBytes(path), original);
+
+    for (int money = 1; money <= 12; ++money) {
+        const Outcome saved = RunCli({"set", path, "txtMoney=" + std::to_string(money)});
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        EXPECT_EQ(saved.out.rfind("Saved ", 0), 0u) << saved.out;
+    }
+    const std::vector<std::string> listed = ListedPaths(path); // newest first
+    ASSERT_EQ(listed.size(), 10u);
+    EXPECT_EQ(ReadBytes(listed.back()), original) << "the backup before the first edit is kept";
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i)
+        EXPECT_EQ(test::Get(ReadBytes(listed[i]), layout::kMoney), 11 - i) << listed[i];
 }
 
 TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {

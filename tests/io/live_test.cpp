@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace ardentide::test {
 namespace {
@@ -336,6 +337,33 @@ TEST_F(Live, AGameThatIsNotRunningIsSaidSo) {
     EXPECT_EQ(saved.status, SaveStatus::Failed);
     EXPECT_NE(English(saved.message).find("Nothing was written"), std::string::npos)
         << saved.message;
+}
+
+// The live backups are pruned as a file's are: each game's first backup stays beside its newest,
+// and backups of one second are told apart.
+TEST_F(Live, EachGameKeepsItsFirstBackupAndTheNewest) {
+    const auto now = std::chrono::system_clock::now();
+    for (int money = 0; money < 12; ++money) {
+        Bytes image = MakeSaveState(2);
+        Set(image, L::kMoney, static_cast<std::uint32_t>(money));
+        const BackupResult kept =
+            WriteLiveBackup("retroarch://127.0.0.1:55355", "test",
+                            layers::LiveMemoryFile("test", WorkMemoryOf(image)), now);
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+    }
+    const std::vector<BackupInfo> listed = ListBackups("retroarch://127.0.0.1:55355");
+    ASSERT_EQ(listed.size(), 10u);
+    std::vector<std::uint32_t> money;
+    std::set<std::string> taken;
+    for (const BackupInfo& b : listed) {
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(b.path, form, session).ok()) << b.path;
+        money.push_back(static_cast<std::uint32_t>(std::stoul(form.txtMoney)));
+        taken.insert(b.taken);
+    }
+    EXPECT_EQ(money, (std::vector<std::uint32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 0}));
+    EXPECT_EQ(taken.size(), listed.size()) << "two rows read the same";
 }
 
 } // namespace
