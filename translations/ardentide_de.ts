@@ -542,6 +542,14 @@ jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
 Standardfehlerausgabe, je eine Zeile.
 </translation>
     </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Abgebrochen: Es ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Abgebrochen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1304,8 +1312,28 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>%1 hat das Schreiben von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>weder XDG_DATA_HOME noch HOME ist gesetzt, und es gibt keinen temporären Ordner</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3.</translation>
+    </message>
+    <message>
         <source>Nothing to save: the file already holds these values.</source>
         <translation>Nichts zu speichern: Die Datei enthält diese Werte bereits.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>die Datei ist %1 MiB groß, größer als jeder Spielstand (höchstens %2 MiB)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>es ist nicht genug Speicher frei, um sie zu lesen</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1353,18 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Unbekannte Sprache „%1“; die Sprachen sind: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Abgebrochen: Es ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 </TS>

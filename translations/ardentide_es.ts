@@ -539,6 +539,14 @@ faltan argumentos, falta --entry o es desconocido en un archivo con varios estad
 mensajes van a la salida de errores, uno por línea.
 </translation>
     </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Detenido: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Detenido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1301,8 +1309,28 @@ mensajes van a la salida de errores, uno por línea.
         <translation>%1 respondió a la escritura de %2 con una respuesta mal formada (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>no están definidas ni XDG_DATA_HOME ni HOME, y no hay carpeta temporal</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>No se puede restaurar %1 desde %2: %3.</translation>
+    </message>
+    <message>
         <source>Nothing to save: the file already holds these values.</source>
         <translation>Nada que guardar: el archivo ya contiene estos valores.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>el archivo ocupa %1 MiB, más que cualquier estado guardado (como mucho %2 MiB)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>no hay memoria suficiente para leerlo</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1350,18 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Idioma desconocido «%1»; los idiomas son: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Detenido: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Detenido: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
     </message>
 </context>
 </TS>

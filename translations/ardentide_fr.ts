@@ -539,6 +539,14 @@ manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes)&
 Les messages vont sur la sortie d’erreur, une ligne chacun.
 </translation>
     </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Arrêté&#xa0;: il n’y a pas assez de mémoire.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Arrêté&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1301,8 +1309,28 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>ni XDG_DATA_HOME ni HOME ne sont définis, et il n’y a pas de dossier temporaire</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n’y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3.</translation>
+    </message>
+    <message>
         <source>Nothing to save: the file already holds these values.</source>
         <translation>Rien à enregistrer&#xa0;: le fichier contient déjà ces valeurs.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>le fichier fait %1 Mio, plus que toute sauvegarde d’état (%2 Mio au plus)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>il n’y a pas assez de mémoire pour le lire</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1350,18 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; les langues sont&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Arrêté&#xa0;: il n’y a pas assez de mémoire.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Arrêté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,14 @@ error the file is not written. Messages go to standard error, one line each.
 ません。メッセージは標準エラー出力に 1 行ずつ出ます。
 </translation>
     </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>停止しました: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>停止しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1299,8 +1307,28 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>XDG_DATA_HOME も HOME も設定されておらず、一時フォルダーもありません</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>%1 を %2 から復元できません: %3。</translation>
+    </message>
+    <message>
         <source>Nothing to save: the file already holds these values.</source>
         <translation>保存するものはありません: ファイルにはすでにこれらの値が入っています。</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>ファイルは %1 MiB あり、どのセーブステートよりも大きすぎます（最大 %2 MiB）</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>読み込むためのメモリが足りません</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1348,18 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>不明な言語「%1」。使える言語: %2。</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>停止しました: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>停止しました: %1。</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,8 @@ struct BackupInfo {
 // (retroarch://...), the live backups of every game.
 std::vector<BackupInfo> ListBackups(const std::string& path);
 
-// The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...).
+// The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...,
+// or the temporary folder without either); empty when there is none of them.
 std::string LiveBackupFolder();
 
 // Keeps content (a live memory file) as the newest backup of the game's memory; only the newest

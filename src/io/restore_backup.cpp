@@ -1,6 +1,7 @@
 #include "restore_backup.h"
 
 #include "backups.h"
+#include "contained.h"
 #include "load_file.h"
 #include "sources/live_source.h"
 
@@ -18,10 +19,8 @@ std::optional<std::string> FormatOf(const std::string& path) {
     return loaded.ok() ? std::optional(loaded.format) : std::nullopt;
 }
 
-} // namespace
-
-RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
-                            std::chrono::system_clock::time_point now) {
+RestoreResult Restore(const std::string& path, const std::string& backup,
+                      std::chrono::system_clock::time_point now) {
     if (live::IsLiveSource(path))
         return live::RestoreLive(path, backup, now);
     RestoreResult result;
@@ -68,6 +67,21 @@ RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
     PruneBackups(path);
     result.keptAs = kept.path;
     return result;
+}
+
+} // namespace
+
+RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
+                            std::chrono::system_clock::time_point now) {
+    return ReportingWhatIsThrown([&] { return Restore(path, backup, now); },
+                                 [&](Report::Value why) {
+                                     RestoreResult result;
+                                     result.error =
+                                         Report(ARDENTIDE_TEXT("io", "Cannot restore %1 "
+                                                                     "from %2: %3."),
+                                                Quoted(path), Quoted(backup), std::move(why));
+                                     return result;
+                                 });
 }
 
 } // namespace ardentide

@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include "backups.h"
+#include "contained.h"
 #include "load_file.h"
 #include "model/byte_access.h"
 #include "model/hex_number_codec.h"
@@ -160,6 +161,11 @@ Report CannotSave(const std::string& path, Report::Value reason) {
                   std::move(reason));
 }
 
+// The file is replaced all at once or not at all; which of the two happened is not known here.
+Report CannotFinish(const std::string& path, Report::Value reason) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
+}
+
 Report TooShortToSave(const std::string& path, std::size_t size) {
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
                                        "state (%2 bytes). The file was not changed."),
@@ -224,8 +230,10 @@ Report NothingToSave() {
     return Report(ARDENTIDE_TEXT("io", "Nothing to save: the file already holds these values."));
 }
 
-SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const SaveOptions& options) {
+namespace {
+
+SaveResult Save(const std::string& path, EditorForm& form, EditingSession& session,
+                const SaveOptions& options) {
     SaveResult result;
     if (path.empty())
         return result;
@@ -308,6 +316,19 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;
+}
+
+} // namespace
+
+SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const SaveOptions& options) {
+    return ReportingWhatIsThrown([&] { return Save(path, form, session, options); },
+                                 [&](Report::Value why) {
+                                     SaveResult result;
+                                     result.status = SaveStatus::Failed;
+                                     result.message = CannotFinish(path, std::move(why));
+                                     return result;
+                                 });
 }
 
 } // namespace ardentide

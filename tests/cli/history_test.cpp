@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <sys/stat.h>
@@ -174,6 +175,32 @@ TEST(CliHistory, SavesThatChangeNothingWriteNothingAndTheFirstBackupStays) {
     EXPECT_EQ(ReadBytes(listed.back()), original) << "the backup before the first edit is kept";
     for (std::size_t i = 0; i + 1 < listed.size(); ++i)
         EXPECT_EQ(test::Get(ReadBytes(listed[i]), layout::kMoney), 11 - i) << listed[i];
+}
+
+// A file far larger than any save state is refused before it is read, by every command that
+// reads it, and stays as it was.
+TEST(CliHistory, AFileLargerThanAnyStateIsRefusedUnread) {
+    const TempDir dir;
+    const std::string huge = (dir.path() / "x.state").string();
+    // Sparse: 200 MiB of zeros that take no room on the disk.
+    { std::ofstream(huge).flush(); }
+    fs::resize_file(huge, std::uintmax_t{200} << 20);
+    const FileIdentity before = IdentityOf(huge);
+    const std::string good = dir.Write("good.zst", test::KnownState());
+    const std::string refusal = "the file is 200 MiB, larger than any save state (at most 64 MiB)";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"show", huge},
+                                                    {"set", huge, "txtMoney=5"},
+                                                    {"diff", good, huge},
+                                                    {"restore", good, huge}}) {
+        const Outcome refused = RunCli(command);
+        EXPECT_EQ(refused.status, 1) << command.front();
+        EXPECT_NE(refused.err.find(refusal), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(huge), std::string::npos) << refused.err;
+        EXPECT_TRUE(IdentityOf(huge) == before) << command.front();
+        EXPECT_EQ(fs::file_size(huge), std::uintmax_t{200} << 20);
+    }
+    EXPECT_EQ(ReadBytes(good), test::KnownState());
+    EXPECT_TRUE(BackupFiles(dir).empty());
 }
 
 TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {

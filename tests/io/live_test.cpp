@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace ardentide::test {
@@ -364,6 +365,44 @@ TEST_F(Live, EachGameKeepsItsFirstBackupAndTheNewest) {
     }
     EXPECT_EQ(money, (std::vector<std::uint32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 0}));
     EXPECT_EQ(taken.size(), listed.size()) << "two rows read the same";
+}
+
+// Without a home or a data folder, and with a temporary folder that is not there, live backups
+// have nowhere to go: said, not thrown.
+TEST(LiveBackups, NoFolderForThemIsAFailureNotAnException) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "HOME", "TMPDIR"}) {
+        const char* value = std::getenv(name);
+        saved.push_back(
+            {name, value != nullptr ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    ::setenv("TMPDIR", "/nonexistent-ardentide-tmp", 1);
+
+    std::vector<BackupInfo> listed;
+    EXPECT_NO_THROW(listed = ListBackups("retroarch://127.0.0.1:55355"));
+    EXPECT_TRUE(listed.empty());
+    BackupResult kept;
+    EXPECT_NO_THROW(
+        kept = WriteLiveBackup("retroarch://127.0.0.1:55355", "test",
+                               layers::LiveMemoryFile("test", Bytes(L::kWorkMemorySize, 0)),
+                               std::chrono::system_clock::now()));
+    EXPECT_NE(English(kept.error).find("neither XDG_DATA_HOME nor HOME is set"), std::string::npos)
+        << kept.error;
+    EXPECT_NE(English(kept.error).find("Nothing was written to the game"), std::string::npos)
+        << kept.error;
+
+    for (const Saved& s : saved) {
+        if (s.value)
+            ::setenv(s.name, s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name);
+    }
 }
 
 } // namespace
