@@ -75,6 +75,14 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <source>Cannot restore</source>
         <translation>Wiederherstellen nicht möglich</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1.</source>
+        <translation>Gespeichert. Ausgeführt: %1.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Gespeichert. Ausgeführt: %1. Sicherung: %2</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -546,6 +554,18 @@ jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
 Standardfehlerausgabe, je eine Zeile.
 </translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>ein Name braucht mindestens einen Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 ist kein Buchstabe, den das Spiel in einem Namen zeigt; es zeigt nur A-Z und a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>Buchstaben A-Z a-z (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -777,6 +797,34 @@ Standardfehlerausgabe, je eine Zeile.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (links)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (rechts)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (Stunden)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (Minuten)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -972,6 +1020,43 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>Clear the entire List</source>
         <translation>Ganze Liste leeren</translation>
+    </message>
+    <message>
+        <source>every item listed</source>
+        <translation>alle Gegenstände in der Liste</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>eine zufällige Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>die Gegenstandsliste geleert</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>alle Schätze genommen</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>alle Techniken für Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>alle Zauber für Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>alle Beschwörungen für Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>alle Sprüche für Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1240,10 +1325,6 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>wurde nicht gespeichert: Gruppenplatz %1 zeigt dieselbe Figur, und dessen Name ist der gespeicherte</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>enthält Zeichen, die das Spiel nicht anzeigen kann</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 %3; beibehalten: %4</translation>
     </message>
@@ -1306,6 +1387,18 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 hat das Schreiben von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>ist kein Name: ein Name braucht mindestens einen Buchstaben</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>enthält %1, das das Spiel in keinem Namen zeigt (es zeigt nur die Buchstaben A-Z und a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>ist länger, als ein Name sein kann</translation>
     </message>
 </context>
 <context>

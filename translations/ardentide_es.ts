@@ -75,6 +75,14 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Cannot restore</source>
         <translation>No se puede restaurar</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1.</source>
+        <translation>Guardado. Realizado: %1.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Guardado. Realizado: %1. Copia: %2</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -543,6 +551,18 @@ faltan argumentos, falta --entry o es desconocido en un archivo con varios estad
 mensajes van a la salida de errores, uno por línea.
 </translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>un nombre necesita al menos una letra</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 no es una letra que el juego muestre en un nombre; solo muestra A-Z y a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>letras A-Z a-z (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -774,6 +794,34 @@ mensajes van a la salida de errores, uno por línea.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (izquierda)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (derecha)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (horas)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (minutos)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -969,6 +1017,43 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>Clear the entire List</source>
         <translation>Vaciar toda la lista</translation>
+    </message>
+    <message>
+        <source>every item listed</source>
+        <translation>todos los objetos en la lista</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>una lista de objetos al azar</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>la lista de objetos vaciada</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>todos los tesoros tomados</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>todas las técnicas de Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>toda la magia de Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>todas las invocaciones de Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>todos los hechizos de Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1237,10 +1322,6 @@ mensajes van a la salida de errores, uno por línea.
         <translation>no se guardó: el puesto %1 muestra el mismo personaje, y el nombre guardado es el suyo</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>tiene caracteres que el juego no puede mostrar</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 %3; se mantiene %4</translation>
     </message>
@@ -1303,6 +1384,18 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 respondió a la escritura de %2 con una respuesta mal formada (%3).</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>no es un nombre: un nombre necesita al menos una letra</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>contiene %1, que el juego no muestra en un nombre (solo muestra las letras A-Z y a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>es más largo de lo que puede ser un nombre</translation>
     </message>
 </context>
 <context>

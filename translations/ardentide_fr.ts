@@ -75,6 +75,14 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <source>Cannot restore</source>
         <translation>Restauration impossible</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1.</source>
+        <translation>Enregistré. Effectué&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Enregistré. Effectué&#xa0;: %1. Sauvegarde&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -543,6 +551,18 @@ manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes)&
 Les messages vont sur la sortie d’erreur, une ligne chacun.
 </translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>un nom demande au moins une lettre</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 n’est pas une lettre que le jeu affiche dans un nom&#xa0;; il n’affiche que A-Z et a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>lettres A-Z a-z (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -774,6 +794,34 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (gauche)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (droite)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (heures)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (minutes)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -969,6 +1017,43 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>Clear the entire List</source>
         <translation>Vider toute la liste</translation>
+    </message>
+    <message>
+        <source>every item listed</source>
+        <translation>tous les objets dans la liste</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>une liste d’objets au hasard</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>la liste d’objets vidée</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>tous les trésors pris</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>toutes les techniques de Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>toute la magie de Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>toutes les invocations de Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>tous les sorts d’Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1237,10 +1322,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>n’a pas été enregistré&#xa0;: la place %1 de l’équipe montre le même personnage, et c’est son nom qui est enregistré</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>contient des caractères que le jeu ne peut pas afficher</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1&#xa0;: %2 %3&#xa0;; conservé&#xa0;: %4</translation>
     </message>
@@ -1303,6 +1384,18 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>n’est pas un nom&#xa0;: un nom demande au moins une lettre</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>contient %1, que le jeu n’affiche pas dans un nom (il n’affiche que les lettres A-Z et a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>est plus long qu’un nom ne peut l’être</translation>
     </message>
 </context>
 <context>

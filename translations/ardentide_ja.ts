@@ -75,6 +75,14 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Cannot restore</source>
         <translation>復元できません</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1.</source>
+        <translation>保存しました。実行: %1。</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>保存しました。実行: %1。バックアップ: %2</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -541,6 +549,18 @@ error the file is not written. Messages go to standard error, one line each.
 ません。メッセージは標準エラー出力に 1 行ずつ出ます。
 </translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>名前には 1 文字以上の英字が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 はゲームが名前に表示する文字ではありません。表示できるのは A-Z と a-z のみです</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>英字 A-Z a-z（1-%1 文字）</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -772,6 +792,34 @@ error the file is not written. Messages go to standard error, one line each.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1（左）</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1（右）</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1（時）</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1（分）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -967,6 +1015,43 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>Clear the entire List</source>
         <translation>一覧を空にする</translation>
+    </message>
+    <message>
+        <source>every item listed</source>
+        <translation>全アイテムを一覧に</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>ランダムなアイテム一覧</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>アイテム一覧を空に</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>宝箱をすべて入手</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>Cless の技をすべて</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>Mint の法術をすべて</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>Klarth の召喚をすべて</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>Arche の魔術をすべて</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1235,10 +1320,6 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>保存されませんでした: パーティー枠 %1 に同じキャラクターがいて、そちらの名前が保存されています</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>ゲームで表示できない文字を含んでいます</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 は%3。%4 のままです</translation>
     </message>
@@ -1301,6 +1382,18 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>名前になっていません（名前には 1 文字以上の英字が必要です）</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>ゲームが名前に表示しない %1 を含んでいます（表示できるのは英字 A-Z と a-z のみ）</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>名前の最大の長さを超えています</translation>
     </message>
 </context>
 <context>

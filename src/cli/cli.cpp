@@ -182,8 +182,9 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
                                                 : lang::Word(saved.message)));
         return kFileError;
     }
-    for (const Report& note : saved.notStored)
-        Message(err, Utf8(lang::Word(note)));
+    // Scripts read the control's name, as they wrote it: `txtATK.0: "xy" is not a number`.
+    for (const StorageNote& note : saved.notStored)
+        Message(err, Utf8(lang::Word(note.Sentence(ControlLabel(*note.control, note.element)))));
     out << Utf8(Words::tr("Saved %1; its previous content is in %2.")
                     .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
         << '\n'

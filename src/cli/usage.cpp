@@ -60,6 +60,8 @@ std::string Name(const ControlInfo& c) {
 QString Values(const ControlInfo& c) {
     switch (c.kind) {
     case ControlKind::Box:
+        if (c.nameLetters)
+            return Words::tr("letters A-Z a-z (1-%1)").arg(c.maxLength);
         return c.clampLimit > 0
                    ? Words::tr("text (%1 chars), kept in 0..%2").arg(c.maxLength).arg(c.clampLimit)
                    : Words::tr("text (%1 chars)").arg(c.maxLength);

@@ -93,7 +93,9 @@ void ApplyGeneral(Image image, const EditorForm& form, const Edited& edited) {
 
 // Writes the stored name of every character whose name the player changed: the name box of the
 // first slot that shows the character, when it differs from the character's stored name. With
-// nothing to compare with, every name is written.
+// nothing to compare with, every name is written. A name the game cannot show whole (empty, or
+// with a character other than A-Z and a-z) keeps the stored one: the game would end it at that
+// character, and a name that starts with none makes the state look like another game's.
 void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
                 const RosterNameTexts* storedNames) {
     std::array<SlotName, L::kSlotCount> slots;
@@ -103,12 +105,12 @@ void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
     EncodeRosterNames(encoded, slots);
     for (int c = 1; c <= L::kCharacterCount; ++c) {
         const auto k = static_cast<std::size_t>(c - 1);
-        if (storedNames != nullptr) {
-            const auto first = std::find_if(slots.begin(), slots.end(),
-                                            [c](const SlotName& s) { return s.character == c; });
-            if (first == slots.end() || first->name == (*storedNames)[k])
-                continue;
-        }
+        const auto first = std::find_if(slots.begin(), slots.end(),
+                                        [c](const SlotName& s) { return s.character == c; });
+        if (first != slots.end() && !IsShowableName(first->name))
+            continue;
+        if (storedNames != nullptr && (first == slots.end() || first->name == (*storedNames)[k]))
+            continue;
         roster[k] = encoded[k];
         WriteBytes(image, L::RosterName(c).offset, roster[k]);
     }
@@ -214,6 +216,11 @@ void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
         else
             typed.push_back(t);
     }
+
+    // An order is carried out by the save it was given for, never again by a later one: a
+    // random list drawn anew at every save would change what the player did not ask for.
+    result.carriedOut = OrdersOf(form);
+    ForgetBulkChanges(form);
 
     // Show what the file now holds.
     LoadImage(image, form, session);

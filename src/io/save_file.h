@@ -38,8 +38,11 @@ struct SaveResult {
     Report message;         // for ChangedOnDisk and Failed
     Report warning;         // from the reload, as for a load
     std::string backupPath; // the copy of the previous content
-    // One sentence per typed text that the file does not hold as typed (NotStoredAsTyped).
-    std::vector<Report> notStored;
+    // One note per typed text that the file does not hold as typed (NotStoredAsTyped).
+    std::vector<StorageNote> notStored;
+    // The General panel's orders that this save carried out. Each is carried out once: after
+    // the save the form's orders are back at "leave as it is".
+    BulkOrders carriedOut;
 };
 
 // path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
@@ -49,8 +52,9 @@ struct SaveResult {
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});
 
-// The end of every save: the form shows what image (the state as written) holds, and result
-// lists what the player typed that it does not hold as typed.
+// The end of every save: the form shows what image (the state as written) holds, its orders
+// return to "leave as it is" (result names those carried out), and result lists what the player
+// typed that image does not hold as typed.
 void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
                const SaveOptions& options, SaveResult& result);
 

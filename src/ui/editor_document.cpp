@@ -3,6 +3,8 @@
 #include "io/restore_backup.h"
 #include "io/sources/live_source.h"
 
+#include "control_caption.h"
+#include "general_panel.h"
 #include "io/form_controls.h"
 #include "io/load_file.h"
 #include "lang/language.h"
@@ -15,6 +17,21 @@
 #include <QPushButton>
 
 namespace ardentide::ui {
+namespace {
+
+// One line for the status bar, short enough for the narrow window: the backup's folder is always
+// the one beside the file. The orders were carried out once and are back at rest: it names them.
+QString SaveReport(const SaveResult& result) {
+    const QString done = GeneralPanel::CarriedOut(result.carriedOut);
+    if (result.backupPath.empty())
+        return done.isEmpty() ? QObject::tr("Saved. Nothing needed writing.")
+                              : QObject::tr("Saved. Carried out: %1.").arg(done);
+    const QString backup = QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName();
+    return done.isEmpty() ? QObject::tr("Saved. Backup: %1").arg(backup)
+                          : QObject::tr("Saved. Carried out: %1. Backup: %2").arg(done, backup);
+}
+
+} // namespace
 
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
@@ -73,13 +90,7 @@ bool EditorDocument::Save(EditorForm& form) {
             return false;
         case SaveStatus::Saved:
             ordersAtRest_ = form;
-            // Short enough for the status bar of the narrow window: the backup's folder is
-            // always the one beside the file.
-            saveReport_ =
-                result.backupPath.empty()
-                    ? QObject::tr("Saved. Nothing needed writing.")
-                    : QObject::tr("Saved. Backup: %1")
-                          .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName());
+            saveReport_ = SaveReport(result);
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
             if (!result.warning.empty())
@@ -152,10 +163,12 @@ bool EditorDocument::AskToOpenAnyway(const QString& message) const {
     return box.clickedButton() == open;
 }
 
-void EditorDocument::ShowNotStored(const std::vector<Report>& sentences) const {
+void EditorDocument::ShowNotStored(const std::vector<StorageNote>& notes) const {
+    // Each box by its caption, as the player knows it: "Chr#1 ATK", never "txtATK.0".
     QStringList lines;
-    for (const Report& sentence : sentences)
-        lines << lang::Word(sentence);
+    for (const StorageNote& note : notes)
+        lines << lang::Word(
+            note.Sentence(ControlCaption(note.control->name, note.element).toStdString()));
     QMessageBox box(QMessageBox::Warning, QObject::tr("Not stored as typed"),
                     QObject::tr("The file was saved, but these values are not stored as they "
                                 "were typed:"),

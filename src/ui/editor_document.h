@@ -61,7 +61,7 @@ private:
     bool OfferBackup(EditorForm& form, const SaveResult& failed);
     void ShowProblem(const QString& title, const QString& text) const;
     void ShowWarning(const QString& text) const;
-    void ShowNotStored(const std::vector<Report>& sentences) const;
+    void ShowNotStored(const std::vector<StorageNote>& notes) const;
 
     QWidget* dialogParent_;
     QString path_;

@@ -1,5 +1,6 @@
 #include "history_dialogs.h"
 
+#include "control_caption.h"
 #include "io/backups.h"
 #include "io/load_file.h"
 #include "lang/language.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ardentide::ui {
 namespace {
@@ -46,10 +49,15 @@ QString ControlCount(std::size_t count) {
     return count == 1 ? BackupDialog::tr("1 control") : BackupDialog::tr("%1 controls").arg(count);
 }
 
+// A control as the player knows it: its caption and its slot as the tabs count them.
+QString Caption(const ControlDifference& d) {
+    return ControlCaption(d.name, std::max(d.index, 0));
+}
+
 QString DifferenceLines(const StateDifference& difference) {
     QStringList lines;
     for (const ControlDifference& d : difference.controls)
-        lines << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(Text(d.control), Text(d.a), Text(d.b));
+        lines << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(Caption(d), Text(d.a), Text(d.b));
     if (difference.otherBytes > 0)
         lines << BackupDialog::tr("Other bytes of the work memory that differ: %1")
                      .arg(difference.otherBytes);
@@ -163,7 +171,7 @@ CompareDialog::CompareDialog(const QString& thisFile, const QString& otherFile,
     table_ = MakeTable({tr("Control"), tr("This file"), tr("Other file")}, this);
     table_->setObjectName(QStringLiteral("compareTable"));
     for (const ControlDifference& d : difference.controls)
-        AddRow(table_, {Text(d.control), Text(d.a), Text(d.b)});
+        AddRow(table_, {Caption(d), Text(d.a), Text(d.b)});
     table_->resizeColumnsToContents();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

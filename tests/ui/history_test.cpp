@@ -4,6 +4,7 @@
 #include "ui_test_support.h"
 
 #include "io/backups.h"
+#include "lang/language.h"
 #include "model/layout.h"
 #include "ui/history_dialogs.h"
 
@@ -11,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -74,8 +76,10 @@ private slots:
                                 details = dialog->details()->toPlainText();
                                 QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
                             }));
-        QVERIFY2(details.contains(QStringLiteral("txtMoney: \"5000\" -> \"1200\"")),
+        // Each control by its caption, as the tab shows it.
+        QVERIFY2(details.contains(QStringLiteral("\nMoney: \"5000\" -> \"1200\"")),
                  qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("txt")), qPrintable(details));
         QCOMPARE(ReadBytes(path.toStdString()), image);
         QCOMPARE(editor.Box("txtMoney")->text(), QString("1200"));
         // The content the restore replaced is a backup in turn.
@@ -92,6 +96,8 @@ private slots:
         Bytes theirs = mine;
         Set(theirs, L::kMoney, 77);
         SetSlot(theirs, 2, layout::slot::kLevel, 9);
+        Set(mine, L::EnemyHpLeft(3), 321);
+        Set(theirs, L::EnemyHpLeft(3), 5);
         QVERIFY(editor.window->loadPath(WriteState(dir, "mine.zst", mine)));
         editor.pick = WriteState(dir, "theirs.zst", theirs);
 
@@ -106,10 +112,50 @@ private slots:
                                                 Cell(table, row, 2);
                                 dialog->reject();
                             }));
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0], QString("txtMoney|1200|77"));
-        QVERIFY2(rows[1].startsWith(QStringLiteral("txtLevel.2|")) && rows[1].endsWith("|9"),
-                 qPrintable(rows[1]));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], QString("Money|1200|77"));
+        QCOMPARE(rows[1], QString("Enemy #4 HP (left)|321|5"));
+        QVERIFY2(rows[2].startsWith(QStringLiteral("Chr#3 Level|")) && rows[2].endsWith("|9"),
+                 qPrintable(rows[2]));
+    }
+
+    // In the player's language, the tabs' own captions.
+    void compareWithAndRestoreBackupNameControlsInThePlayersLanguage() {
+        QVERIFY(lang::UseLanguage(QStringLiteral("de"), true));
+        const auto english = qScopeGuard([] { lang::UseLanguage(QStringLiteral("en"), true); });
+        Editor editor;
+        const TempDir dir;
+        Bytes mine = MakeSaveState(1);
+        Set(mine, L::kMoney, 1200);
+        const QString path = WriteState(dir, "mine.zst", mine);
+        QVERIFY(editor.window->loadPath(path));
+        ClickTab(*editor.window, 2);
+        TypeInto(editor.Box("txtHPR_1"), "77");
+        SaveByKeys(editor);
+
+        QString details;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_B, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<ui::BackupDialog*>(modal);
+                                QVERIFY(dialog != nullptr);
+                                details = dialog->details()->toPlainText();
+                                dialog->reject();
+                            }));
+        QVERIFY2(details.contains(QStringLiteral("\nFig. 2 LP (rechts): \"77\" -> \"")),
+                 qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("txt")), qPrintable(details));
+
+        editor.pick = WriteState(dir, "theirs.zst", mine);
+        QStringList names;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_D, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<ui::CompareDialog*>(modal);
+                                QVERIFY(dialog != nullptr);
+                                for (int row = 0; row < dialog->table()->rowCount(); ++row)
+                                    names << Cell(dialog->table(), row, 0);
+                                dialog->reject();
+                            }));
+        QCOMPARE(names, QStringList{QStringLiteral("Fig. 2 LP (rechts)")});
     }
 
     void aRewriteByAnotherProgramOffersReload() {
