@@ -83,6 +83,14 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Saved. Carried out: %1. Backup: %2</source>
         <translation>Guardado. Realizado: %1. Copia: %2</translation>
     </message>
+    <message>
+        <source>
+
+Write the window&apos;s values into it anyway?</source>
+        <translation>
+
+¿Escribir igualmente en él los valores de la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -563,6 +571,54 @@ mensajes van a la salida de errores, uno por línea.
         <source>letters A-Z a-z (1-%1)</source>
         <translation>letras A-Z a-z (1-%1)</translation>
     </message>
+    <message>
+        <source>Give --force to write it anyway.</source>
+        <translation>Use --force para escribirlo igualmente.</translation>
+    </message>
+    <message>
+        <source>1 control differs, in %1</source>
+        <translation>1 control difiere, en %1</translation>
+    </message>
+    <message>
+        <source>%1 controls differ, in %2</source>
+        <translation>%1 controles difieren, en %2</translation>
+    </message>
+    <message>
+        <source>%1; not in the backup: %2</source>
+        <translation>%1; no está en la copia: %2</translation>
+    </message>
+    <message>
+        <source>%1; not readable in the backup: %2</source>
+        <translation>%1; ilegible en la copia: %2</translation>
+    </message>
+    <message>
+        <source>Give --force to restore it anyway.</source>
+        <translation>Use --force para restaurarlo igualmente.</translation>
+    </message>
+    <message>
+        <source>--force lets set and restore write a file that none of the states the editor reads
+      recognises (one that is merely named like a save state), or restore such a
+      backup. Without it they refuse (exit status 1), say what the file starts with,
+      and write nothing. show only warns of such a file.
+</source>
+        <translation>--force permite a set y restore escribir un archivo que ninguno de los formatos de
+      estado que lee el editor reconoce (uno que solo se llama como un estado guardado),
+      o restaurar una copia así. Sin él se niegan (código de salida 1), dicen cómo
+      empieza el archivo y no escriben nada. show solo avisa de un archivo así.
+</translation>
+    </message>
+    <message>
+        <source>In an archive of several states, a backup is the whole archive: restore puts all
+      of it back, and backups without --entry compares each state with the backup&apos;s
+      state of the same name, counts the controls that differ together and names
+      the states that differ.
+</source>
+        <translation>En un archivo comprimido con varios estados, una copia es el archivo entero: restore
+      lo devuelve entero, y backups sin --entry compara cada estado con el estado del
+      mismo nombre de la copia, cuenta juntos los controles que difieren y nombra los
+      estados que difieren.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -662,6 +718,10 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
         <translation>Este archivo aún no tiene copia: se guarda una cada vez que se guarda.</translation>
+    </message>
+    <message>
+        <source>does not hold %1</source>
+        <translation>no contiene %1</translation>
     </message>
 </context>
 <context>
@@ -939,6 +999,18 @@ mensajes van a la salida de errores, uno por línea.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
     </message>
+    <message>
+        <source>
+
+Restore the backup anyway?</source>
+        <translation>
+
+¿Restaurar igualmente la copia?</translation>
+    </message>
+    <message>
+        <source>Restore anyway</source>
+        <translation>Restaurar igualmente</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1132,10 +1204,6 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
         <translation>No se puede cargar %1: el archivo es demasiado corto para ser un estado guardado del juego (%2 bytes; se esperaban al menos %3).</translation>
-    </message>
-    <message>
-        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
-        <translation>%1 no empieza como un estado guardado de ZSNES. Se cargó de todos modos; revise sus valores antes de guardar.</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
@@ -1396,6 +1464,22 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>is longer than a name can be</source>
         <translation>es más largo de lo que puede ser un nombre</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state, nor like any other state the editor reads: it starts with %2. It was read as a ZSNES state anyway; it is written only when you insist.</source>
+        <translation>%1 no empieza como un estado guardado de ZSNES ni como ningún otro estado que el editor sepa leer: empieza por %2. Se leyó igualmente como estado de ZSNES; solo se escribe si usted insiste.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia no es ninguno de los estados guardados que el editor sabe leer; empieza por %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: el archivo no es ninguno de los estados guardados que el editor sabe leer; empieza por %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
+        <translation>No se puede guardar %1: el archivo no es ninguno de los estados guardados que el editor sabe leer; empieza por %2. No se escribió nada.</translation>
     </message>
 </context>
 <context>

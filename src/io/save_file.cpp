@@ -260,6 +260,16 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = TooShortToSave(path, state.Image().size());
         return result;
     }
+    // A file that merely has a save state's name (an archive, a picture) would be damaged by the
+    // game's values: it is written only at the caller's word.
+    if (!state.Recognised() && !options.writeUnrecognised) {
+        result.status = SaveStatus::Unrecognised;
+        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is none of the save "
+                                                     "states the editor reads; it starts with %2. "
+                                                     "Nothing was written."),
+                                Quoted(path), StartOfFile(state.File()));
+        return result;
+    }
 
     // Nothing, not even a backup, is written for a file that cannot take the save. The backup
     // is taken of the content as read, before the form changes it.
@@ -296,8 +306,6 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
     PruneBackups(path, options.backupsKept);
 
     ShowSaved(state.Image(), form, session, options, result);
-    if (state.FileIsImage())
-        result.warning = ImageWarning(path, state.Image());
     session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;

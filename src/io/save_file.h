@@ -18,12 +18,15 @@ enum class SaveStatus {
     Saved,         // written and reloaded into the form
     NoPath,        // no file picked yet: nothing happened
     ChangedOnDisk, // the file differs from what was loaded; nothing written
+    Unrecognised,  // no layer recognises the file, so it may be no save state; nothing written
     Failed,        // nothing written; the message says why
 };
 
 struct SaveOptions {
     // Write even when the file changed on disk since it was loaded (the player said so).
     bool saveIfChangedOnDisk = false;
+    // Write into a file that no layer recognises (LoadResult::recognised; the player said so).
+    bool writeUnrecognised = false;
     RandomDraw draw;  // draws for a random item list; a clock-seeded generator when empty
     WriteProbe probe; // lets tests fail the write part-way
     int backupsKept = kDefaultBackupsKept;
@@ -35,7 +38,7 @@ struct SaveOptions {
 
 struct SaveResult {
     SaveStatus status = SaveStatus::NoPath;
-    Report message;         // for ChangedOnDisk and Failed
+    Report message;         // for ChangedOnDisk, Unrecognised and Failed
     Report warning;         // from the reload, as for a load
     std::string backupPath; // the copy of the previous content
     // One note per typed text that the file does not hold as typed (NotStoredAsTyped).

@@ -60,16 +60,25 @@ bool EditorDocument::Load(const QString& path, EditorForm& form, const std::stri
         // another that could not be read.
         ShowProblem(QObject::tr("Cannot load"), lang::Word(result.error));
         return false;
-    case LoadStatus::Loaded:
-        if (!result.notThisGame.empty() && !AskToOpenAnyway(lang::Word(result.notThisGame)))
+    case LoadStatus::Loaded: {
+        // A file that no layer recognises may be anything named like a state: it is opened only
+        // at the player's word, as is one that seems to be of another game.
+        QStringList doubts;
+        if (!result.recognised)
+            doubts << lang::Word(result.warning);
+        if (!result.notThisGame.empty())
+            doubts << lang::Word(result.notThisGame);
+        if (!doubts.isEmpty() &&
+            !AskToGoOnAnyway(doubts.join(QStringLiteral("\n\n")), QObject::tr("Open anyway")))
             return false;
         form = std::move(loaded);
         session_ = std::move(session);
         ordersAtRest_ = form;
         path_ = path;
-        if (!result.warning.empty())
+        if (result.recognised && !result.warning.empty())
             ShowWarning(lang::Word(result.warning));
         return true;
+    }
     }
     return false;
 }
@@ -102,6 +111,14 @@ bool EditorDocument::Save(EditorForm& form) {
                 return OfferBackup(form, result);
             ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
             return false;
+        case SaveStatus::Unrecognised:
+            // Asked again at every save: opening the file anyway was no leave to write into it.
+            if (!AskToGoOnAnyway(lang::Word(result.message) +
+                                     QObject::tr("\n\nWrite the window's values into it anyway?"),
+                                 QObject::tr("Save anyway")))
+                return false;
+            options.writeUnrecognised = true;
+            continue;
         case SaveStatus::ChangedOnDisk:
             switch (AskAboutChangedFile(lang::Word(result.message))) {
             case ChangedOnDiskChoice::SaveAnyway:
@@ -152,11 +169,11 @@ EditorDocument::AskAboutChangedFile(const QString& message) const {
     return ChangedOnDiskChoice::Cancel;
 }
 
-bool EditorDocument::AskToOpenAnyway(const QString& message) const {
+bool EditorDocument::AskToGoOnAnyway(const QString& message, const QString& action) const {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Not a state of this game?"), message,
                     QMessageBox::NoButton, dialogParent_);
     box.setObjectName(QStringLiteral("notThisGameQuestion"));
-    QPushButton* open = box.addButton(QObject::tr("Open anyway"), QMessageBox::AcceptRole);
+    QPushButton* open = box.addButton(action, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.exec();

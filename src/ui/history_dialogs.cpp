@@ -66,16 +66,21 @@ QString DifferenceLines(const StateDifference& difference) {
 
 } // namespace
 
-bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error) {
+bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
+                   QString& error, std::vector<std::string>* states) {
     EditingSession session;
     const LoadResult loaded =
-        LoadFile(QFile::encodeName(path).toStdString(), form, session, {}, &image);
-    if (!loaded.ok())
+        LoadFile(QFile::encodeName(path).toStdString(), form, session, entry, &image);
+    if (!loaded.ok()) {
         error = lang::Word(loaded.error);
+        if (states != nullptr)
+            *states = loaded.entries;
+    }
     return loaded.ok();
 }
 
-BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(parent) {
+BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("restoreBackupDialog"));
     setWindowTitle(tr("Restore Backup - %1").arg(QFileInfo(path).fileName()));
     resize(kDialogWidth, kDialogHeight);
@@ -113,14 +118,18 @@ BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(paren
     EditorForm now;
     Bytes nowImage;
     QString error;
-    const bool fileLoads = LoadToCompare(path, now, nowImage, error);
+    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error);
     for (const BackupInfo& backup : ListBackups(QFile::encodeName(path).toStdString())) {
         const QString backupPath = QFile::decodeName(backup.path.c_str());
         EditorForm then;
         Bytes thenImage;
         QString summary, lines;
-        if (!LoadToCompare(backupPath, then, thenImage, error)) {
-            summary = tr("not readable as a save state");
+        std::vector<std::string> states;
+        if (!LoadToCompare(backupPath, entry, then, thenImage, error, &states)) {
+            // A backup taken before the emulator first saved this state holds the others only.
+            summary = states.empty() || entry.empty()
+                          ? tr("not readable as a save state")
+                          : tr("does not hold %1").arg(Text(Quoted(entry)));
         } else if (fileLoads) {
             const StateDifference difference = CompareStates(now, nowImage, then, thenImage);
             summary = ControlCount(difference.controls.size());

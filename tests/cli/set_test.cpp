@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace ardentide {
 namespace {
 
@@ -209,6 +211,43 @@ TEST(CliSet, APickedCharacterShowsItsStoredNameUnlessTheCallNamesIt) {
             EXPECT_EQ(json["txtName"][1], "Ex"); // character 5 of the test states
         }
     }
+}
+
+TEST(CliSet, AFileNoLayerRecognisesIsWrittenOrRestoredOnlyWithForce) {
+    // A Zstandard archive named like a ZSNES state: long enough to load, but no state at all.
+    Bytes archive = KnownState();
+    test::SetBytes(archive, 0, {0x28, 0xB5, 0x2F, 0xFD});
+    const TempDir dir;
+    const std::string path = dir.Write("random.zst", archive);
+    const fs::path backups = dir.path() / kBackupFolderName;
+
+    const Outcome shown = RunCli({"show", path});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.err.find("it starts with 28 B5 2F FD"), std::string::npos) << shown.err;
+
+    const Outcome refused = RunCli({"set", path, "txtMoney=5"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    for (const char* part : {"Cannot save", "it starts with 28 B5 2F FD 53 20", "--force"})
+        EXPECT_NE(refused.err.find(part), std::string::npos) << refused.err;
+    EXPECT_EQ(test::ReadBytes(path), archive);
+    EXPECT_FALSE(fs::exists(backups));
+
+    const Outcome forced = RunCli({"set", "--force", path, "txtMoney=5"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(test::Get(test::ReadBytes(path), L::kMoney), 5u);
+
+    // Its backup is the archive, which no layer recognises either.
+    const Bytes written = test::ReadBytes(path);
+    const Outcome notRestored = RunCli({"restore", path});
+    EXPECT_EQ(notRestored.status, 1);
+    for (const char* part : {"the backup is none of the save states", "28 B5 2F FD", "--force"})
+        EXPECT_NE(notRestored.err.find(part), std::string::npos) << notRestored.err;
+    EXPECT_EQ(test::ReadBytes(path), written);
+    const Outcome restored = RunCli({"restore", path, "--force"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(test::ReadBytes(path), archive);
 }
 
 TEST(CliSet, AStateOfAnotherGameIsSavedWithAWarning) {

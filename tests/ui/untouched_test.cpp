@@ -5,6 +5,7 @@
 
 #include "ui_test_support.h"
 
+#include "io/backups.h"
 #include "lang/language.h"
 #include "model/layout.h"
 #include "ui/list_box.h"
@@ -281,6 +282,44 @@ private slots:
         QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
                             ClickButton(QStringLiteral("Open anyway"))));
         QCOMPARE(editor.window->currentPath(), path);
+    }
+
+    void aFileNoLayerRecognisesIsOpenedAndSavedOnlyAfterTheQuestion() {
+        Editor editor;
+        const TempDir dir;
+        // A Zstandard archive named like a state: it passes the check for a state of the game,
+        // but nothing says it is a save state at all.
+        Bytes archive = MakeSaveState(7);
+        SetBytes(archive, 0, {0x28, 0xB5, 0x2F, 0xFD});
+        const QString path = WriteState(dir, "random.zst", archive);
+
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Cancel"), &seen)));
+        QCOMPARE(seen.title, QString("Not a state of this game?"));
+        QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
+                 qPrintable(seen.text));
+        QVERIFY(editor.window->currentPath().isEmpty());
+
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Open anyway"))));
+        QCOMPARE(editor.window->currentPath(), path);
+
+        // Opening it was no leave to write into it: each save asks again.
+        TypeInto(editor.Box("txtMoney"), "5");
+        const auto save = [&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); };
+        seen = {};
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Cancel"), &seen)));
+        QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
+                 qPrintable(seen.text));
+        QCOMPARE(ReadBytes(path.toStdString()), archive);
+        QVERIFY(!std::filesystem::exists(dir.path() / kBackupFolderName));
+
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Save anyway"))));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 5u);
+        TypeInto(editor.Box("txtMoney"), "6");
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Cancel"))));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 5u);
     }
 
     void theRealStateOfAnotherGameAsks() {
