@@ -120,7 +120,7 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
         if (refused != (image.size() < L::kMinimumFileLength))
             return std::string(refused ? "refused" : "accepted") + " an image of " +
                    std::to_string(image.size()) + " bytes";
-        (void)ImageWarning(kPath, image);
+        (void)UnrecognisedWarning(kPath, opened.File());
         (void)opened.Format();
         if (!refused) {
             EditorForm form;

@@ -71,6 +71,18 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <source>Cannot restore</source>
         <translation>Wiederherstellen nicht möglich</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Gespeichert. Ausgeführt: %1. Sicherung: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Write the window&apos;s values into it anyway?</source>
+        <translation>
+
+Die Werte des Fensters trotzdem hineinschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -550,6 +562,67 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Stopped: %1.</source>
         <translation>Abgebrochen: %1.</translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>ein Name braucht mindestens einen Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 ist kein Buchstabe, den das Spiel in einem Namen zeigt; es zeigt nur A-Z und a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>Buchstaben A-Z a-z (1-%1)</translation>
+    </message>
+    <message>
+        <source>Give --force to write it anyway.</source>
+        <translation>Mit --force wird sie trotzdem geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 control differs, in %1</source>
+        <translation>1 Steuerelement unterscheidet sich, in %1</translation>
+    </message>
+    <message>
+        <source>%1 controls differ, in %2</source>
+        <translation>%1 Steuerelemente unterscheiden sich, in %2</translation>
+    </message>
+    <message>
+        <source>%1; not in the backup: %2</source>
+        <translation>%1; nicht in der Sicherung: %2</translation>
+    </message>
+    <message>
+        <source>%1; not readable in the backup: %2</source>
+        <translation>%1; in der Sicherung nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Give --force to restore it anyway.</source>
+        <translation>Mit --force wird sie trotzdem wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>--force lets set and restore write a file that none of the states the editor reads
+      recognises (one that is merely named like a save state), or restore such a
+      backup. Without it they refuse (exit status 1), say what the file starts with,
+      and write nothing. show only warns of such a file.
+</source>
+        <translation>--force lässt set und restore eine Datei schreiben, die keinem der Spielstandformate
+      entspricht, die der Editor liest (eine, die nur wie ein Spielstand heißt), oder eine
+      solche Sicherung wiederherstellen. Ohne es verweigern sie (Exit-Status 1), nennen,
+      womit die Datei beginnt, und schreiben nichts. show warnt bei einer solchen Datei
+      nur.
+</translation>
+    </message>
+    <message>
+        <source>In an archive of several states, a backup is the whole archive: restore puts all
+      of it back, and backups without --entry compares each state with the backup&apos;s
+      state of the same name, counts the controls that differ together and names
+      the states that differ.
+</source>
+        <translation>In einem Archiv mit mehreren Spielständen ist eine Sicherung das ganze Archiv: restore
+      stellt es ganz wieder her, und backups ohne --entry vergleicht jeden Spielstand mit
+      dem gleichnamigen der Sicherung, zählt die abweichenden Steuerelemente zusammen und
+      nennt die Spielstände, die sich unterscheiden.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -649,6 +722,10 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
         <translation>Diese Datei hat noch keine Sicherung: Bei jedem Speichern wird eine angelegt.</translation>
+    </message>
+    <message>
+        <source>does not hold %1</source>
+        <translation>enthält %1 nicht</translation>
     </message>
 </context>
 <context>
@@ -781,6 +858,34 @@ Standardfehlerausgabe, je eine Zeile.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (links)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (rechts)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (Stunden)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (Minuten)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -898,6 +1003,18 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Gelesen von %1 um %2. F5 liest erneut.</translation>
     </message>
+    <message>
+        <source>
+
+Restore the backup anyway?</source>
+        <translation>
+
+Die Sicherung trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore anyway</source>
+        <translation>Trotzdem wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -977,6 +1094,43 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Clear the entire List</source>
         <translation>Ganze Liste leeren</translation>
     </message>
+    <message>
+        <source>every item listed</source>
+        <translation>alle Gegenstände in der Liste</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>eine zufällige Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>die Gegenstandsliste geleert</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>alle Schätze genommen</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>alle Techniken für Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>alle Zauber für Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>alle Beschwörungen für Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>alle Sprüche für Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::HelpWindow</name>
@@ -1054,10 +1208,6 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
         <translation>%1 kann nicht geladen werden: Die Datei ist zu kurz für einen Spielstand des Spiels (%2 Bytes; mindestens %3 erwartet).</translation>
-    </message>
-    <message>
-        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
-        <translation>%1 beginnt nicht wie ein ZSNES-Spielstand. Die Datei wurde trotzdem geladen; prüfen Sie die Werte, bevor Sie speichern.</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
@@ -1244,10 +1394,6 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>wurde nicht gespeichert: Gruppenplatz %1 zeigt dieselbe Figur, und dessen Name ist der gespeicherte</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>enthält Zeichen, die das Spiel nicht anzeigen kann</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 %3; beibehalten: %4</translation>
     </message>
@@ -1334,6 +1480,34 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>there is not enough memory to read it</source>
         <translation>es ist nicht genug Speicher frei, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>ist kein Name: ein Name braucht mindestens einen Buchstaben</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>enthält %1, das das Spiel in keinem Namen zeigt (es zeigt nur die Buchstaben A-Z und a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>ist länger, als ein Name sein kann</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state, nor like any other state the editor reads: it starts with %2. It was read as a ZSNES state anyway; it is written only when you insist.</source>
+        <translation>%1 beginnt weder wie ein ZSNES-Spielstand noch wie ein anderer Spielstand, den der Editor liest: Die Datei beginnt mit %2. Sie wurde trotzdem als ZSNES-Spielstand gelesen; geschrieben wird sie nur, wenn Sie darauf bestehen.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung ist keiner der Spielstände, die der Editor liest; sie beginnt mit %3. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Datei ist keiner der Spielstände, die der Editor liest; sie beginnt mit %3. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist keiner der Spielstände, die der Editor liest; sie beginnt mit %2. Nichts wurde geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,18 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Cannot restore</source>
         <translation>No se puede restaurar</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Guardado. Realizado: %1. Copia: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Write the window&apos;s values into it anyway?</source>
+        <translation>
+
+¿Escribir igualmente en él los valores de la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -547,6 +559,66 @@ mensajes van a la salida de errores, uno por línea.
         <source>Stopped: %1.</source>
         <translation>Detenido: %1.</translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>un nombre necesita al menos una letra</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 no es una letra que el juego muestre en un nombre; solo muestra A-Z y a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>letras A-Z a-z (1-%1)</translation>
+    </message>
+    <message>
+        <source>Give --force to write it anyway.</source>
+        <translation>Use --force para escribirlo igualmente.</translation>
+    </message>
+    <message>
+        <source>1 control differs, in %1</source>
+        <translation>1 control difiere, en %1</translation>
+    </message>
+    <message>
+        <source>%1 controls differ, in %2</source>
+        <translation>%1 controles difieren, en %2</translation>
+    </message>
+    <message>
+        <source>%1; not in the backup: %2</source>
+        <translation>%1; no está en la copia: %2</translation>
+    </message>
+    <message>
+        <source>%1; not readable in the backup: %2</source>
+        <translation>%1; ilegible en la copia: %2</translation>
+    </message>
+    <message>
+        <source>Give --force to restore it anyway.</source>
+        <translation>Use --force para restaurarlo igualmente.</translation>
+    </message>
+    <message>
+        <source>--force lets set and restore write a file that none of the states the editor reads
+      recognises (one that is merely named like a save state), or restore such a
+      backup. Without it they refuse (exit status 1), say what the file starts with,
+      and write nothing. show only warns of such a file.
+</source>
+        <translation>--force permite a set y restore escribir un archivo que ninguno de los formatos de
+      estado que lee el editor reconoce (uno que solo se llama como un estado guardado),
+      o restaurar una copia así. Sin él se niegan (código de salida 1), dicen cómo
+      empieza el archivo y no escriben nada. show solo avisa de un archivo así.
+</translation>
+    </message>
+    <message>
+        <source>In an archive of several states, a backup is the whole archive: restore puts all
+      of it back, and backups without --entry compares each state with the backup&apos;s
+      state of the same name, counts the controls that differ together and names
+      the states that differ.
+</source>
+        <translation>En un archivo comprimido con varios estados, una copia es el archivo entero: restore
+      lo devuelve entero, y backups sin --entry compara cada estado con el estado del
+      mismo nombre de la copia, cuenta juntos los controles que difieren y nombra los
+      estados que difieren.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -646,6 +718,10 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
         <translation>Este archivo aún no tiene copia: se guarda una cada vez que se guarda.</translation>
+    </message>
+    <message>
+        <source>does not hold %1</source>
+        <translation>no contiene %1</translation>
     </message>
 </context>
 <context>
@@ -778,6 +854,34 @@ mensajes van a la salida de errores, uno por línea.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (izquierda)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (derecha)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (horas)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (minutos)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -895,6 +999,18 @@ mensajes van a la salida de errores, uno por línea.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
     </message>
+    <message>
+        <source>
+
+Restore the backup anyway?</source>
+        <translation>
+
+¿Restaurar igualmente la copia?</translation>
+    </message>
+    <message>
+        <source>Restore anyway</source>
+        <translation>Restaurar igualmente</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -974,6 +1090,43 @@ mensajes van a la salida de errores, uno por línea.
         <source>Clear the entire List</source>
         <translation>Vaciar toda la lista</translation>
     </message>
+    <message>
+        <source>every item listed</source>
+        <translation>todos los objetos en la lista</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>una lista de objetos al azar</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>la lista de objetos vaciada</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>todos los tesoros tomados</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>todas las técnicas de Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>toda la magia de Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>todas las invocaciones de Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>todos los hechizos de Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::HelpWindow</name>
@@ -1051,10 +1204,6 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
         <translation>No se puede cargar %1: el archivo es demasiado corto para ser un estado guardado del juego (%2 bytes; se esperaban al menos %3).</translation>
-    </message>
-    <message>
-        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
-        <translation>%1 no empieza como un estado guardado de ZSNES. Se cargó de todos modos; revise sus valores antes de guardar.</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
@@ -1241,10 +1390,6 @@ mensajes van a la salida de errores, uno por línea.
         <translation>no se guardó: el puesto %1 muestra el mismo personaje, y el nombre guardado es el suyo</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>tiene caracteres que el juego no puede mostrar</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 %3; se mantiene %4</translation>
     </message>
@@ -1331,6 +1476,34 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>there is not enough memory to read it</source>
         <translation>no hay memoria suficiente para leerlo</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>no es un nombre: un nombre necesita al menos una letra</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>contiene %1, que el juego no muestra en un nombre (solo muestra las letras A-Z y a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>es más largo de lo que puede ser un nombre</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state, nor like any other state the editor reads: it starts with %2. It was read as a ZSNES state anyway; it is written only when you insist.</source>
+        <translation>%1 no empieza como un estado guardado de ZSNES ni como ningún otro estado que el editor sepa leer: empieza por %2. Se leyó igualmente como estado de ZSNES; solo se escribe si usted insiste.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia no es ninguno de los estados guardados que el editor sabe leer; empieza por %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: el archivo no es ninguno de los estados guardados que el editor sabe leer; empieza por %3. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
+        <translation>No se puede guardar %1: el archivo no es ninguno de los estados guardados que el editor sabe leer; empieza por %2. No se escribió nada.</translation>
     </message>
 </context>
 <context>

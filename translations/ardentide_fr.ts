@@ -71,6 +71,18 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <source>Cannot restore</source>
         <translation>Restauration impossible</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>Enregistré. Effectué&#xa0;: %1. Sauvegarde&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Write the window&apos;s values into it anyway?</source>
+        <translation>
+
+Y écrire quand même les valeurs de la fenêtre&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -547,6 +559,67 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Stopped: %1.</source>
         <translation>Arrêté&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>un nom demande au moins une lettre</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 n’est pas une lettre que le jeu affiche dans un nom&#xa0;; il n’affiche que A-Z et a-z</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>lettres A-Z a-z (1-%1)</translation>
+    </message>
+    <message>
+        <source>Give --force to write it anyway.</source>
+        <translation>Ajoutez --force pour l’écrire quand même.</translation>
+    </message>
+    <message>
+        <source>1 control differs, in %1</source>
+        <translation>1 contrôle diffère, dans %1</translation>
+    </message>
+    <message>
+        <source>%1 controls differ, in %2</source>
+        <translation>%1 contrôles diffèrent, dans %2</translation>
+    </message>
+    <message>
+        <source>%1; not in the backup: %2</source>
+        <translation>%1&#xa0;; absente de la sauvegarde&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1; not readable in the backup: %2</source>
+        <translation>%1&#xa0;; illisible dans la sauvegarde&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Give --force to restore it anyway.</source>
+        <translation>Ajoutez --force pour restaurer quand même.</translation>
+    </message>
+    <message>
+        <source>--force lets set and restore write a file that none of the states the editor reads
+      recognises (one that is merely named like a save state), or restore such a
+      backup. Without it they refuse (exit status 1), say what the file starts with,
+      and write nothing. show only warns of such a file.
+</source>
+        <translation>--force permet à set et restore d’écrire un fichier qu’aucun des formats de sauvegarde
+      d’état lus par l’éditeur ne reconnaît (un fichier qui en porte seulement le nom),
+      ou de restaurer une telle sauvegarde. Sans lui, ils refusent (code de sortie 1),
+      indiquent par quoi le fichier commence et n’écrivent rien. show ne fait
+      qu’avertir d’un tel fichier.
+</translation>
+    </message>
+    <message>
+        <source>In an archive of several states, a backup is the whole archive: restore puts all
+      of it back, and backups without --entry compares each state with the backup&apos;s
+      state of the same name, counts the controls that differ together and names
+      the states that differ.
+</source>
+        <translation>Dans une archive de plusieurs sauvegardes d’état, une sauvegarde est l’archive
+      entière&#xa0;: restore la remet tout entière, et backups sans --entry compare chaque
+      sauvegarde d’état à celle du même nom dans la sauvegarde, compte ensemble les
+      contrôles qui diffèrent et nomme les sauvegardes d’état qui diffèrent.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -646,6 +719,10 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
         <translation>Ce fichier n’a pas encore de sauvegarde&#xa0;: une est gardée à chaque enregistrement.</translation>
+    </message>
+    <message>
+        <source>does not hold %1</source>
+        <translation>ne contient pas %1</translation>
     </message>
 </context>
 <context>
@@ -778,6 +855,34 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1 (gauche)</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1 (droite)</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1 (heures)</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1 (minutes)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -895,6 +1000,18 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Lu depuis %1 à %2. F5 relit.</translation>
     </message>
+    <message>
+        <source>
+
+Restore the backup anyway?</source>
+        <translation>
+
+Restaurer quand même la sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore anyway</source>
+        <translation>Restaurer quand même</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -974,6 +1091,43 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Clear the entire List</source>
         <translation>Vider toute la liste</translation>
     </message>
+    <message>
+        <source>every item listed</source>
+        <translation>tous les objets dans la liste</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>une liste d’objets au hasard</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>la liste d’objets vidée</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>tous les trésors pris</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>toutes les techniques de Cless</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>toute la magie de Mint</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>toutes les invocations de Klarth</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>tous les sorts d’Arche</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::HelpWindow</name>
@@ -1051,10 +1205,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
         <translation>Impossible de charger %1&#xa0;: le fichier est trop court pour être une sauvegarde d’état du jeu (%2 octets&#xa0;; au moins %3 attendus).</translation>
-    </message>
-    <message>
-        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
-        <translation>%1 ne commence pas comme une sauvegarde d’état ZSNES. Il a tout de même été chargé&#xa0;; vérifiez ses valeurs avant d’enregistrer.</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
@@ -1241,10 +1391,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>n’a pas été enregistré&#xa0;: la place %1 de l’équipe montre le même personnage, et c’est son nom qui est enregistré</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>contient des caractères que le jeu ne peut pas afficher</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1&#xa0;: %2 %3&#xa0;; conservé&#xa0;: %4</translation>
     </message>
@@ -1331,6 +1477,34 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>there is not enough memory to read it</source>
         <translation>il n’y a pas assez de mémoire pour le lire</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>n’est pas un nom&#xa0;: un nom demande au moins une lettre</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>contient %1, que le jeu n’affiche pas dans un nom (il n’affiche que les lettres A-Z et a-z)</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>est plus long qu’un nom ne peut l’être</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state, nor like any other state the editor reads: it starts with %2. It was read as a ZSNES state anyway; it is written only when you insist.</source>
+        <translation>%1 ne commence ni comme une sauvegarde d’état ZSNES, ni comme aucune autre sauvegarde d’état que l’éditeur sait lire&#xa0;: il commence par %2. Il a quand même été lu comme une sauvegarde d’état ZSNES&#xa0;; il n’est écrit que si vous insistez.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: la sauvegarde n’est aucune des sauvegardes d’état que l’éditeur sait lire&#xa0;; elle commence par %3. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: le fichier n’est aucune des sauvegardes d’état que l’éditeur sait lire&#xa0;; il commence par %3. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier n’est aucune des sauvegardes d’état que l’éditeur sait lire&#xa0;; il commence par %2. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

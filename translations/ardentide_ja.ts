@@ -71,6 +71,18 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Cannot restore</source>
         <translation>復元できません</translation>
     </message>
+    <message>
+        <source>Saved. Carried out: %1. Backup: %2</source>
+        <translation>保存しました。実行: %1。バックアップ: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Write the window&apos;s values into it anyway?</source>
+        <translation>
+
+それでもウィンドウの値を書き込みますか？</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -545,6 +557,66 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Stopped: %1.</source>
         <translation>停止しました: %1。</translation>
     </message>
+    <message>
+        <source>a name needs one letter at least</source>
+        <translation>名前には 1 文字以上の英字が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is no letter the game shows in a name; it shows A-Z and a-z only</source>
+        <translation>%1 はゲームが名前に表示する文字ではありません。表示できるのは A-Z と a-z のみです</translation>
+    </message>
+    <message>
+        <source>letters A-Z a-z (1-%1)</source>
+        <translation>英字 A-Z a-z（1-%1 文字）</translation>
+    </message>
+    <message>
+        <source>Give --force to write it anyway.</source>
+        <translation>それでも書き込むには --force を付けてください。</translation>
+    </message>
+    <message>
+        <source>1 control differs, in %1</source>
+        <translation>1 個のコントロールが異なる（%1）</translation>
+    </message>
+    <message>
+        <source>%1 controls differ, in %2</source>
+        <translation>%1 個のコントロールが異なる（%2）</translation>
+    </message>
+    <message>
+        <source>%1; not in the backup: %2</source>
+        <translation>%1; バックアップにない: %2</translation>
+    </message>
+    <message>
+        <source>%1; not readable in the backup: %2</source>
+        <translation>%1; バックアップで読めない: %2</translation>
+    </message>
+    <message>
+        <source>Give --force to restore it anyway.</source>
+        <translation>それでも復元するには --force を付けてください。</translation>
+    </message>
+    <message>
+        <source>--force lets set and restore write a file that none of the states the editor reads
+      recognises (one that is merely named like a save state), or restore such a
+      backup. Without it they refuse (exit status 1), say what the file starts with,
+      and write nothing. show only warns of such a file.
+</source>
+        <translation>--force  エディターが読むどの形式のステートとも認識されないファイル（名前だけが
+      セーブステートのようなもの）に set と restore が書き込むこと、またはそのような
+      バックアップを復元することを許します。指定がないと拒否し（終了ステータス 1）、
+      ファイルの先頭を示し、何も書き込みません。show はそのようなファイルを警告
+      するだけです。
+</translation>
+    </message>
+    <message>
+        <source>In an archive of several states, a backup is the whole archive: restore puts all
+      of it back, and backups without --entry compares each state with the backup&apos;s
+      state of the same name, counts the controls that differ together and names
+      the states that differ.
+</source>
+        <translation>複数のステートを含むアーカイブでは、バックアップはアーカイブ全体です。restore は
+      全体を戻し、--entry なしの backups は各ステートをバックアップ内の同じ名前の
+      ステートと比べ、異なるコントロールを合わせて数え、異なるステートの名前を示します。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -644,6 +716,10 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>This file has no backup yet: one is kept at every save.</source>
         <translation>このファイルにはまだバックアップがありません。保存するたびに 1 つ作られます。</translation>
+    </message>
+    <message>
+        <source>does not hold %1</source>
+        <translation>%1 を含みません</translation>
     </message>
 </context>
 <context>
@@ -776,6 +852,34 @@ error the file is not written. Messages go to standard error, one line each.
     </message>
 </context>
 <context>
+    <name>ardentide::ui::ControlCaption</name>
+    <message>
+        <source>%1 (left)</source>
+        <comment>the left of two boxes of one value</comment>
+        <translation>%1（左）</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <comment>the right of two boxes of one value</comment>
+        <translation>%1（右）</translation>
+    </message>
+    <message>
+        <source>%1 (hours)</source>
+        <comment>the play time&apos;s first box</comment>
+        <translation>%1（時）</translation>
+    </message>
+    <message>
+        <source>%1 (minutes)</source>
+        <comment>the play time&apos;s second box</comment>
+        <translation>%1（分）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a party slot&apos;s tab, then a control on it: Chr#1 HP (right)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ardentide::ui::EditorWindow</name>
     <message>
         <source>&amp;Language</source>
@@ -893,6 +997,18 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
     </message>
+    <message>
+        <source>
+
+Restore the backup anyway?</source>
+        <translation>
+
+それでもバックアップを復元しますか？</translation>
+    </message>
+    <message>
+        <source>Restore anyway</source>
+        <translation>それでも復元</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -972,6 +1088,43 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Clear the entire List</source>
         <translation>一覧を空にする</translation>
     </message>
+    <message>
+        <source>every item listed</source>
+        <translation>全アイテムを一覧に</translation>
+    </message>
+    <message>
+        <source>a random item list</source>
+        <translation>ランダムなアイテム一覧</translation>
+    </message>
+    <message>
+        <source>the item list cleared</source>
+        <translation>アイテム一覧を空に</translation>
+    </message>
+    <message>
+        <source>every treasure taken</source>
+        <translation>宝箱をすべて入手</translation>
+    </message>
+    <message>
+        <source>all skills for Cless</source>
+        <translation>Cless の技をすべて</translation>
+    </message>
+    <message>
+        <source>all mana for Mint</source>
+        <translation>Mint の法術をすべて</translation>
+    </message>
+    <message>
+        <source>all summons for Klarth</source>
+        <translation>Klarth の召喚をすべて</translation>
+    </message>
+    <message>
+        <source>all spells for Arche</source>
+        <translation>Arche の魔術をすべて</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the orders a save carried out</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::HelpWindow</name>
@@ -1049,10 +1202,6 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>Cannot load %1: the file is too short to be a save state of the game (%2 bytes; at least %3 expected).</source>
         <translation>%1 を読み込めません: ファイルが短すぎてこのゲームのセーブステートではありません（%2 バイト、%3 バイト以上が必要）。</translation>
-    </message>
-    <message>
-        <source>%1 does not start like a ZSNES save state. It was loaded anyway; check its values before you save.</source>
-        <translation>%1 は ZSNES のセーブステートのように始まっていません。そのまま読み込みました。保存する前に値を確認してください。</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
@@ -1239,10 +1388,6 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>保存されませんでした: パーティー枠 %1 に同じキャラクターがいて、そちらの名前が保存されています</translation>
     </message>
     <message>
-        <source>holds characters the game cannot show</source>
-        <translation>ゲームで表示できない文字を含んでいます</translation>
-    </message>
-    <message>
         <source>%1: %2 %3; kept %4</source>
         <translation>%1: %2 は%3。%4 のままです</translation>
     </message>
@@ -1329,6 +1474,34 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>there is not enough memory to read it</source>
         <translation>読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>is no name: a name needs one letter at least</source>
+        <translation>名前になっていません（名前には 1 文字以上の英字が必要です）</translation>
+    </message>
+    <message>
+        <source>holds %1, which the game does not show in a name (it shows the letters A-Z and a-z only)</source>
+        <translation>ゲームが名前に表示しない %1 を含んでいます（表示できるのは英字 A-Z と a-z のみ）</translation>
+    </message>
+    <message>
+        <source>is longer than a name can be</source>
+        <translation>名前の最大の長さを超えています</translation>
+    </message>
+    <message>
+        <source>%1 does not start like a ZSNES save state, nor like any other state the editor reads: it starts with %2. It was read as a ZSNES state anyway; it is written only when you insist.</source>
+        <translation>%1 は ZSNES のセーブステートとしても、エディターが読むほかのステートとしても始まっていません。先頭は %2 です。それでも ZSNES のステートとして読み込みました。書き込むのは、それでもと指示された場合だけです。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: バックアップはエディターが読めるどのセーブステートでもありません。先頭は %3 です。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the file is none of the save states the editor reads; it starts with %3. Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: ファイルはエディターが読めるどのセーブステートでもありません。先頭は %3 です。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
+        <translation>%1 を保存できません: ファイルはエディターが読めるどのセーブステートでもありません。先頭は %2 です。何も書き込んでいません。</translation>
     </message>
 </context>
 <context>

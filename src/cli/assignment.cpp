@@ -1,5 +1,6 @@
 #include "assignment.h"
 
+#include "model/name_codec.h"
 #include "model/utf8.h"
 #include "words.h"
 
@@ -62,6 +63,15 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
             return Utf8(Words::tr("text %1 is too long for %2 (%3 characters; it takes at most %4)")
                             .arg(Q(Quote(value)), Q(target), QString::number(Utf8Length(value)),
                                  QString::number(control.maxLength)));
+        // A name the game would cut short, or show as none, is refused here rather than stored
+        // cut: the game ends a name at its first character that is no letter A-Z or a-z.
+        if (control.nameLetters && value.empty())
+            return NotAllowed(target, value, Words::tr("a name needs one letter at least"));
+        if (const auto refused = control.nameLetters ? FirstNonLetter(value) : std::nullopt)
+            return NotAllowed(target, value,
+                              Words::tr("%1 is no letter the game shows in a name; it shows "
+                                        "A-Z and a-z only")
+                                  .arg(Q(Quote(*refused))));
         edit.text = value;
         return {};
     case ControlKind::List:

@@ -53,6 +53,15 @@ std::string TakeEntry(Args& args, std::string& entry) {
     return {};
 }
 
+// Takes every "--force" out of args: write into a file that no layer recognises. Returns whether
+// there was one.
+bool TakeForce(Args& args) {
+    const auto end = std::remove(args.begin(), args.end(), std::string("--force"));
+    const bool found = end != args.end();
+    args.erase(end, args.end());
+    return found;
+}
+
 // Takes "--lang CODE" or "--lang=CODE" out of args, wherever it stands: the language of the
 // messages (and of nothing else: the JSON and the values shown are the same in every language).
 // Returns what is wrong with it, or nothing.
@@ -78,9 +87,10 @@ std::string TakeLanguage(Args& args, std::string& code) {
 }
 
 // Loads path into a fresh form; reports a failure or warning. Returns the exit status for a
-// failure, or nothing.
+// failure, or nothing. Without warnUnrecognised, a file that no layer recognises is loaded
+// without a word: the save that follows refuses it and says why.
 std::optional<int> Load(const std::string& path, const std::string& entry, EditorForm& form,
-                        EditingSession& session, std::ostream& err) {
+                        EditingSession& session, std::ostream& err, bool warnUnrecognised = true) {
     const LoadResult loaded = LoadFile(path, form, session, entry);
     if (!loaded.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
@@ -92,6 +102,8 @@ std::optional<int> Load(const std::string& path, const std::string& entry, Edito
         Message(err, Utf8(lang::Word(loaded.error)));
         return kFileError;
     }
+    if (!loaded.recognised && !warnUnrecognised)
+        return std::nullopt;
     if (!loaded.warning.empty())
         Message(err, Utf8(lang::Word(loaded.warning)));
     if (!loaded.notThisGame.empty())
@@ -140,6 +152,7 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
         return UsageError(err, Utf8(Words::tr("set: %1").arg(Q(wrong))));
+    const bool force = TakeForce(args);
     if (args.empty() || args.front().empty())
         return UsageError(err, Utf8(Words::tr("set: missing FILE")));
     const std::string& path = args.front();
@@ -164,12 +177,13 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
 
     EditorForm form;
     EditingSession session;
-    if (const auto failed = Load(path, entry, form, session, err))
+    if (const auto failed = Load(path, entry, form, session, err, force))
         return *failed;
     // A picked character shows its stored name, unless the same call names it anew: names last.
     std::stable_partition(edits.begin(), edits.end(),
                           [](const Edit& e) { return e.control->name != "txtName"; });
     SaveOptions options;
+    options.writeUnrecognised = force;
     for (const Edit& edit : edits) {
         ApplyControlEdit(form, edit, session.rosterNameText);
         if (edit.control->kind == ControlKind::Box)
@@ -177,13 +191,19 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     }
 
     const SaveResult saved = SaveFile(path, form, session, options);
+    if (saved.status == SaveStatus::Unrecognised) {
+        Message(err, Utf8(lang::Word(saved.message) + QLatin1Char(' ') +
+                          Words::tr("Give --force to write it anyway.")));
+        return kFileError;
+    }
     if (saved.status != SaveStatus::Saved) {
         Message(err, Utf8(saved.message.empty() ? Words::tr("Cannot save %1.").arg(Q(Quoted(path)))
                                                 : lang::Word(saved.message)));
         return kFileError;
     }
-    for (const Report& note : saved.notStored)
-        Message(err, Utf8(lang::Word(note)));
+    // Scripts read the control's name, as they wrote it: `txtATK.0: "xy" is not a number`.
+    for (const StorageNote& note : saved.notStored)
+        Message(err, Utf8(lang::Word(note.Sentence(ControlLabel(*note.control, note.element)))));
     out << Utf8(saved.nothingToSave ? lang::Word(saved.message)
                                     : Words::tr("Saved %1; its previous content is in %2.")
                                           .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))

@@ -57,11 +57,18 @@ struct Loaded {
 };
 
 // Loads a state (the entry of an archive) for comparing; reports why not. Warnings are left out:
-// a comparison writes nothing, so there is nothing to warn of.
-Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ostream& err) {
+// a comparison writes nothing, so there is nothing to warn of. With states given, an archive of
+// several states opened without an entry is no error: their names are put in states instead.
+Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ostream& err,
+                     std::vector<std::string>* states = nullptr) {
     Loaded loaded;
     EditingSession session;
-    const LoadResult result = LoadFile(path, loaded.form, session, entry, &loaded.image);
+    LoadResult result = LoadFile(path, loaded.form, session, entry, &loaded.image);
+    if (!result.ok() && states != nullptr && entry.empty() && !result.entries.empty()) {
+        *states = std::move(result.entries);
+        loaded.failure = kUsageError;
+        return loaded;
+    }
     if (!result.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         const bool pick = !result.entries.empty();
@@ -122,24 +129,87 @@ std::optional<std::vector<Side>> Sides(const std::string& command, const Args& a
 
 } // namespace
 
+namespace {
+
+// "\"Quick/Slot 1.bst\", \"Quick/Slot 2.bst\"".
+QString NameList(const std::vector<std::string>& names) {
+    QStringList quoted;
+    for (const std::string& name : names)
+        quoted << Q(Quoted(name));
+    return quoted.join(QStringLiteral(", "));
+}
+
+QString ControlsDiffer(std::size_t count) {
+    return count == 1 ? Words::tr("1 control differs") : Words::tr("%1 controls differ").arg(count);
+}
+
+// How a backup of an archive of several states differs from the archive now (states, in its
+// order, and what each holds): a backup is the whole archive, so each state is compared with the
+// backup's state of the same name, and the controls that differ are counted together.
+QString CompareArchive(const std::string& backup, const std::vector<std::string>& states,
+                       const std::vector<Loaded>& now) {
+    std::size_t count = 0;
+    std::vector<std::string> differing, absent, unreadable;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        Loaded then;
+        EditingSession session;
+        const LoadResult loaded = LoadFile(backup, then.form, session, states[i], &then.image);
+        if (!loaded.ok()) {
+            (loaded.entries.empty() ? unreadable : absent).push_back(states[i]);
+            continue;
+        }
+        const std::size_t n =
+            CompareStates(then.form, then.image, now[i].form, now[i].image).controls.size();
+        count += n;
+        if (n > 0)
+            differing.push_back(states[i]);
+    }
+    if (absent.size() + unreadable.size() == states.size())
+        return Words::tr("not readable as a save state");
+    QString summary =
+        count == 0   ? ControlsDiffer(0)
+        : count == 1 ? Words::tr("1 control differs, in %1").arg(NameList(differing))
+                     : Words::tr("%1 controls differ, in %2").arg(count).arg(NameList(differing));
+    if (!absent.empty())
+        summary = Words::tr("%1; not in the backup: %2").arg(summary, NameList(absent));
+    if (!unreadable.empty())
+        summary =
+            Words::tr("%1; not readable in the backup: %2").arg(summary, NameList(unreadable));
+    return summary;
+}
+
+} // namespace
+
 int Backups(const Args& args, std::ostream& out, std::ostream& err) {
     const auto sides = Sides("backups", args, 1, nullptr, err);
     if (!sides)
         return kUsageError;
     const auto& [path, entry] = sides->front();
-    const Loaded now = LoadToCompare(path, entry, err);
-    if (now.failure != kSuccess)
-        return now.failure;
+    // An archive of several states with none named is compared state by state.
+    std::vector<std::string> states;
+    std::vector<Loaded> now;
+    now.push_back(LoadToCompare(path, entry, err, &states));
+    if (!states.empty()) {
+        now.clear();
+        for (const std::string& state : states) {
+            now.push_back(LoadToCompare(path, state, err));
+            if (now.back().failure != kSuccess)
+                return now.back().failure;
+        }
+    } else if (now.front().failure != kSuccess) {
+        return now.front().failure;
+    }
     for (const BackupInfo& backup : ListBackups(path)) {
         out << backup.path << "  " << backup.taken << "  "
             << Utf8(Words::tr("%1 bytes").arg(backup.size)) << "  ";
         Loaded then;
         EditingSession session;
-        if (LoadFile(backup.path, then.form, session, entry, &then.image).ok()) {
-            const std::size_t count =
-                CompareStates(then.form, then.image, now.form, now.image).controls.size();
-            out << Utf8(count == 1 ? Words::tr("1 control differs")
-                                   : Words::tr("%1 controls differ").arg(count));
+        if (!states.empty()) {
+            out << Utf8(CompareArchive(backup.path, states, now));
+        } else if (LoadFile(backup.path, then.form, session, entry, &then.image).ok()) {
+            const Loaded& present = now.front();
+            out << Utf8(ControlsDiffer(
+                CompareStates(then.form, then.image, present.form, present.image).controls.size()));
         } else {
             out << Utf8(Words::tr("not readable as a save state"));
         }
@@ -150,9 +220,12 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int Restore(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto files = Files("restore", args, 1, 2, Words::tr("FILE and at most one BACKUP"), err);
+    const auto files =
+        Files("restore", args, 1, 2, Words::tr("FILE and at most one BACKUP"), err, {"--force"});
     if (!files)
         return kUsageError;
+    RestoreOptions options;
+    options.writeUnrecognised = std::find(args.begin(), args.end(), "--force") != args.end();
     const std::string& path = files->front();
     std::string backup;
     if (files->size() == 2) {
@@ -166,9 +239,13 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
         }
         backup = backups.front().path;
     }
-    const RestoreResult restored = RestoreBackup(path, backup, std::chrono::system_clock::now());
+    const RestoreResult restored =
+        RestoreBackup(path, backup, std::chrono::system_clock::now(), options);
     if (!restored.ok()) {
-        Message(err, Utf8(lang::Word(restored.error)));
+        Message(err, Utf8(lang::Word(restored.error) +
+                          (restored.unrecognised
+                               ? QLatin1Char(' ') + Words::tr("Give --force to restore it anyway.")
+                               : QString())));
         return kFileError;
     }
     out << Utf8(Words::tr("Restored %1 from %2; the content it replaced is in %3.")

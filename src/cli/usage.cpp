@@ -60,6 +60,8 @@ std::string Name(const ControlInfo& c) {
 QString Values(const ControlInfo& c) {
     switch (c.kind) {
     case ControlKind::Box:
+        if (c.nameLetters)
+            return Words::tr("letters A-Z a-z (1-%1)").arg(c.maxLength);
         return c.clampLimit > 0
                    ? Words::tr("text (%1 chars), kept in 0..%2").arg(c.maxLength).arg(c.clampLimit)
                    : Words::tr("text (%1 chars)").arg(c.maxLength);
@@ -108,9 +110,9 @@ std::string UsageText() {
     std::ostringstream out;
     out << Utf8(Words::tr("Usage:")) << '\n'
         << "  ardentide-cli show FILE [--json] [--entry NAME]\n"
-           "  ardentide-cli set FILE [--entry NAME] [ASSIGNMENT ...]\n"
+           "  ardentide-cli set FILE [--entry NAME] [--force] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE [--entry NAME]\n"
-           "  ardentide-cli restore FILE [BACKUP]\n"
+           "  ardentide-cli restore FILE [BACKUP] [--force]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
            "  ardentide-cli --help | --version\n"
            "\n";
@@ -144,6 +146,16 @@ std::string UsageText() {
             "      An archive of one state needs none; without it, an archive of several is not\n"
             "      opened and its states are listed (exit status 2). For diff, --entry follows\n"
             "      the file whose state it picks.\n"),
+        Words::tr(
+            "In an archive of several states, a backup is the whole archive: restore puts all\n"
+            "      of it back, and backups without --entry compares each state with the backup's\n"
+            "      state of the same name, counts the controls that differ together and names\n"
+            "      the states that differ.\n"),
+        Words::tr(
+            "--force lets set and restore write a file that none of the states the editor reads\n"
+            "      recognises (one that is merely named like a save state), or restore such a\n"
+            "      backup. Without it they refuse (exit status 1), say what the file starts with,\n"
+            "      and write nothing. show only warns of such a file.\n"),
         Words::tr(
             "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
             "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"

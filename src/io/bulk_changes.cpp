@@ -48,6 +48,15 @@ void WriteItemList(std::span<std::uint8_t> image, const EditorForm& form, const 
 
 } // namespace
 
+bool BulkOrders::any() const {
+    return treasures || itemList != kKeepItems ||
+           std::find(skills.begin(), skills.end(), true) != skills.end();
+}
+
+BulkOrders OrdersOf(const EditorForm& form) {
+    return {form.cmdTres == kTreasureOn, form.optItem, form.chkSkills};
+}
+
 RandomDraw ClockSeededDraw() {
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());

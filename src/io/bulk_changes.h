@@ -4,11 +4,24 @@
 
 #include "editor_form.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
 
 namespace ardentide {
+
+// The orders a save carries out, as the General panel gives them.
+struct BulkOrders {
+    bool treasures = false;                              // every treasure taken
+    int itemList = kKeepItems;                           // the item list rebuilt, drawn, cleared
+    std::array<bool, layout::kSkillTableCount> skills{}; // each skill table filled
+    bool any() const;
+    friend bool operator==(const BulkOrders&, const BulkOrders&) = default;
+};
+
+// The orders that form gives ("ON", an item-list option other than keeping it, checked boxes).
+BulkOrders OrdersOf(const EditorForm& form);
 
 // One uniformly distributed draw r with 0 <= r < 1, in single precision.
 using RandomDraw = std::function<float()>;

@@ -53,7 +53,7 @@ const std::array kControls{
     ControlInfo{"cboCharacter", K::List, kSlots, 0, 0, kCharacters, nullptr,
                 ElementIndex<&F::cboCharacter>},
     ControlInfo{"txtLevel", K::Box, kSlots, kLevelLength, 0, {}, Element<&F::txtLevel>},
-    ControlInfo{"txtName", K::Box, kSlots, kNameLength, 0, {}, Element<&F::txtName>},
+    ControlInfo{"txtName", K::Box, kSlots, kNameLength, 0, {}, Element<&F::txtName>, nullptr, true},
     ControlInfo{"txtHPL", K::Box, kSlots, kWordLength, 0, {}, Element<&F::txtHPL>},
     ControlInfo{"txtHPR", K::Box, kSlots, kWordLength, 0, {}, Element<&F::txtHPR>},
     ControlInfo{"txtTPL", K::Box, kSlots, kWordLength, 0, {}, Element<&F::txtTPL>},

@@ -30,6 +30,8 @@ struct ControlInfo {
     std::span<const std::string_view> entries{};      // lists: their entries in order
     std::string* (*text)(EditorForm&, int) = nullptr; // boxes
     int* (*index)(EditorForm&, int) = nullptr;        // lists
+    // Name boxes: they take only the letters the game shows in a name (IsShowableName).
+    bool nameLetters = false;
 };
 
 std::span<const ControlInfo> FormControls();

@@ -10,7 +10,6 @@
 #include "sources/live_source.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ardentide {
 namespace {
@@ -103,17 +102,27 @@ Report ImageError(const std::string& path, const Bytes& image) {
                   std::to_string(L::kMinimumFileLength));
 }
 
-Report ImageWarning(const std::string& path, const Bytes& image) {
-    const bool known = std::any_of(
-        L::kKnownSignatures.begin(), L::kKnownSignatures.end(), [&](const char* signature) {
-            return image.size() >= L::kSignatureLength &&
-                   std::memcmp(image.data(), signature, L::kSignatureLength) == 0;
-        });
-    if (known)
-        return {};
-    return Report(ARDENTIDE_TEXT("io", "%1 does not start like a ZSNES save state. It was loaded "
-                                       "anyway; check its values before you save."),
-                  Quoted(path));
+std::string StartOfFile(std::span<const std::uint8_t> file) {
+    // Enough to tell a file's kind by its magic, short enough for one line.
+    constexpr std::size_t kBytesShown = 16;
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto start = file.first(std::min(file.size(), kBytesShown));
+    std::string hex, text;
+    for (const std::uint8_t byte : start) {
+        hex += hex.empty() ? "" : " ";
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+        text += byte >= ' ' && byte <= '~' ? static_cast<char>(byte) : '.';
+    }
+    return hex + " (\"" + text + "\")";
+}
+
+Report UnrecognisedWarning(const std::string& path, std::span<const std::uint8_t> file) {
+    return Report(ARDENTIDE_TEXT("io", "%1 does not start like a ZSNES save state, nor like any "
+                                       "other state the editor reads: it starts with %2. It was "
+                                       "read as a ZSNES state anyway; it is written only when you "
+                                       "insist."),
+                  Quoted(path), StartOfFile(file));
 }
 
 void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
@@ -201,8 +210,9 @@ LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& f
         result.entries = state.Entries();
         return result;
     }
-    if (state.FileIsImage())
-        result.warning = ImageWarning(path, state.Image());
+    result.recognised = state.Recognised();
+    if (!result.recognised)
+        result.warning = UnrecognisedWarning(path, state.File());
     result.notThisGame = NotThisGameWarning(path, state.Image());
     result.format = state.Format();
     // The General panel's orders belong to the file they were given for.

@@ -6,6 +6,7 @@
 #include "report.h"
 #include "save_state_file.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct LoadResult {
     // The file loaded, but it does not look like a state of this game (NotThisGameReason).
     Report notThisGame;
     std::string format; // its layers, for people: "RetroArch rzip (128 KiB chunks) / ..."
+    // Some layer recognised the file by its content (a ZSNES state by its signature). A file that
+    // none recognises is loaded all the same, as a ZSNES state, with a warning; saving or
+    // restoring writes into it only when told to (SaveOptions::writeUnrecognised).
+    bool recognised = true;
     // The file is an archive of several states and the entry asked for names none of them
     // (none was asked for, or one it lacks): their names in the archive's order, the one saved
     // last standing last. The load failed; pick one and load again.
@@ -43,8 +48,11 @@ LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& f
 
 // Why an image cannot be a save state of the game (too short), or nothing.
 Report ImageError(const std::string& path, const Bytes& image);
-// What the player should know about an image that loads (an unknown signature), or nothing.
-Report ImageWarning(const std::string& path, const Bytes& image);
+// What a file starts with, for a person to judge what it is: its first bytes in hex, then as
+// text with a dot for each byte that is no printable character.
+std::string StartOfFile(std::span<const std::uint8_t> file);
+// What the player should know about a file that loads although no layer recognises it.
+Report UnrecognisedWarning(const std::string& path, std::span<const std::uint8_t> file);
 
 // Fills the form and the session's names from an image that ImageError accepts, and keeps in the
 // session what the form then shows.

@@ -57,6 +57,7 @@ OpenedState OpenState(const std::string& path, Bytes file, const std::string& en
         }
         if (layer->HoldsEntries())
             opened.entry_ = std::move(peeled.entry);
+        opened.recognised_ = opened.recognised_ && peeled.recognised;
         named = peeled.inner;
         const bool innermost =
             peeled.kind == Peeled::Kind::WorkMemory || peeled.kind == Peeled::Kind::Image;
@@ -116,6 +117,13 @@ std::string OpenedState::Format() const {
     for (const Step& step : steps_)
         format += (format.empty() ? "" : " / ") + step.description;
     return format;
+}
+
+std::vector<const Layer*> OpenedState::Layers() const {
+    std::vector<const Layer*> chain;
+    for (const Step& step : steps_)
+        chain.push_back(step.layer);
+    return chain;
 }
 
 std::span<const std::uint8_t> OpenedState::CoreData() const {

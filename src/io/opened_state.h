@@ -34,8 +34,16 @@ public:
     // RetroArch state / bsnes-mercury (Balanced) core data, 8 KiB of battery memory".
     std::string Format() const;
 
+    // Which layers it has, outermost first: two states are of the same kind when these are the
+    // same, however their descriptions (entry names, chunk sizes) read.
+    std::vector<const layers::Layer*> Layers() const;
+
     // The file itself is the image (a ZSNES state, or a file no layer recognises).
     bool FileIsImage() const { return fileIsImage_; }
+
+    // Some layer recognised the file by a mark of its own. A file that is none of the states the
+    // editor knows is opened all the same, read as a ZSNES state, and this says so.
+    bool Recognised() const { return recognised_; }
 
     // Laid out like a ZSNES state: every field at its layout offset. Changing it changes what
     // Pack writes. For a file that is its image, this is the file's own buffer.
@@ -83,6 +91,7 @@ private:
     std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer
     std::vector<Step> steps_;    // outermost first
     bool fileIsImage_ = false;
+    bool recognised_ = true;
     Bytes image_; // unless the file is its image
     std::size_t workBuffer_ = 0;
     std::size_t workOffset_ = 0;

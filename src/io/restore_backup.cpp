@@ -3,24 +3,36 @@
 #include "backups.h"
 #include "contained.h"
 #include "load_file.h"
+#include "opened_state.h"
 #include "sources/live_source.h"
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace ardentide {
 namespace {
 
-// The format of a save state, or nothing when it is none.
-std::optional<std::string> FormatOf(const std::string& path) {
-    EditorForm form;
-    EditingSession session;
-    const LoadResult loaded = LoadFile(path, form, session);
-    return loaded.ok() ? std::optional(loaded.format) : std::nullopt;
+struct StateKind {
+    std::vector<const layers::Layer*> layers;
+    std::string format; // for people
+    bool recognised = true;
+};
+
+// The kind of state that bytes read from path hold, or nothing when they are none the editor
+// reads. An archive of several states is one file and is restored whole: the state saved last in
+// it tells its kind.
+std::optional<StateKind> KindOf(const std::string& path, const Bytes& bytes) {
+    OpenedState state = OpenState(path, bytes);
+    if (!state.ok() && !state.Entries().empty())
+        state = OpenState(path, bytes, state.Entries().back());
+    if (!state.ok() || !ImageError(path, state.Image()).empty())
+        return std::nullopt;
+    return StateKind{state.Layers(), state.Format(), state.Recognised()};
 }
 
 RestoreResult Restore(const std::string& path, const std::string& backup,
-                      std::chrono::system_clock::time_point now) {
+                      std::chrono::system_clock::time_point now, const RestoreOptions& options) {
     if (live::IsLiveSource(path))
         return live::RestoreLive(path, backup, now);
     RestoreResult result;
@@ -39,15 +51,33 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file cannot be read "
                                            "(%3). Nothing was written."),
                       current.reason);
-    const std::optional<std::string> was = FormatOf(backup), is = FormatOf(path);
+    // A file that no longer reads as a state at all is what backups are for: only a backup that
+    // reads as one is put back, and over a file of the same layers where it reads.
+    const std::optional<StateKind> was = KindOf(backup, old.bytes),
+                                   is = KindOf(path, current.bytes);
     if (!was)
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no save state "
                                            "the editor reads. Nothing was written."));
-    if (is && *was != *is)
+    if (is && was->layers != is->layers)
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is another kind "
                                            "of state (%3) than the file (%4). Nothing was "
                                            "written."),
-                      *was, *is);
+                      was->format, is->format);
+    // Bytes that merely have a state's name are neither put in place nor written over unasked.
+    if (!options.writeUnrecognised && !was->recognised) {
+        result.unrecognised = true;
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is none of the "
+                                           "save states the editor reads; it starts with %3. "
+                                           "Nothing was written."),
+                      StartOfFile(old.bytes));
+    }
+    if (!options.writeUnrecognised && is && !is->recognised) {
+        result.unrecognised = true;
+        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file is none of the "
+                                           "save states the editor reads; it starts with %3. "
+                                           "Nothing was written."),
+                      StartOfFile(current.bytes));
+    }
     if (Report error = CheckWritable(path); !error.empty()) {
         result.error = std::move(error);
         return result;
@@ -72,8 +102,9 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
 } // namespace
 
 RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
-                            std::chrono::system_clock::time_point now) {
-    return ReportingWhatIsThrown([&] { return Restore(path, backup, now); },
+                            std::chrono::system_clock::time_point now,
+                            const RestoreOptions& options) {
+    return ReportingWhatIsThrown([&] { return Restore(path, backup, now, options); },
                                  [&](Report::Value why) {
                                      RestoreResult result;
                                      result.error =

@@ -9,15 +9,27 @@
 
 namespace ardentide {
 
+struct RestoreOptions {
+    // Restore even where the backup or the file is no state any layer recognises (the player
+    // said so).
+    bool writeUnrecognised = false;
+};
+
 struct RestoreResult {
     Report error;       // empty on success; nothing was written then
     std::string keptAs; // the backup of the content the restore replaced
+    // Refused only because the backup or the file is no state any layer recognises: with
+    // RestoreOptions::writeUnrecognised it would go ahead.
+    bool unrecognised = false;
     bool ok() const { return error.empty(); }
 };
 
 // Restores backup (a path) over path. A backup that cannot be read, is no save state, or is a
-// state of another format than the file writes nothing, not even a backup.
+// state of another format than the file (other layers) writes nothing, not even a backup; so
+// does a backup or a file that no layer recognises, unless options say otherwise. An archive of
+// several states is restored whole.
 RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
-                            std::chrono::system_clock::time_point now);
+                            std::chrono::system_clock::time_point now,
+                            const RestoreOptions& options = {});
 
 } // namespace ardentide

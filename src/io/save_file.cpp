@@ -94,7 +94,9 @@ void ApplyGeneral(Image image, const EditorForm& form, const Edited& edited) {
 
 // Writes the stored name of every character whose name the player changed: the name box of the
 // first slot that shows the character, when it differs from the character's stored name. With
-// nothing to compare with, every name is written.
+// nothing to compare with, every name is written. A name the game cannot show whole (empty, or
+// with a character other than A-Z and a-z) keeps the stored one: the game would end it at that
+// character, and a name that starts with none makes the state look like another game's.
 void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
                 const RosterNameTexts* storedNames) {
     std::array<SlotName, L::kSlotCount> slots;
@@ -104,12 +106,12 @@ void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
     EncodeRosterNames(encoded, slots);
     for (int c = 1; c <= L::kCharacterCount; ++c) {
         const auto k = static_cast<std::size_t>(c - 1);
-        if (storedNames != nullptr) {
-            const auto first = std::find_if(slots.begin(), slots.end(),
-                                            [c](const SlotName& s) { return s.character == c; });
-            if (first == slots.end() || first->name == (*storedNames)[k])
-                continue;
-        }
+        const auto first = std::find_if(slots.begin(), slots.end(),
+                                        [c](const SlotName& s) { return s.character == c; });
+        if (first != slots.end() && !IsShowableName(first->name))
+            continue;
+        if (storedNames != nullptr && (first == slots.end() || first->name == (*storedNames)[k]))
+            continue;
         roster[k] = encoded[k];
         WriteBytes(image, L::RosterName(c).offset, roster[k]);
     }
@@ -221,6 +223,11 @@ void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
             typed.push_back(t);
     }
 
+    // An order is carried out by the save it was given for, never again by a later one: a
+    // random list drawn anew at every save would change what the player did not ask for.
+    result.carriedOut = OrdersOf(form);
+    ForgetBulkChanges(form);
+
     // Show what the file now holds.
     LoadImage(image, form, session);
     result.notStored = NotStoredAsTyped(typed, before, form);
@@ -272,6 +279,16 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         result.message = TooShortToSave(path, state.Image().size());
         return result;
     }
+    // A file that merely has a save state's name (an archive, a picture) would be damaged by the
+    // game's values: it is written only at the caller's word.
+    if (!state.Recognised() && !options.writeUnrecognised) {
+        result.status = SaveStatus::Unrecognised;
+        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is none of the save "
+                                                     "states the editor reads; it starts with %2. "
+                                                     "Nothing was written."),
+                                Quoted(path), StartOfFile(state.File()));
+        return result;
+    }
 
     // Nothing, not even a backup, is written for a file that cannot take the save.
     if (Report error = CheckWritable(path); !error.empty()) {
@@ -311,8 +328,6 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
     }
 
     ShowSaved(state.Image(), form, session, options, result);
-    if (state.FileIsImage())
-        result.warning = ImageWarning(path, state.Image());
     session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;

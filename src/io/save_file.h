@@ -18,12 +18,15 @@ enum class SaveStatus {
     Saved,         // written (or found already there) and reloaded into the form
     NoPath,        // no file picked yet: nothing happened
     ChangedOnDisk, // the file differs from what was loaded; nothing written
+    Unrecognised,  // no layer recognises the file, so it may be no save state; nothing written
     Failed,        // nothing written; the message says why
 };
 
 struct SaveOptions {
     // Write even when the file changed on disk since it was loaded (the player said so).
     bool saveIfChangedOnDisk = false;
+    // Write into a file that no layer recognises (LoadResult::recognised; the player said so).
+    bool writeUnrecognised = false;
     RandomDraw draw;  // draws for a random item list; a clock-seeded generator when empty
     WriteProbe probe; // lets tests fail the write part-way
     int backupsKept = kDefaultBackupsKept;
@@ -35,14 +38,18 @@ struct SaveOptions {
 
 struct SaveResult {
     SaveStatus status = SaveStatus::NoPath;
-    Report message;         // for ChangedOnDisk and Failed; NothingToSave() for nothingToSave
+    // for ChangedOnDisk, Unrecognised and Failed; NothingToSave() for nothingToSave
+    Report message;
     Report warning;         // from the reload, as for a load
     std::string backupPath; // the copy of the previous content; empty when nothing was written
     // Saved, but the file (or the game) already held every value: nothing was written, not even
     // a backup, so that saves without an edit never push the player's real backups out.
     bool nothingToSave = false;
-    // One sentence per typed text that the file does not hold as typed (NotStoredAsTyped).
-    std::vector<Report> notStored;
+    // One note per typed text that the file does not hold as typed (NotStoredAsTyped).
+    std::vector<StorageNote> notStored;
+    // The General panel's orders that this save carried out. Each is carried out once: after
+    // the save the form's orders are back at "leave as it is".
+    BulkOrders carriedOut;
 };
 
 // What a save that found every value already in place says.
@@ -56,8 +63,9 @@ Report NothingToSave();
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});
 
-// The end of every save: the form shows what image (the state as written) holds, and result
-// lists what the player typed that it does not hold as typed.
+// The end of every save: the form shows what image (the state as written) holds, its orders
+// return to "leave as it is" (result names those carried out), and result lists what the player
+// typed that image does not hold as typed.
 void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
                const SaveOptions& options, SaveResult& result);
 

@@ -1,5 +1,6 @@
 #include "storage_notes.h"
 
+#include "model/name_codec.h"
 #include "model/number_text.h"
 #include "stored_ranges.h"
 
@@ -42,7 +43,13 @@ Report NameReason(const EditorForm& form, int slot, std::string_view typed,
             return Report(ARDENTIDE_TEXT("io", "was not stored: slot %1 shows the same character, "
                                                "and its name is the one stored"),
                           std::to_string(other + 1));
-    return Report(ARDENTIDE_TEXT("io", "holds characters the game cannot show"));
+    if (typed.empty())
+        return Report(ARDENTIDE_TEXT("io", "is no name: a name needs one letter at least"));
+    if (const auto refused = FirstNonLetter(typed))
+        return Report(ARDENTIDE_TEXT("io", "holds %1, which the game does not show in a name (it "
+                                           "shows the letters A-Z and a-z only)"),
+                      Quote(*refused));
+    return Report(ARDENTIDE_TEXT("io", "is longer than a name can be"));
 }
 
 } // namespace
@@ -69,28 +76,28 @@ std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& sho
     return edited;
 }
 
-std::vector<Report> NotStoredAsTyped(std::span<const TypedText> typed, const EditorForm& before,
-                                     const EditorForm& after) {
-    std::vector<Report> sentences;
+Report StorageNote::Sentence(Report::Value name) const {
+    const bool isName = control != nullptr && control->nameLetters;
+    return Report(kept ? ARDENTIDE_TEXT("io", "%1: %2 %3; kept %4")
+                       : ARDENTIDE_TEXT("io", "%1: %2 %3; stored %4"),
+                  std::move(name), Quote(typed), reason, isName ? Quote(stored) : stored);
+}
+
+std::vector<StorageNote> NotStoredAsTyped(std::span<const TypedText> typed,
+                                          const EditorForm& before, const EditorForm& after) {
+    std::vector<StorageNote> notes;
     EditorForm then = before, now = after;
     for (const TypedText& t : typed) {
         const ControlInfo& box = *t.control;
         const std::string& stored = *box.text(now, t.element);
-        const auto range = StoredRangeOf(box.name);
-        const bool isName = range && range->textLength > 0;
-        Report reason = isName ? NameReason(after, t.element, t.text, stored)
-                               : NumberReason(box, t.text, stored);
+        Report reason = box.nameLetters ? NameReason(after, t.element, t.text, stored)
+                                        : NumberReason(box, t.text, stored);
         if (reason.empty())
             continue;
-        // `txtMoney: "abc" is not a number; kept 1200`: the control's name as the command line
-        // takes it, what was typed, why, and what the file holds now.
-        const bool kept = stored == *box.text(then, t.element);
-        sentences.emplace_back(kept ? ARDENTIDE_TEXT("io", "%1: %2 %3; kept %4")
-                                    : ARDENTIDE_TEXT("io", "%1: %2 %3; stored %4"),
-                               ControlLabel(box, t.element), Quote(t.text), std::move(reason),
-                               isName ? Quote(stored) : stored);
+        notes.push_back({&box, t.element, t.text, std::move(reason), stored,
+                         stored == *box.text(then, t.element)});
     }
-    return sentences;
+    return notes;
 }
 
 } // namespace ardentide

@@ -23,11 +23,25 @@ struct TypedText {
 // The boxes whose text differs from what the load showed, with their texts.
 std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& shownAtLoad);
 
-// One sentence per typed text that the save did not store as typed, naming the control as the
-// command line does: `txtMoney: "abc" is not a number; kept 1200`. before is the form as the load
+// A typed text that the save did not store as typed: which box, what was typed, why, and what
+// the file holds now. The box is data, so that each front end names it its own way: the command
+// line by the control's name, the window by its caption.
+struct StorageNote {
+    const ControlInfo* control = nullptr;
+    int element = 0;
+    std::string typed;
+    Report reason;      // "is not a number"
+    std::string stored; // what the file holds now, as the box shows it
+    bool kept = false;  // the file kept its value (else it stored another)
+
+    // The sentence with the box called name: `txtMoney: "abc" is not a number; kept 1200`.
+    Report Sentence(Report::Value name) const;
+};
+
+// One note per typed text that the save did not store as typed. before is the form as the load
 // showed it, after the form as the reload after the save shows it.
-std::vector<Report> NotStoredAsTyped(std::span<const TypedText> typed, const EditorForm& before,
-                                     const EditorForm& after);
+std::vector<StorageNote> NotStoredAsTyped(std::span<const TypedText> typed,
+                                          const EditorForm& before, const EditorForm& after);
 
 // "txtMoney" for a single control, "txtATK.0" for an element of a control array.
 std::string ControlLabel(const ControlInfo& control, int element);

@@ -23,6 +23,10 @@ constexpr char32_t kHighControls[32] = {
 constexpr int kHighControlsFirst = 0x80;
 constexpr char32_t kLatin1Last = 0xFF;
 
+// The first code points whose UTF-8 takes two, three and four bytes.
+constexpr char32_t kTwoByteUtf8 = 0x80, kThreeByteUtf8 = 0x800, kFourByteUtf8 = 0x10000;
+constexpr std::size_t kLongestUtf8 = 4;
+
 } // namespace
 
 std::optional<int> Windows1252Code(char32_t codePoint) {
@@ -34,6 +38,29 @@ std::optional<int> Windows1252Code(char32_t codePoint) {
     if (codePoint >= kHighControlsFirst + 32 && codePoint <= kLatin1Last)
         return static_cast<int>(codePoint);
     return std::nullopt;
+}
+
+bool IsNameLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+std::optional<std::string> FirstNonLetter(std::string_view name) {
+    const auto letter = [](char c) { return IsNameLetter(static_cast<unsigned char>(c)); };
+    const auto at = std::find_if_not(name.begin(), name.end(), letter);
+    if (at == name.end())
+        return std::nullopt;
+    // The letters are single bytes, so the character starts here; its length is that of its
+    // UTF-8 sequence, or one byte where the sequence is ill-formed.
+    const std::string_view rest = name.substr(static_cast<std::size_t>(at - name.begin()));
+    const std::optional<char32_t> first = DecodeUtf8(rest.substr(0, kLongestUtf8)).front();
+    std::size_t length = 1;
+    if (first && *first >= kTwoByteUtf8)
+        length = *first < kThreeByteUtf8 ? 2 : *first < kFourByteUtf8 ? 3 : 4;
+    return std::string(rest.substr(0, length));
+}
+
+bool IsShowableName(std::string_view name) {
+    return !name.empty() && !FirstNonLetter(name);
 }
 
 std::optional<std::uint8_t> CharToGameCode(int code) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ardentide {
 
@@ -32,6 +33,18 @@ RosterNameTexts DecodeRosterNames(const RosterBytes& bytes);
 // name, then turns every 0 byte of every name into 255. Characters in no slot keep their bytes;
 // a character that cannot be encoded keeps the byte of its position.
 void EncodeRosterNames(RosterBytes& bytes, const std::array<SlotName, layout::kSlotCount>& slots);
+
+// Whether the game shows a character in a name: the letters A-Z and a-z alone. Any other byte
+// ends the name where the game shows it, so a name stored with one would lose the rest.
+bool IsNameLetter(char32_t c);
+
+// The first character of a name's text (UTF-8) that is no such letter, as the text spells it (one
+// byte alone where the text is no well-formed UTF-8); nothing when every character is a letter.
+std::optional<std::string> FirstNonLetter(std::string_view name);
+
+// Whether the game shows a text whole as a name: one letter at least, and letters only. (How
+// many it holds is the name box's length limit.)
+bool IsShowableName(std::string_view name);
 
 // Game code of a character code: 0 for 0, otherwise code - 32; nothing outside 0..255.
 std::optional<std::uint8_t> CharToGameCode(int code);

@@ -1,18 +1,25 @@
 #include "box_range.h"
 
 #include "io/control_behaviour.h"
+#include "model/name_codec.h"
 
 #include <algorithm>
 
 namespace ardentide::ui {
 
-TypingLimit::TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+TypingLimit::TypingLimit(QLineEdit* box, int limit, bool nameLetters)
+    : QValidator(box), limit_(limit), nameLetters_(nameLetters) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
 }
 
 QValidator::State TypingLimit::validate(QString& input, int&) const {
-    const bool shown = !allowed_.isNull() && input == allowed_;
-    return shown || input.size() <= limit_ || input.size() < before_.size() ? Acceptable : Invalid;
+    if (!allowed_.isNull() && input == allowed_)
+        return Acceptable;
+    if (nameLetters_ && input.isEmpty())
+        return Intermediate; // cleared to type another name; a save keeps the stored one
+    if (nameLetters_ && FirstNonLetter(input.toStdString()))
+        return Invalid;
+    return input.size() <= limit_ || input.size() < before_.size() ? Acceptable : Invalid;
 }
 
 void ShowText(QLineEdit* box, const QString& text) {
@@ -24,8 +31,8 @@ void ShowText(QLineEdit* box, const QString& text) {
         limit->Allow(QString());
 }
 
-void LimitTyping(QLineEdit* box, int limit) {
-    box->setValidator(new TypingLimit(box, limit));
+void LimitTyping(QLineEdit* box, int limit, bool nameLetters) {
+    box->setValidator(new TypingLimit(box, limit, nameLetters));
 }
 
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit) {

@@ -3,6 +3,8 @@
 #include "io/restore_backup.h"
 #include "io/sources/live_source.h"
 
+#include "control_caption.h"
+#include "general_panel.h"
 #include "io/form_controls.h"
 #include "io/load_file.h"
 #include "lang/language.h"
@@ -15,6 +17,21 @@
 #include <QPushButton>
 
 namespace ardentide::ui {
+namespace {
+
+// One line for the status bar, short enough for the narrow window: the backup's folder is always
+// the one beside the file. The orders were carried out once and are back at rest: it names them.
+QString SaveReport(const SaveResult& result) {
+    // The file (or the game) already held every value, whatever the orders were.
+    if (result.nothingToSave)
+        return lang::Word(result.message);
+    const QString done = GeneralPanel::CarriedOut(result.carriedOut);
+    const QString backup = QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName();
+    return done.isEmpty() ? QObject::tr("Saved. Backup: %1").arg(backup)
+                          : QObject::tr("Saved. Carried out: %1. Backup: %2").arg(done, backup);
+}
+
+} // namespace
 
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
@@ -43,16 +60,25 @@ bool EditorDocument::Load(const QString& path, EditorForm& form, const std::stri
         // another that could not be read.
         ShowProblem(QObject::tr("Cannot load"), lang::Word(result.error));
         return false;
-    case LoadStatus::Loaded:
-        if (!result.notThisGame.empty() && !AskToOpenAnyway(lang::Word(result.notThisGame)))
+    case LoadStatus::Loaded: {
+        // A file that no layer recognises may be anything named like a state: it is opened only
+        // at the player's word, as is one that seems to be of another game.
+        QStringList doubts;
+        if (!result.recognised)
+            doubts << lang::Word(result.warning);
+        if (!result.notThisGame.empty())
+            doubts << lang::Word(result.notThisGame);
+        if (!doubts.isEmpty() &&
+            !AskToGoOnAnyway(doubts.join(QStringLiteral("\n\n")), QObject::tr("Open anyway")))
             return false;
         form = std::move(loaded);
         session_ = std::move(session);
         ordersAtRest_ = form;
         path_ = path;
-        if (!result.warning.empty())
+        if (result.recognised && !result.warning.empty())
             ShowWarning(lang::Word(result.warning));
         return true;
+    }
     }
     return false;
 }
@@ -73,13 +99,7 @@ bool EditorDocument::Save(EditorForm& form) {
             return false;
         case SaveStatus::Saved:
             ordersAtRest_ = form;
-            // Short enough for the status bar of the narrow window: the backup's folder is
-            // always the one beside the file.
-            saveReport_ =
-                result.nothingToSave
-                    ? lang::Word(result.message)
-                    : QObject::tr("Saved. Backup: %1")
-                          .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName());
+            saveReport_ = SaveReport(result);
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
             if (!result.warning.empty())
@@ -91,6 +111,14 @@ bool EditorDocument::Save(EditorForm& form) {
                 return OfferBackup(form, result);
             ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
             return false;
+        case SaveStatus::Unrecognised:
+            // Asked again at every save: opening the file anyway was no leave to write into it.
+            if (!AskToGoOnAnyway(lang::Word(result.message) +
+                                     QObject::tr("\n\nWrite the window's values into it anyway?"),
+                                 QObject::tr("Save anyway")))
+                return false;
+            options.writeUnrecognised = true;
+            continue;
         case SaveStatus::ChangedOnDisk:
             switch (AskAboutChangedFile(lang::Word(result.message))) {
             case ChangedOnDiskChoice::SaveAnyway:
@@ -141,21 +169,23 @@ EditorDocument::AskAboutChangedFile(const QString& message) const {
     return ChangedOnDiskChoice::Cancel;
 }
 
-bool EditorDocument::AskToOpenAnyway(const QString& message) const {
+bool EditorDocument::AskToGoOnAnyway(const QString& message, const QString& action) const {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Not a state of this game?"), message,
                     QMessageBox::NoButton, dialogParent_);
     box.setObjectName(QStringLiteral("notThisGameQuestion"));
-    QPushButton* open = box.addButton(QObject::tr("Open anyway"), QMessageBox::AcceptRole);
+    QPushButton* open = box.addButton(action, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.exec();
     return box.clickedButton() == open;
 }
 
-void EditorDocument::ShowNotStored(const std::vector<Report>& sentences) const {
+void EditorDocument::ShowNotStored(const std::vector<StorageNote>& notes) const {
+    // Each box by its caption, as the player knows it: "Chr#1 ATK", never "txtATK.0".
     QStringList lines;
-    for (const Report& sentence : sentences)
-        lines << lang::Word(sentence);
+    for (const StorageNote& note : notes)
+        lines << lang::Word(
+            note.Sentence(ControlCaption(note.control->name, note.element).toStdString()));
     QMessageBox box(QMessageBox::Warning, QObject::tr("Not stored as typed"),
                     QObject::tr("The file was saved, but these values are not stored as they "
                                 "were typed:"),

@@ -26,14 +26,19 @@ public:
     // The stored names of the file's characters, which a character picked in a slot shows.
     const RosterNameTexts& storedNames() const { return session_.rosterNameText; }
 
+    // The state of an archive of several that was opened; empty for a file of one state.
+    const std::string& entry() const { return session_.entry; }
+
     // Loads a file into form, which holds what the window shows: values the file does not
     // decide (a portrait behind an unknown character) are kept, the General panel's orders
     // return to "leave as it is". For an archive of several states the player picks one, newest
-    // first, unless entry names one it holds. A file that does not look like a state of the game
-    // is loaded only when the player says so. Returns true when the form changed.
+    // first, unless entry names one it holds. A file that does not look like a state of the game,
+    // or that no layer recognises, is loaded only when the player says so. Returns true when the
+    // form changed.
     bool Load(const QString& path, EditorForm& form, const std::string& entry = {});
 
-    // Saves form into the current file and reloads it; asks first when the file changed on disk.
+    // Saves form into the current file and reloads it; asks first when the file changed on disk,
+    // and each time when no layer recognises the file.
     // Returns true when the form changed (saved, or reloaded at the player's wish).
     bool Save(EditorForm& form);
 
@@ -50,18 +55,22 @@ public:
     // Lets tests fix the random draws and fail writes.
     void setSaveOptions(const SaveOptions& options) { options_ = options; }
 
-private:
-    enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
-    ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
-    bool AskToOpenAnyway(const QString& message) const;
     // Which of an archive's states to open, or nothing when the player cancels.
     std::optional<std::string> AskWhichState(const QString& path,
                                              const std::vector<std::string>& states) const;
+
+    // Whether to go on with a file that may be no state of the game: action names what ("Open
+    // anyway", "Save anyway").
+    bool AskToGoOnAnyway(const QString& message, const QString& action) const;
+
+private:
+    enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
+    ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
     // After a save that failed part-way: says so and offers to put the backup back.
     bool OfferBackup(EditorForm& form, const SaveResult& failed);
     void ShowProblem(const QString& title, const QString& text) const;
     void ShowWarning(const QString& text) const;
-    void ShowNotStored(const std::vector<Report>& sentences) const;
+    void ShowNotStored(const std::vector<StorageNote>& notes) const;
 
     QWidget* dialogParent_;
     QString path_;

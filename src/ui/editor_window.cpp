@@ -41,6 +41,9 @@
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 namespace ardentide::ui {
 namespace {
 
@@ -213,9 +216,9 @@ void EditorWindow::ShowForm(const EditorForm& form) {
         panel->Show(form);
 }
 
-bool EditorWindow::loadPath(const QString& path) {
+bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
     EditorForm shown = form();
-    if (!document_.Load(path, shown))
+    if (!document_.Load(path, shown, entry))
         return false;
     ShowForm(shown);
     ShowFileName();
@@ -312,23 +315,38 @@ void EditorWindow::fileSave() {
 
 void EditorWindow::fileRevert() {
     if (!document_.path().isEmpty())
-        loadPath(document_.path());
+        loadPath(document_.path(), document_.entry());
 }
 
 void EditorWindow::fileRestoreBackup() {
     if (document_.path().isEmpty())
         return;
-    BackupDialog dialog(document_.path(), this);
+    BackupDialog dialog(document_.path(), document_.entry(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return;
-    const RestoreResult restored = RestoreBackup(QFile::encodeName(document_.path()).toStdString(),
-                                                 QFile::encodeName(dialog.chosen()).toStdString(),
-                                                 std::chrono::system_clock::now());
+    RestoreOptions options;
+    RestoreResult restored;
+    for (;;) {
+        restored = RestoreBackup(QFile::encodeName(document_.path()).toStdString(),
+                                 QFile::encodeName(dialog.chosen()).toStdString(),
+                                 std::chrono::system_clock::now(), options);
+        // The same question as for a save into a file that no layer recognises.
+        if (restored.unrecognised && !options.writeUnrecognised &&
+            document_.AskToGoOnAnyway(lang::Word(restored.error) +
+                                          tr("\n\nRestore the backup anyway?"),
+                                      tr("Restore anyway"))) {
+            options.writeUnrecognised = true;
+            continue;
+        }
+        break;
+    }
     if (!restored.ok()) {
-        QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored.error));
+        if (!restored.unrecognised)
+            QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored.error));
         return;
     }
-    if (loadPath(document_.path()))
+    // The whole archive is back; the state the player was editing is shown again.
+    if (loadPath(document_.path(), document_.entry()))
         statusBar()->showMessage(
             tr("Restored. Backup of the replaced content: %1")
                 .arg(QFileInfo(QFile::decodeName(restored.keptAs.c_str())).fileName()));
@@ -346,8 +364,21 @@ void EditorWindow::fileCompareWith() {
     EditorForm a, b;
     Bytes imageA, imageB;
     QString error;
-    if (!LoadToCompare(document_.path(), a, imageA, error) ||
-        !LoadToCompare(other, b, imageB, error)) {
+    const std::string& entry = document_.entry();
+    std::vector<std::string> states;
+    bool loaded = LoadToCompare(document_.path(), entry, a, imageA, error) &&
+                  LoadToCompare(other, {}, b, imageB, error, &states);
+    if (!loaded && !states.empty()) {
+        // Another archive of several states: the state of the same name (in a backup of this
+        // archive, say), else the one the player picks.
+        std::optional<std::string> state = entry;
+        if (std::find(states.begin(), states.end(), entry) == states.end())
+            state = document_.AskWhichState(other, states);
+        if (!state)
+            return;
+        loaded = LoadToCompare(other, *state, b, imageB, error);
+    }
+    if (!loaded) {
         QMessageBox::critical(this, tr("Cannot compare"), error);
         return;
     }

@@ -44,7 +44,7 @@ public:
 
     // Loads a file as if it had been picked in the open dialog, or a running game
     // ("retroarch://host:port").
-    bool loadPath(const QString& path);
+    bool loadPath(const QString& path, const std::string& entry = {});
     QString currentPath() const { return document_.path(); }
 
     // What the controls hold now.

@@ -112,6 +112,32 @@ void GeneralPanel::ToggleTreasures() {
     treasures_->setText(Latin(off ? kTreasureOn : kTreasureOff));
 }
 
+QString GeneralPanel::CarriedOut(const BulkOrders& orders) {
+    QStringList done;
+    switch (orders.itemList) {
+    case kEveryItem:
+        done << tr("every item listed");
+        break;
+    case kRandomItems:
+        done << tr("a random item list");
+        break;
+    case kClearItems:
+        done << tr("the item list cleared");
+        break;
+    default:
+        break;
+    }
+    if (orders.treasures)
+        done << tr("every treasure taken");
+    const std::array<QString, layout::kSkillTableCount> skills{
+        tr("all skills for Cless"), tr("all mana for Mint"), tr("all summons for Klarth"),
+        tr("all spells for Arche")};
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        if (orders.skills[i])
+            done << skills[i];
+    return done.join(tr(", ", "between the orders a save carried out"));
+}
+
 void GeneralPanel::Show(const EditorForm& form) {
     bound_.Show(form);
     treasures_->setText(QString::fromStdString(form.cmdTres));

@@ -3,6 +3,7 @@
 // and the orders a save carries out (all treasures, the item list, the skill sets).
 
 #include "bound_controls.h"
+#include "io/bulk_changes.h"
 
 #include <QWidget>
 
@@ -21,6 +22,10 @@ public:
 
     void Show(const EditorForm& form);
     void Collect(EditorForm& form) const;
+
+    // What a save carried out of the panel's orders, in a few words for the status bar ("a random
+    // item list, every treasure taken"); empty for none.
+    static QString CarriedOut(const BulkOrders& orders);
 
 private:
     void MakeGeneralFrame();

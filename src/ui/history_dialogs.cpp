@@ -1,5 +1,6 @@
 #include "history_dialogs.h"
 
+#include "control_caption.h"
 #include "io/backups.h"
 #include "io/load_file.h"
 #include "lang/language.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ardentide::ui {
 namespace {
@@ -46,10 +49,15 @@ QString ControlCount(std::size_t count) {
     return count == 1 ? BackupDialog::tr("1 control") : BackupDialog::tr("%1 controls").arg(count);
 }
 
+// A control as the player knows it: its caption and its slot as the tabs count them.
+QString Caption(const ControlDifference& d) {
+    return ControlCaption(d.name, std::max(d.index, 0));
+}
+
 QString DifferenceLines(const StateDifference& difference) {
     QStringList lines;
     for (const ControlDifference& d : difference.controls)
-        lines << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(Text(d.control), Text(d.a), Text(d.b));
+        lines << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(Caption(d), Text(d.a), Text(d.b));
     if (difference.otherBytes > 0)
         lines << BackupDialog::tr("Other bytes of the work memory that differ: %1")
                      .arg(difference.otherBytes);
@@ -58,16 +66,21 @@ QString DifferenceLines(const StateDifference& difference) {
 
 } // namespace
 
-bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error) {
+bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
+                   QString& error, std::vector<std::string>* states) {
     EditingSession session;
     const LoadResult loaded =
-        LoadFile(QFile::encodeName(path).toStdString(), form, session, {}, &image);
-    if (!loaded.ok())
+        LoadFile(QFile::encodeName(path).toStdString(), form, session, entry, &image);
+    if (!loaded.ok()) {
         error = lang::Word(loaded.error);
+        if (states != nullptr)
+            *states = loaded.entries;
+    }
     return loaded.ok();
 }
 
-BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(parent) {
+BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("restoreBackupDialog"));
     setWindowTitle(tr("Restore Backup - %1").arg(QFileInfo(path).fileName()));
     resize(kDialogWidth, kDialogHeight);
@@ -105,14 +118,18 @@ BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(paren
     EditorForm now;
     Bytes nowImage;
     QString error;
-    const bool fileLoads = LoadToCompare(path, now, nowImage, error);
+    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error);
     for (const BackupInfo& backup : ListBackups(QFile::encodeName(path).toStdString())) {
         const QString backupPath = QFile::decodeName(backup.path.c_str());
         EditorForm then;
         Bytes thenImage;
         QString summary, lines;
-        if (!LoadToCompare(backupPath, then, thenImage, error)) {
-            summary = tr("not readable as a save state");
+        std::vector<std::string> states;
+        if (!LoadToCompare(backupPath, entry, then, thenImage, error, &states)) {
+            // A backup taken before the emulator first saved this state holds the others only.
+            summary = states.empty() || entry.empty()
+                          ? tr("not readable as a save state")
+                          : tr("does not hold %1").arg(Text(Quoted(entry)));
         } else if (fileLoads) {
             const StateDifference difference = CompareStates(now, nowImage, then, thenImage);
             summary = ControlCount(difference.controls.size());
@@ -163,7 +180,7 @@ CompareDialog::CompareDialog(const QString& thisFile, const QString& otherFile,
     table_ = MakeTable({tr("Control"), tr("This file"), tr("Other file")}, this);
     table_->setObjectName(QStringLiteral("compareTable"));
     for (const ControlDifference& d : difference.controls)
-        AddRow(table_, {Text(d.control), Text(d.a), Text(d.b)});
+        AddRow(table_, {Caption(d), Text(d.a), Text(d.b)});
     table_->resizeColumnsToContents();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -17,11 +18,12 @@ class QTableWidget;
 namespace ardentide::ui {
 
 // File > Restore Backup...: the backups newest first (time, size, controls that differ from the
-// file); the selected one's differences below; Restore accepts with that backup chosen.
+// file); the selected one's differences below; Restore accepts with that backup chosen. In an
+// archive of several states, entry is the one compared; a backup is the whole archive.
 class BackupDialog : public QDialog {
     Q_OBJECT
 public:
-    BackupDialog(const QString& path, QWidget* parent);
+    BackupDialog(const QString& path, const std::string& entry, QWidget* parent);
 
     QString chosen() const { return chosen_; }
     QTableWidget* table() const { return table_; }
@@ -52,7 +54,10 @@ private:
     QTableWidget* table_;
 };
 
-// Loads a state for comparing; false with error set when it cannot be read as one.
-bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error);
+// Loads a state (entry: the one of an archive of several) for comparing; false with error set
+// when it cannot be read as one. states, when given, receives the states of an archive of several
+// that holds no entry of that name.
+bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
+                   QString& error, std::vector<std::string>* states = nullptr);
 
 } // namespace ardentide::ui

@@ -41,7 +41,7 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
     auto* box = new QLineEdit(parent);
     box->setObjectName(ControlName(info.name, element, info.elements));
     box->setGeometry(geometry);
-    LimitTyping(box, info.maxLength);
+    LimitTyping(box, info.maxLength, info.nameLetters);
     if (info.clampLimit > 0)
         KeepInRange(box, info.clampLimit);
     bound.AddBox(box, info, element);

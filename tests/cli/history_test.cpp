@@ -3,7 +3,9 @@
 #include "cli_runner.h"
 #include "io/backups.h"
 #include "support/fixture.h"
+#include "support/retroarch.h"
 #include "support/snes9x.h"
+#include "support/standalone.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -201,6 +203,49 @@ TEST(CliHistory, AFileLargerThanAnyStateIsRefusedUnread) {
     }
     EXPECT_EQ(ReadBytes(good), test::KnownState());
     EXPECT_TRUE(BackupFiles(dir).empty());
+}
+
+// A bsnes state whose money box shows money.
+Bytes BstWithMoney(std::uint32_t money) {
+    Bytes image = test::MakeSaveState(money);
+    test::Set(image, layout::kMoney, money);
+    return test::Bst(test::BsnesV115Data(8192, test::WorkMemoryOf(image)));
+}
+
+TEST(CliHistory, BackupsAndRestoreTakeAnArchiveOfSeveralStatesWhole) {
+    const TempDir dir;
+    const std::vector<test::ZipEntry> slots{{"Quick/Slot 1.bst", BstWithMoney(111)},
+                                            {"Quick/Slot 2.bst", BstWithMoney(222)}};
+    const Bytes original = test::Zip(slots);
+    const std::string path = dir.Write("game.bsz", original);
+    const std::string second = "Quick/Slot 2.bst";
+    ASSERT_EQ(RunCli({"set", path, "--entry", second, "txtMoney=777", "txtLevel.1=12"}).status, 0);
+    const Bytes edited = ReadBytes(path);
+
+    // Without --entry the states are compared together, naming those that differ.
+    const Outcome listed = RunCli({"backups", path});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    ASSERT_EQ(Lines(listed.out).size(), 1u) << listed.out;
+    EXPECT_NE(listed.out.find("2 controls differ, in \"Quick/Slot 2.bst\""), std::string::npos)
+        << listed.out;
+    const Outcome first = RunCli({"backups", path, "--entry", "Quick/Slot 1.bst"});
+    EXPECT_NE(first.out.find("0 controls differ"), std::string::npos) << first.out;
+
+    // The emulator saves a third state: the backup lacks it, and says so.
+    std::vector<test::ZipEntry> three = test::ZipEntries(edited);
+    three.push_back({"Quick/Slot 3.bst", BstWithMoney(333)});
+    dir.Write("game.bsz", test::Zip(three));
+    const Outcome lacking = RunCli({"backups", path});
+    EXPECT_NE(lacking.out.find("; not in the backup: \"Quick/Slot 3.bst\""), std::string::npos)
+        << lacking.out;
+    dir.Write("game.bsz", edited);
+
+    // A backup is the whole archive: restore puts all of it back, and a second restore undoes it.
+    const Outcome restored = RunCli({"restore", path});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(ReadBytes(path), original);
+    ASSERT_EQ(RunCli({"restore", path}).status, 0);
+    EXPECT_EQ(ReadBytes(path), edited);
 }
 
 TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace ardentide {
 namespace {
 
@@ -98,7 +100,7 @@ TEST(CliSet, StoresWhatTheWindowStoresAfterTheSameEdits) {
     const std::string byWindow = windowDir.Write("game.zst", KnownState());
 
     const Outcome run = RunCli(
-        {"set", byCli, "txtMoney=5000", "txtFood=70000", "txtCON.1=300", "txtName.0=Zoë",
+        {"set", byCli, "txtMoney=5000", "txtFood=70000", "txtCON.1=300", "txtName.0=Zoe",
          "cboCharacter.0=3-Arche", "cboWEAP.2=266", "cboAge=1-Past", "chkSkills.1=1", "cmdTres=ON",
          "optItem=1", "txtLevel.4=40", "txtEnemyHPL.3=1234", "txtExp.3=9999999", "txtHPR.2=abc"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -110,7 +112,7 @@ TEST(CliSet, StoresWhatTheWindowStoresAfterTheSameEdits) {
     form.txtMoney = "5000";
     form.txtFood = "65534";
     form.txtCON[1] = "255";
-    form.txtName[0] = "Zoë";
+    form.txtName[0] = "Zoe";
     form.cboCharacter[0] = 3;
     form.cboCharacterUnknown[0] = false;
     form.imgSlot[0] = Portrait::Arche;
@@ -131,7 +133,7 @@ TEST(CliSet, StoresWhatTheWindowStoresAfterTheSameEdits) {
     const auto json = nlohmann::json::parse(RunCli({"show", byCli, "--json"}).out);
     EXPECT_EQ(json["cboCharacter"][0], 3);
     EXPECT_EQ(json["imgSlot"][0], "imgArche");
-    EXPECT_EQ(json["txtName"][0], form.txtName[0]); // the stored name keeps its letters only
+    EXPECT_EQ(json["txtName"][0], form.txtName[0]);
     EXPECT_EQ(json["txtCON"][1], "255");
     EXPECT_EQ(json["cboWEAP"][2], 266);
     EXPECT_EQ(json["txtFood"], "65534");
@@ -150,6 +152,40 @@ TEST(CliSet, TextsNotStoredAsTypedAreNamedAndTheRestIsSaved) {
     EXPECT_EQ(test::Slice(saved, L::kMoney), test::Slice(original, L::kMoney));
     EXPECT_EQ(test::GetSlot(saved, 0, S::kAttack), 0u);
     EXPECT_EQ(test::GetSlot(saved, 0, S::kLevel), 9u);
+}
+
+// The game shows only the letters A-Z and a-z in a name and ends it at any other byte: a name
+// with another character, or with none, is refused before the file is read, naming the first
+// character refused, and nothing is written.
+TEST(CliSet, ANameTheGameCannotShowIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"Cl\xC3\xA9s", "(\"\xC3\xA9\" is no letter the game shows in a name; it shows A-Z and "
+                        "a-z only)"},
+        {"\xC3\x96laf\xE2\x82\xACxyz", "(\"\xC3\x96\" is no letter the game shows"},
+        {"R2", "(\"2\" is no letter the game shows"},
+        {"A b", "(\" \" is no letter the game shows"},
+        {"", "(a name needs one letter at least)"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        const Bytes original = KnownState();
+        const std::string path = dir.Write("f.zst", original);
+        const Outcome run =
+            RunCli({"set", path, "txtMoney=5", std::string("txtName.1=") + c.value});
+        EXPECT_EQ(run.status, 2) << c.value;
+        EXPECT_NE(run.err.find("is not allowed for txtName.1 " + std::string(c.says)),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(test::ReadBytes(path), original) << c.value;
+        EXPECT_FALSE(fs::exists(dir.path() / kBackupFolderName)) << c.value;
+    }
+    const TempDir dir;
+    const std::string path = dir.Write("f.zst", KnownState());
+    ASSERT_EQ(RunCli({"set", path, "txtName.1=AZaz"}).status, 0);
+    EXPECT_EQ(nlohmann::json::parse(RunCli({"show", path, "--json"}).out)["txtName"][1], "AZaz");
 }
 
 TEST(CliSet, APickedCharacterShowsItsStoredNameUnlessTheCallNamesIt) {
@@ -175,6 +211,43 @@ TEST(CliSet, APickedCharacterShowsItsStoredNameUnlessTheCallNamesIt) {
             EXPECT_EQ(json["txtName"][1], "Ex"); // character 5 of the test states
         }
     }
+}
+
+TEST(CliSet, AFileNoLayerRecognisesIsWrittenOrRestoredOnlyWithForce) {
+    // A Zstandard archive named like a ZSNES state: long enough to load, but no state at all.
+    Bytes archive = KnownState();
+    test::SetBytes(archive, 0, {0x28, 0xB5, 0x2F, 0xFD});
+    const TempDir dir;
+    const std::string path = dir.Write("random.zst", archive);
+    const fs::path backups = dir.path() / kBackupFolderName;
+
+    const Outcome shown = RunCli({"show", path});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.err.find("it starts with 28 B5 2F FD"), std::string::npos) << shown.err;
+
+    const Outcome refused = RunCli({"set", path, "txtMoney=5"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    for (const char* part : {"Cannot save", "it starts with 28 B5 2F FD 53 20", "--force"})
+        EXPECT_NE(refused.err.find(part), std::string::npos) << refused.err;
+    EXPECT_EQ(test::ReadBytes(path), archive);
+    EXPECT_FALSE(fs::exists(backups));
+
+    const Outcome forced = RunCli({"set", "--force", path, "txtMoney=5"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(test::Get(test::ReadBytes(path), L::kMoney), 5u);
+
+    // Its backup is the archive, which no layer recognises either.
+    const Bytes written = test::ReadBytes(path);
+    const Outcome notRestored = RunCli({"restore", path});
+    EXPECT_EQ(notRestored.status, 1);
+    for (const char* part : {"the backup is none of the save states", "28 B5 2F FD", "--force"})
+        EXPECT_NE(notRestored.err.find(part), std::string::npos) << notRestored.err;
+    EXPECT_EQ(test::ReadBytes(path), written);
+    const Outcome restored = RunCli({"restore", path, "--force"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(test::ReadBytes(path), archive);
 }
 
 TEST(CliSet, AStateOfAnotherGameIsSavedWithAWarning) {

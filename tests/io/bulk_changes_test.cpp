@@ -109,23 +109,37 @@ TEST(BulkChanges, EachSkillBoxFillsOnlyItsOwnTable) {
     }
 }
 
-TEST(BulkChanges, ChoicesStaySetAndApplyAtEverySave) {
+// Each order is carried out by the save it was given for: after it the form's orders are back
+// at rest, and a later save that only changes the money draws no new list, fills no table again.
+TEST(BulkChanges, EachOrderIsCarriedOutByTheNextSaveOnly) {
     test::Workspace w(test::MakeSaveState());
     w.form.cmdTres = "ON";
-    ASSERT_EQ(w.Save().status, SaveStatus::Saved);
-    w.form.cmdTres = "OFF";
     w.form.optItem = kRandomItems;
     w.form.chkSkills[1] = true;
     int calls = 0;
     SaveOptions options;
     options.draw = [&] { return (calls++ % 2) ? 0.25f : 0.75f; };
-    ASSERT_EQ(w.Save(options).status, SaveStatus::Saved);
-    const Bytes saved = w.Contents();
-    EXPECT_EQ(Slice(saved, 0x21A6, 0x21A8), Bytes(3, 0xFF)); // "OFF" does not clear them
-    EXPECT_EQ(saved[0x957C], 192);
-    EXPECT_EQ(saved[0x957D], 64);
-    EXPECT_EQ(w.form.optItem, kRandomItems);
-    EXPECT_TRUE(w.form.chkSkills[1]);
+    const SaveResult first = w.Save(options);
+    ASSERT_EQ(first.status, SaveStatus::Saved);
+    EXPECT_EQ(first.carriedOut, (BulkOrders{true, kRandomItems, {false, true, false, false}}));
+    const Bytes carried = w.Contents();
+    EXPECT_EQ(Slice(carried, 0x21A6, 0x21A8), Bytes(3, 0xFF));
+    EXPECT_EQ(carried[0x957C], 192);
+    EXPECT_EQ(carried[0x957D], 64);
+    EXPECT_EQ(w.form.cmdTres, "OFF");
+    EXPECT_EQ(w.form.optItem, kKeepItems);
+    EXPECT_EQ(w.form.chkSkills, (std::array<bool, 4>{}));
+
+    // Other draws would show in the list, were it drawn again.
+    options.draw = [] { return 0.1f; };
+    w.form.txtMoney = "4321";
+    const SaveResult second = w.Save(options);
+    ASSERT_EQ(second.status, SaveStatus::Saved);
+    EXPECT_FALSE(second.carriedOut.any());
+    for (std::size_t offset : test::DifferingOffsets(carried, w.Contents()))
+        EXPECT_TRUE(offset >= L::kMoney.offset && offset < L::kMoney.end())
+            << "byte 0x" << std::hex << offset << " changed";
+    EXPECT_EQ(test::Get(w.Contents(), L::kMoney), 4321u);
 }
 
 } // namespace

@@ -44,6 +44,30 @@ TEST(SaveSafety, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName)) << "a refused save backs up nothing";
 }
 
+TEST(SaveSafety, AFileNoLayerRecognisesIsWrittenOnlyWhenTheCallerInsists) {
+    // Named like a state, but another kind of file (it starts like a Zstandard frame): it loads,
+    // as any file long enough does, but nothing says it is a save state.
+    Bytes other = test::MakeSaveState(3, L::kMinimumFileLength);
+    test::SetBytes(other, 0, {0x28, 0xB5, 0x2F, 0xFD});
+    test::Workspace w(other, "random.zst");
+    w.form.txtMoney = "5";
+    const SaveResult refused = w.Save();
+    EXPECT_EQ(refused.status, SaveStatus::Unrecognised);
+    EXPECT_TRUE(Contains(English(refused.message), "Cannot save " + Quoted(w.path)))
+        << refused.message;
+    EXPECT_TRUE(Contains(English(refused.message), "it starts with 28 B5 2F FD 53 20"))
+        << refused.message;
+    EXPECT_EQ(w.Contents(), other);
+    EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName)) << "a refused save backs up nothing";
+
+    SaveOptions insist;
+    insist.writeUnrecognised = true;
+    const SaveResult saved = w.Save(insist);
+    ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
+    EXPECT_EQ(test::Get(w.Contents(), L::kMoney), 5u);
+    EXPECT_EQ(test::ReadBytes(saved.backupPath), other);
+}
+
 TEST(SaveSafety, AMissingFileIsNotCreated) {
     test::Workspace w(test::MakeSaveState());
     fs::remove(w.path);

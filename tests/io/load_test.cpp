@@ -172,13 +172,22 @@ TEST(LoadFile, AnEmptyPathDoesNothing) {
 TEST(LoadFile, WarnsAboutAnUnknownSignatureButLoads) {
     Bytes image = test::MakeSaveState(1, L::kMinimumFileLength);
     EXPECT_TRUE(Load(image).result.warning.empty());
-    SetBytes(image, 0, {'P', 'K'});
+    EXPECT_TRUE(Load(image).result.recognised);
+    SetBytes(image, 0, {'P', 'K', 0x00, 0x07});
     const Loaded loaded = Load(image);
     EXPECT_EQ(loaded.result.status, LoadStatus::Loaded);
+    EXPECT_FALSE(loaded.result.recognised);
     EXPECT_NE(English(loaded.result.warning).find("does not start like a ZSNES save state"),
               std::string::npos);
+    // What it starts with, for the player to tell what the file is: in hex, and as text.
+    EXPECT_NE(English(loaded.result.warning)
+                  .find("it starts with 50 4B 00 07 53 20 53 61 76 65 20 53 74 61 74 65 "
+                        "(\"PK..S Save State\")"),
+              std::string::npos)
+        << loaded.result.warning;
     std::memcpy(image.data(), "ZSNES Save State File V0.6", L::kSignatureLength);
     EXPECT_TRUE(Load(image).result.warning.empty());
+    EXPECT_TRUE(Load(image).result.recognised);
 }
 
 } // namespace

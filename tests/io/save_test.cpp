@@ -71,7 +71,7 @@ TEST(SaveFile, AnEditedValueIsWrittenWhole) {
     SetSlot(image, 1, S::Equipment(3), 0x0150); // no entry: becomes nothing once picked again
 
     const Bytes saved = SavedWith(image, [](EditorForm& f) {
-        f.txtName[0] = "ABC ";
+        f.txtName[0] = "ABC";
         f.txtFood = "151";
         f.txtHPR[1] = "501";
         f.cboHEAD[1] = 3;
@@ -180,8 +180,9 @@ TEST(SaveFile, TheReloadShowsWhatTheFileNowHolds) {
     EXPECT_EQ(w.form.txtTimeH, "07");
     EXPECT_EQ(w.form.txtLevel[0], "7");
     EXPECT_EQ(w.form.txtFood, "7");
-    EXPECT_EQ(w.form.optItem, kClearItems); // the General panel's choices stay set
-    EXPECT_TRUE(w.form.chkSkills[2]);
+    // The General panel's orders were carried out and are back at rest.
+    EXPECT_EQ(w.form.optItem, kKeepItems);
+    EXPECT_FALSE(w.form.chkSkills[2]);
 }
 
 TEST(SaveFile, ListsWriteTheirSelection) {
@@ -228,6 +229,41 @@ TEST(SaveFile, NamesFollowTheLowestSlotOfEachCharacter) {
     EXPECT_EQ(StoredName(saved, 2), (Bytes{45, 73, 65, N, N, N, N, N}));
     EXPECT_EQ(StoredName(saved, 6), (Bytes{43, 65, 82, 76, N, N, N, N}));
     EXPECT_EQ(StoredName(saved, 7), liaBefore); // in no slot: kept
+}
+
+// The game ends a name at its first character that is no letter A-Z or a-z: a name box holding
+// one keeps the stored name, whole, and the save says why.
+TEST(SaveFile, ANameTheGameCannotShowWholeKeepsTheStoredName) {
+    const struct {
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        {"Cl\xC3\xA9s", "holds \"\xC3\xA9\", which the game does not show in a name (it shows "
+                        "the letters A-Z and a-z only)"},
+        {"\xC3\x96laf\xE2\x82\xACxyz", "holds \"\xC3\x96\", which the game does not show"},
+        {"Ab 1", "holds \" \", which the game does not show"},
+        {"", "is no name: a name needs one letter at least"},
+    };
+    for (const auto& c : cases) {
+        Bytes image = test::MakeSaveState(4);
+        SetSlot(image, 0, S::kCharacter, 2);
+        SetBytes(image, L::RosterName(2).offset, {45, 73, 78, 84, N, 40, 0, 41}); // "Mint", more
+        test::Workspace w(image);
+        w.form.txtName[0] = c.typed;
+        w.form.txtLevel[0] = "12";
+        const SaveResult result = w.Save();
+        ASSERT_EQ(result.status, SaveStatus::Saved) << c.typed;
+        const Bytes saved = w.Contents();
+        EXPECT_EQ(StoredName(saved, 2), StoredName(image, 2)) << c.typed;
+        EXPECT_EQ(GetSlot(saved, 0, S::kLevel), 12u) << c.typed; // the rest is saved
+        EXPECT_EQ(w.form.txtName[0], "Mint");
+        ASSERT_EQ(result.notStored.size(), 1u) << c.typed;
+        const StorageNote& stored = result.notStored[0];
+        const std::string note = English(stored.Sentence(ControlLabel(*stored.control, 0)));
+        EXPECT_EQ(note.rfind("txtName.0: \"" + std::string(c.typed) + "\" " + c.why, 0), 0u)
+            << note;
+        EXPECT_TRUE(note.ends_with("; kept \"Mint\"")) << note;
+    }
 }
 
 } // namespace

@@ -86,6 +86,37 @@ TEST(EncodeRosterNames, TheLowestSlotShowingACharacterWins) {
     EXPECT_EQ(bytes[0], (RosterName{33, 34, 35, N, N, N, N, N}));
 }
 
+TEST(FirstNonLetter, NamesTheFirstCharacterTheGameDoesNotShowAsTheTextSpellsIt) {
+    const struct {
+        const char* name;
+        const char* refused; // nothing: a name the game shows whole
+    } cases[] = {
+        {"Cless", nullptr},
+        {"AZaz", nullptr},
+        {"", nullptr},
+        {"Cl\xC3\xA9s", "\xC3\xA9"},                // e acute: two bytes
+        {"\xC3\x96laf\xE2\x82\xACxyz", "\xC3\x96"}, // O umlaut before the euro sign
+        {"Zz\xE2\x82\xAC", "\xE2\x82\xAC"},         // the euro sign: three bytes
+        {"A\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
+        {"Ab 1", " "},
+        {"Ab1", "1"},
+        {"@", "@"},
+        {"[", "["},
+        {"`", "`"},
+        {"{", "{"},         // just beside the letters
+        {"A\xFFz", "\xFF"}, // no UTF-8: the byte alone
+        {"A\xC3", "\xC3"},  // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> refused = FirstNonLetter(c.name);
+        if (c.refused == nullptr)
+            EXPECT_EQ(refused, std::nullopt) << '"' << c.name << '"';
+        else
+            EXPECT_EQ(refused, std::optional<std::string>(c.refused)) << '"' << c.name << '"';
+        EXPECT_EQ(IsShowableName(c.name), c.refused == nullptr && *c.name != '\0') << c.name;
+    }
+}
+
 TEST(CharToGameCode, FailsOutsideAByte) {
     EXPECT_EQ(CharToGameCode(0), 0);
     EXPECT_EQ(CharToGameCode(32), 0);

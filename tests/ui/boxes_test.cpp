@@ -58,31 +58,63 @@ private slots:
 
     void typingStopsAtTheLengthLimit_data() {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("money") << "txtMoney"
-                               << "1234567";
-        QTest::newRow("battles") << "txtBattles"
-                                 << "123456";
-        QTest::newRow("hours") << "txtTimeH"
-                               << "12";
-        QTest::newRow("enemy") << "txtEnemyHPR_3"
-                               << "1234";
+        const QString digits = QStringLiteral("1234567890");
+        QTest::newRow("money") << "txtMoney" << digits << "1234567";
+        QTest::newRow("battles") << "txtBattles" << digits << "123456";
+        QTest::newRow("hours") << "txtTimeH" << digits << "12";
+        QTest::newRow("enemy") << "txtEnemyHPR_3" << digits << "1234";
         QTest::newRow("name") << "txtName_4"
-                              << "12345678";
-        QTest::newRow("experience") << "txtExp_0"
-                                    << "1234567";
-        QTest::newRow("attack") << "txtATK_2"
-                                << "1234";
+                              << "ABCDEFGHIJ"
+                              << "ABCDEFGH";
+        QTest::newRow("experience") << "txtExp_0" << digits << "1234567";
+        QTest::newRow("attack") << "txtATK_2" << digits << "1234";
     }
     void typingStopsAtTheLengthLimit() {
         QFETCH(QString, box);
+        QFETCH(QString, keys);
         QFETCH(QString, expected);
         Editor editor;
         const ControlInfo* info = FindControl(box.section('_', 0, 0).toStdString());
         QVERIFY(info != nullptr);
         ClickTab(*editor.window, TabOf(*info, box.section('_', 1, 1).toInt()));
-        TypeInto(editor.Box(box), "1234567890");
+        TypeInto(editor.Box(box), keys);
         QCOMPARE(editor.Box(box)->text(), expected);
+    }
+
+    // The game shows only the letters A-Z and a-z in a name and ends it at any other byte: the
+    // name box refuses every other character as it is typed, and a paste that holds one whole.
+    void aNameBoxTakesOnlyTheLettersTheGameShows() {
+        Editor editor;
+        ClickTab(*editor.window, 1);
+        QLineEdit* name = editor.Box("txtName_0");
+        name->selectAll();
+        for (const QChar c : QStringLiteral("Cl\u00e9s 2\u20ac"))
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(name->text(), QString("Cls"));
+
+        for (const QString& pasted :
+             {QStringLiteral("\u00d6laf\u20acxyz"), QStringLiteral("Ab1"), QStringLiteral("A-b")}) {
+            QApplication::clipboard()->setText(pasted);
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(name->text(), QString("Cls"));
+            name->insert(pasted);
+            QCOMPARE(name->text(), QString("Cls"));
+        }
+        QApplication::clipboard()->setText(QStringLiteral("Olaf"));
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString("Olaf"));
+
+        // The box can be emptied to type another name.
+        name->end(false);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), QString());
+        QTest::keyClicks(name, QStringLiteral("Zed"));
+        QCOMPARE(name->text(), QString("Zed"));
     }
 
     void rangedBoxesKeepTheirRangeAsTyped_data() {

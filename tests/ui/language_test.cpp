@@ -4,13 +4,16 @@
 
 #include "ui_test_support.h"
 
+#include "io/form_controls.h"
 #include "lang/language.h"
+#include "ui/control_caption.h"
 #include "ui/language_setting.h"
 #include "ui/list_box.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -71,6 +74,38 @@ private slots:
         QCOMPARE(editor.window->tabStrip()->tabText(1) == QLatin1String("Chr#1"),
                  code == QLatin1String("en"));
         QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+    }
+
+    // Where the window names a control to the player (the notes of a save, Compare With,
+    // Restore Backup), each control and slot has a caption of its own in every language, the
+    // tab's, never an object name.
+    void everyControlHasACaptionOfItsOwn_data() { captionsFitInEveryLanguage_data(); }
+    void everyControlHasACaptionOfItsOwn() {
+        QFETCH(QString, code);
+        QVERIFY(lang::UseLanguage(code, true));
+        QSet<QString> captions;
+        for (const ControlInfo& info : FormControls()) {
+            const QString name = QString::fromLatin1(info.name.data(), info.name.size());
+            // The option buttons are one control, the "Item Editor".
+            const int elements = info.kind == ControlKind::Options ? 1 : info.elements;
+            for (int e = 0; e < elements; ++e) {
+                const QString caption = ui::ControlCaption(info.name, e);
+                const QString what = name + QLatin1Char('.') + QString::number(e) + ": " + caption;
+                QVERIFY2(!caption.isEmpty(), qPrintable(what));
+                QVERIFY2(!caption.contains(name.left(3)), qPrintable(what));
+                QVERIFY2(!caption.endsWith(QLatin1Char(':')), qPrintable(what));
+                QVERIFY2(!captions.contains(caption), qPrintable(what));
+                captions.insert(caption);
+            }
+        }
+        if (code == QLatin1String("en")) {
+            QCOMPARE(ui::ControlCaption("txtHPR", 0), QString("Chr#1 HP (right)"));
+            QCOMPARE(ui::ControlCaption("cboWEAP", 4), QString("Chr#5 WEAP"));
+            QCOMPARE(ui::ControlCaption("txtMoney", 0), QString("Money"));
+            QCOMPARE(ui::ControlCaption("txtEnemyHPL", 0), QString("Enemy #1 HP (left)"));
+            QCOMPARE(ui::ControlCaption("txtTimeM", 0), QString("Time (minutes)"));
+            QCOMPARE(ui::ControlCaption("chkSkills", 3), QString("All Spells for Arche"));
+        }
     }
 
     void savingGivesTheSameBytesInEveryLanguage() {

@@ -5,6 +5,8 @@
 
 #include "ui_test_support.h"
 
+#include "io/backups.h"
+#include "lang/language.h"
 #include "model/layout.h"
 #include "ui/list_box.h"
 
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 using namespace ardentide;
@@ -121,6 +124,40 @@ private slots:
         QCOMPARE(Get(ReadBytes(second.toStdString()), L::kBattles), 77u);
     }
 
+    // Each order is carried out by the next save only: its control returns to rest, the status
+    // bar names what was done, and a later save that only changes the money draws no new list.
+    void eachOrderIsCarriedOutByTheNextSaveOnly() {
+        Editor editor;
+        const TempDir dir;
+        const QString path = WriteState(dir, "game.zst", MakeSaveState(3));
+        QVERIFY(editor.window->loadPath(path));
+        QTest::mouseClick(editor.Find<QRadioButton>("optItem_2"), Qt::LeftButton);
+        QTest::mouseClick(editor.Find<QPushButton>("cmdTres"), Qt::LeftButton);
+        QTest::mouseClick(editor.Find<QCheckBox>("chkSkills_2"), Qt::LeftButton);
+        SaveByKeys(editor);
+        const QString report = editor.window->statusBar()->currentMessage();
+        QVERIFY2(report.startsWith(QStringLiteral("Saved. Carried out: a random item list, every "
+                                                  "treasure taken, all summons for Klarth. "
+                                                  "Backup: game.zst.")),
+                 qPrintable(report));
+        QCOMPARE(editor.Find<QPushButton>("cmdTres")->text(), QString("OFF"));
+        QVERIFY(editor.Find<QRadioButton>("optItem_0")->isChecked());
+        QVERIFY(!editor.Find<QCheckBox>("chkSkills_2")->isChecked());
+        QVERIFY(!editor.window->isWindowModified());
+        const Bytes carried = ReadBytes(path.toStdString());
+        QCOMPARE(Get(carried, L::kTreasureFlags), 0xFFFFFFu);
+
+        TypeInto(editor.Box("txtMoney"), "4321");
+        SaveByKeys(editor);
+        for (std::size_t offset : ChangedBytes(carried, path))
+            QVERIFY2(offset >= L::kMoney.offset && offset < L::kMoney.end(),
+                     qPrintable(QString::number(offset, 16)));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 4321u);
+        QVERIFY2(editor.window->statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Saved. Backup: game.zst.")),
+                 qPrintable(editor.window->statusBar()->currentMessage()));
+    }
+
     void aPickedCharacterShowsAndSavesItsStoredName() {
         Editor editor;
         const TempDir dir;
@@ -148,7 +185,28 @@ private slots:
         }
     }
 
+    // The notes name each box by its caption and its slot as the tabs count them, in the
+    // player's language; the object names are the command line's.
+    void textsNotStoredAsTypedAreListedAfterTheSave_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("en") << "en"
+                            << "Not stored as typed"
+                            << QStringList{"Money: \"abc\" is not a number; kept 1200",
+                                           "Chr#1 ATK: \"xy\" is not a number; stored 0",
+                                           "Enemy #2 HP (right): \"-5\" is out of range"};
+        QTest::newRow("de") << "de" << QString()
+                            << QStringList{"Geld: \"abc\" ist keine Zahl; beibehalten: 1200",
+                                           "Fig. 1 ANG: \"xy\" ist keine Zahl; gespeichert: 0",
+                                           "Gegner 2 LP (rechts): \"-5\""};
+    }
     void textsNotStoredAsTypedAreListedAfterTheSave() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        QVERIFY(lang::UseLanguage(code, true));
+        const auto english = qScopeGuard([] { lang::UseLanguage(QStringLiteral("en"), true); });
         Editor editor;
         const TempDir dir;
         Bytes image = MakeSaveState(5);
@@ -156,6 +214,7 @@ private slots:
         const QString path = WriteState(dir, "game.zst", image);
         QVERIFY(editor.window->loadPath(path));
         TypeInto(editor.Box("txtMoney"), "abc");
+        TypeInto(editor.Box("txtEnemyHPR_1"), "-5");
         ClickTab(*editor.window, 1);
         TypeInto(editor.Box("txtATK_0"), "xy");
         SeenMessage seen;
@@ -166,13 +225,42 @@ private slots:
                                     details = box->informativeText();
                                 ClickButton(QString(), &seen)(modal);
                             }));
-        QCOMPARE(seen.title, QString("Not stored as typed"));
-        QVERIFY2(details.contains(QStringLiteral("txtMoney: \"abc\" is not a number; kept 1200")),
-                 qPrintable(details));
-        QVERIFY2(details.contains(QStringLiteral("txtATK.0: \"xy\" is not a number; stored 0")),
-                 qPrintable(details));
+        if (!title.isEmpty())
+            QCOMPARE(seen.title, title);
+        for (const QString& line : lines)
+            QVERIFY2(details.contains(line), qPrintable(details));
+        for (const char* name : {"txt", "cbo", ".0", ".1"})
+            QVERIFY2(!details.contains(QLatin1String(name)), qPrintable(details));
         QVERIFY(editor.window->statusBar()->currentMessage().contains(QStringLiteral("game.zst")));
         QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 1200u);
+    }
+
+    // An emptied name box is no name: the save keeps the stored one and says so.
+    void anEmptiedNameBoxKeepsTheStoredName() {
+        Editor editor;
+        const TempDir dir;
+        const Bytes image = MakeSaveState(5);
+        const QString path = WriteState(dir, "game.zst", image);
+        QVERIFY(editor.window->loadPath(path));
+        ClickTab(*editor.window, 2);
+        QLineEdit* name = editor.Box("txtName_1");
+        const QString stored = name->text();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QCOMPARE(name->text(), QString());
+        SeenMessage seen;
+        QString details;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            [&](QWidget* modal) {
+                                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                    details = box->informativeText();
+                                ClickButton(QString(), &seen)(modal);
+                            }));
+        QCOMPARE(details, QStringLiteral("Chr#2 Name: \"\" is no name: a name needs one letter at "
+                                         "least; kept \"%1\"")
+                              .arg(stored));
+        QCOMPARE(name->text(), stored);
+        QCOMPARE(ReadBytes(path.toStdString()), image);
     }
 
     void aStateOfAnotherGameIsOpenedOnlyWhenThePlayerSaysSo() {
@@ -194,6 +282,44 @@ private slots:
         QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
                             ClickButton(QStringLiteral("Open anyway"))));
         QCOMPARE(editor.window->currentPath(), path);
+    }
+
+    void aFileNoLayerRecognisesIsOpenedAndSavedOnlyAfterTheQuestion() {
+        Editor editor;
+        const TempDir dir;
+        // A Zstandard archive named like a state: it passes the check for a state of the game,
+        // but nothing says it is a save state at all.
+        Bytes archive = MakeSaveState(7);
+        SetBytes(archive, 0, {0x28, 0xB5, 0x2F, 0xFD});
+        const QString path = WriteState(dir, "random.zst", archive);
+
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Cancel"), &seen)));
+        QCOMPARE(seen.title, QString("Not a state of this game?"));
+        QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
+                 qPrintable(seen.text));
+        QVERIFY(editor.window->currentPath().isEmpty());
+
+        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+                            ClickButton(QStringLiteral("Open anyway"))));
+        QCOMPARE(editor.window->currentPath(), path);
+
+        // Opening it was no leave to write into it: each save asks again.
+        TypeInto(editor.Box("txtMoney"), "5");
+        const auto save = [&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); };
+        seen = {};
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Cancel"), &seen)));
+        QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
+                 qPrintable(seen.text));
+        QCOMPARE(ReadBytes(path.toStdString()), archive);
+        QVERIFY(!std::filesystem::exists(dir.path() / kBackupFolderName));
+
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Save anyway"))));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 5u);
+        TypeInto(editor.Box("txtMoney"), "6");
+        QVERIFY(AnswerModal(save, ClickButton(QStringLiteral("Cancel"))));
+        QCOMPARE(Get(ReadBytes(path.toStdString()), L::kMoney), 5u);
     }
 
     void theRealStateOfAnotherGameAsks() {

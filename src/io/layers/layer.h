@@ -51,6 +51,9 @@ struct Peeled {
     // unknown one was asked for, the names of all of them in the order it holds them.
     std::string entry;
     std::vector<std::string> entries;
+    // The layer found a mark of its own in the bytes. False only where the layer that takes any
+    // file took bytes that carry none: nothing says they are a save state at all.
+    bool recognised = true;
 
     static Peeled Fail(std::string why) {
         Peeled p;

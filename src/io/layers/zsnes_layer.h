@@ -1,6 +1,6 @@
 #pragma once
 // A ZSNES state: the file is the image, every field at its layout offset. It takes any file that
-// no other layer recognises (loading then warns when the signature is not ZSNES's).
+// no other layer recognises, and says it recognised it only when the file bears a ZSNES signature.
 
 #include "layer.h"
 
