@@ -21,9 +21,10 @@ std::optional<std::string> FormatOf(const std::string& path) {
 } // namespace
 
 RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
-                            std::chrono::system_clock::time_point now) {
+                            std::chrono::system_clock::time_point now,
+                            const std::atomic<bool>* cancel) {
     if (live::IsLiveSource(path))
-        return live::RestoreLive(path, backup, now);
+        return live::RestoreLive(path, backup, now, {.cancel = cancel});
     RestoreResult result;
     const auto cannot = [&](const char* text, auto... values) {
         result.error = Report(text, Quoted(path), Quoted(backup), std::move(values)...);
