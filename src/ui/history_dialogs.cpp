@@ -3,6 +3,7 @@
 #include "io/backups.h"
 #include "io/load_file.h"
 #include "lang/language.h"
+#include "waiting.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -58,16 +59,32 @@ QString DifferenceLines(const StateDifference& difference) {
 
 } // namespace
 
-bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error) {
+bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error,
+                   Waiter* waiter) {
     EditingSession session;
-    const LoadResult loaded =
-        LoadFile(QFile::encodeName(path).toStdString(), form, session, {}, &image);
+    LoadResult loaded;
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (waiter == nullptr) {
+        loaded = LoadFile(file, form, session, {}, &image);
+    } else {
+        // Read aside: a cancelled read leaves form and image as they were.
+        EditorForm read = form;
+        Bytes readImage;
+        if (!waiter->Run(ReadingText(path), true, [&](const std::atomic<bool>& cancel) {
+                loaded = LoadFile(file, read, session, {}, &readImage, &cancel);
+            })) {
+            error.clear();
+            return false;
+        }
+        form = std::move(read);
+        image = std::move(readImage);
+    }
     if (!loaded.ok())
         error = lang::Word(loaded.error);
     return loaded.ok();
 }
 
-BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(parent) {
+BackupDialog::BackupDialog(const QString& path, QWidget* parent, Waiter* waiter) : QDialog(parent) {
     setObjectName(QStringLiteral("restoreBackupDialog"));
     setWindowTitle(tr("Restore Backup - %1").arg(QFileInfo(path).fileName()));
     resize(kDialogWidth, kDialogHeight);
@@ -105,13 +122,19 @@ BackupDialog::BackupDialog(const QString& path, QWidget* parent) : QDialog(paren
     EditorForm now;
     Bytes nowImage;
     QString error;
-    const bool fileLoads = LoadToCompare(path, now, nowImage, error);
+    const bool fileLoads = LoadToCompare(path, now, nowImage, error, waiter);
+    cancelled_ = !fileLoads && error.isEmpty();
+    if (cancelled_)
+        return;
     for (const BackupInfo& backup : ListBackups(QFile::encodeName(path).toStdString())) {
         const QString backupPath = QFile::decodeName(backup.path.c_str());
         EditorForm then;
         Bytes thenImage;
         QString summary, lines;
-        if (!LoadToCompare(backupPath, then, thenImage, error)) {
+        if (!LoadToCompare(backupPath, then, thenImage, error, waiter)) {
+            cancelled_ = error.isEmpty();
+            if (cancelled_)
+                return;
             summary = tr("not readable as a save state");
         } else if (fileLoads) {
             const StateDifference difference = CompareStates(now, nowImage, then, thenImage);

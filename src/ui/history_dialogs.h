@@ -16,13 +16,18 @@ class QTableWidget;
 
 namespace ardentide::ui {
 
+class Waiter;
+
 // File > Restore Backup...: the backups newest first (time, size, controls that differ from the
 // file); the selected one's differences below; Restore accepts with that backup chosen.
 class BackupDialog : public QDialog {
     Q_OBJECT
 public:
-    BackupDialog(const QString& path, QWidget* parent);
+    // The states are read through waiter when one is given.
+    BackupDialog(const QString& path, QWidget* parent, Waiter* waiter = nullptr);
 
+    // The player cancelled reading the state or its backups: the dialog is not to be shown.
+    bool cancelled() const { return cancelled_; }
     QString chosen() const { return chosen_; }
     QTableWidget* table() const { return table_; }
     QPlainTextEdit* details() const { return details_; }
@@ -35,6 +40,7 @@ private:
     QPlainTextEdit* details_;
     QPushButton* restore_;
     QString chosen_;
+    bool cancelled_ = false;
     std::vector<QString> paths_;
     std::vector<QString> differences_;
 };
@@ -52,7 +58,9 @@ private:
     QTableWidget* table_;
 };
 
-// Loads a state for comparing; false with error set when it cannot be read as one.
-bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error);
+// Loads a state for comparing, through waiter when one is given; false with error set when it
+// cannot be read as one, false with error empty when the player cancelled.
+bool LoadToCompare(const QString& path, EditorForm& form, Bytes& image, QString& error,
+                   Waiter* waiter = nullptr);
 
 } // namespace ardentide::ui
