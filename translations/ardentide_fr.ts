@@ -75,6 +75,10 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <source>Cannot restore</source>
         <translation>Restauration impossible</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>Annulé. Rien n’a été chargé.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -891,6 +895,30 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Lu depuis %1 à %2. F5 relit.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Ne plus attendre (Échap)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>Annulé. Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>Vérifiez le jeu</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>Annulé. Rien n’a été comparé.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -980,6 +1008,33 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Cette aide n’est pas encore traduite&#xa0;; elle suit en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>Lecture du jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>Écriture dans le jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>Remise de la sauvegarde dans le jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>Restauration de %1 depuis sa sauvegarde...</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1304,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>%1&#xa0;: %2 %3&#xa0;; enregistré&#xa0;: %4</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>Les modifications ont été écrites. %1 Reprenez le jeu dans RetroArch.</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>Impossible de reprendre %1&#xa0;: %2.</translation>
     </message>
@@ -1303,6 +1354,30 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>Le jeu reste en pause&#xa0;; reprenez-le dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>Le jeu n’a pas pu être repris&#xa0;: %1 Reprenez-le dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>Les modifications ont été écrites. %1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>La sauvegarde a été remise en place. %1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>l’attente de %1 a été annulée.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <source>Cannot restore</source>
         <translation>復元できません</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>キャンセルしました。何も読み込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -889,6 +893,30 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>待つのをやめる (Esc)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>キャンセルしました。何も復元していません。</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>ゲームを確認してください</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>キャンセルしました。何も比較していません。</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -978,6 +1006,33 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>このヘルプはまだ翻訳されていないため、英語で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>%1 で実行中のゲームを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>%1 で実行中のゲームに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 を保存しています...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>%1 で実行中のゲームにバックアップを戻しています...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>%1 をバックアップから復元しています...</translation>
     </message>
 </context>
 <context>
@@ -1247,10 +1302,6 @@ error the file is not written. Messages go to standard error, one line each.
         <translation>%1: %2 は%3。%4 を保存しました</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>変更は書き込まれました。%1 RetroArch でゲームを再開してください。</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>%1 を再開できません: %2。</translation>
     </message>
@@ -1301,6 +1352,30 @@ error the file is not written. Messages go to standard error, one line each.
     <message>
         <source>%1 answered the write of %2 with a malformed reply (%3).</source>
         <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>ゲームは一時停止したままです。RetroArch で再開してください。</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>ゲームを再開できませんでした: %1 RetroArch で再開してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>変更を書き込みました。%1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>バックアップを戻しました。%1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>%1 の応答待ちをキャンセルしました。</translation>
     </message>
 </context>
 <context>
