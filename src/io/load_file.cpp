@@ -167,12 +167,12 @@ void ForgetBulkChanges(EditorForm& form) {
 }
 
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const std::string& entry, Bytes* image) {
+                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
     LoadResult result;
     if (path.empty())
         return result;
     if (live::IsLiveSource(path))
-        return live::LoadLive(path, form, session, image);
+        return live::LoadLive(path, form, session, image, {.cancel = cancel});
     ReadResult file = ReadWholeFile(path);
     if (!file.ok()) {
         result.status = LoadStatus::Failed;
