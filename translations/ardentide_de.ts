@@ -894,6 +894,10 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Gelesen von %1 um %2. F5 liest erneut.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Alle Spielstände (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

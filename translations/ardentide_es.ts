@@ -891,6 +891,10 @@ mensajes van a la salida de errores, uno por línea.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Todos los estados guardados (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

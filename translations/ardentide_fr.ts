@@ -891,6 +891,10 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Lu depuis %1 à %2. F5 relit.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Toutes les sauvegardes d’état (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

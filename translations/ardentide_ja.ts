@@ -889,6 +889,10 @@ error the file is not written. Messages go to standard error, one line each.
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>すべてのセーブステート (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
