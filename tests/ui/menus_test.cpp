@@ -197,16 +197,51 @@ private slots:
                                 box->close();
                             }));
         QCOMPARE(title, QString("About Ardentide Save State Editor"));
-        QCOMPARE(client, QSize(344, 236));
+        QCOMPARE(client, QSize(344, 272));
         QVERIFY(owned);
         QVERIFY(modal);
         QVERIFY(blocked);
         QVERIFY(text.startsWith("Important things:\n\n- Works with the English fan translation"));
         QVERIFY(text.contains("Programmed by: the Ardentide editor contributors"));
-        QVERIFY(text.endsWith(QStringLiteral("Version %1").arg(kVersion)));
+        QVERIFY(text.endsWith(QStringLiteral("take a look at the Readme file.\n") +
+                              ui::AboutDialog::ReadmePath()));
         // Back to the window, unchanged and usable.
         ClickThroughWindow(editor, treasures);
         QCOMPARE(treasures->text(), QString("ON"));
+    }
+
+    // The version shows whole wherever the text is scrolled to, and Close closes the box.
+    void aboutBoxShowsTheVersionAndCloses() {
+        Editor editor;
+        bool versionShown = false, closeShown = false, closed = false;
+        QVERIFY(AnswerModal(
+            [&] { Action(editor, "mnuHelpAbout")->trigger(); },
+            [&](QWidget* box) {
+                const QWidget* text = box->findChild<QTextEdit*>("txtAbout");
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (label->text() == QStringLiteral("Version %1").arg(kVersion))
+                        versionShown = label->isVisible() &&
+                                       box->rect().contains(label->geometry()) &&
+                                       !label->geometry().intersects(text->geometry()) &&
+                                       label->sizeHint().width() <= label->width() &&
+                                       label->sizeHint().height() <= label->height();
+                }
+                auto* buttons = box->findChild<QDialogButtonBox*>();
+                QPushButton* close =
+                    buttons != nullptr ? buttons->button(QDialogButtonBox::Close) : nullptr;
+                if (close == nullptr) {
+                    box->close();
+                    return;
+                }
+                closeShown =
+                    close->isVisible() &&
+                    box->rect().contains(QRect(close->mapTo(box, QPoint()), close->size()));
+                QTest::mouseClick(close, Qt::LeftButton);
+                closed = !box->isVisible();
+            }));
+        QVERIFY(versionShown);
+        QVERIFY(closeShown);
+        QVERIFY(closed);
     }
 
     void aboutBoxIsWhiteOnBlack() {
