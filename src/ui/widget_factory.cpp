@@ -42,6 +42,7 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
     box->setObjectName(ControlName(info.name, element, info.elements));
     box->setGeometry(geometry);
     LimitTyping(box, info.maxLength);
+    KeepTextWhole(box);
     if (info.clampLimit > 0)
         KeepInRange(box, info.clampLimit);
     bound.AddBox(box, info, element);
