@@ -33,18 +33,6 @@ void TurnWheel(QWidget* widget, int notches) {
     QApplication::sendEvent(widget, &wheel);
 }
 
-// Whether the box shows its whole text: with the cursor at the end, the text's start is still
-// where it is with the cursor at the start, so nothing has scrolled out of view.
-bool ShowsWhole(QLineEdit* box) {
-    const auto cursorAt = [box](bool end) {
-        end ? box->end(false) : box->home(false);
-        box->repaint(); // the box scrolls its text as it paints
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
-    };
-    const int start = cursorAt(false);
-    return cursorAt(true) - start == box->fontMetrics().horizontalAdvance(box->text());
-}
-
 // The widest text each box can be given by a load: its field's extreme numbers, or a name of
 // its widest letters.
 QString WidestShown(const ControlInfo& info) {

@@ -199,6 +199,18 @@ std::function<void(QWidget*)> ClickButton(const QString& buttonText, SeenMessage
     };
 }
 
+bool ShowsWhole(QLineEdit* box) {
+    // With the cursor at the end, the text's start is still where it is with the cursor at the
+    // start: nothing has scrolled.
+    const auto cursorAt = [box](bool end) {
+        end ? box->end(false) : box->home(false);
+        box->repaint(); // the box scrolls its text as it paints
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int start = cursorAt(false);
+    return cursorAt(true) - start == box->fontMetrics().horizontalAdvance(box->text());
+}
+
 QString WriteState(const TempDir& dir, const std::string& name, const Bytes& image) {
     return QString::fromStdString(dir.Write(name, image));
 }

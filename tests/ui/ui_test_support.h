@@ -54,6 +54,9 @@ std::function<void(QWidget*)> ClickButton(const QString& buttonText, SeenMessage
 // the control they label, controls over the tabs, tabs cut. Empty when all is well.
 QStringList LayoutFaults(ui::EditorWindow& window);
 
+// Whether a box, shown, has its whole text in sight: none of it scrolled out of view.
+bool ShowsWhole(QLineEdit* box);
+
 // Writes a save state into a folder of the test and returns its path.
 QString WriteState(const TempDir& dir, const std::string& name, const Bytes& image);
 
