@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
 #include <QTextEdit>
 
 namespace ardentide::ui {
