@@ -46,10 +46,12 @@ void FitText(QLineEdit* box) {
     const qreal smallest = own.pointSizeF() * kSmallestSize / 100;
     while (!fits() && font.pointSizeF() - kSizeStep >= smallest)
         font.setPointSizeF(font.pointSizeF() - kSizeStep);
-    if (font == own)
-        box->setFont(QFont()); // the parent's font again
-    else if (font != box->font())
+    if (font == own) {
+        if (box->testAttribute(Qt::WA_SetFont))
+            box->setFont(QFont()); // the parent's font again
+    } else if (font != box->font()) {
         box->setFont(font);
+    }
 }
 
 } // namespace
