@@ -1043,6 +1043,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Cancelled. Nothing was compared.</source>
         <translation>Abgebrochen. Nichts wurde verglichen.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Alle Spielstände (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

@@ -1039,6 +1039,10 @@ Restore the backup anyway?</source>
         <source>Cancelled. Nothing was compared.</source>
         <translation>Cancelado. No se ha comparado nada.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Todos los estados guardados (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

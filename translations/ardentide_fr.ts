@@ -1040,6 +1040,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Cancelled. Nothing was compared.</source>
         <translation>Annulé. Rien n’a été comparé.</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Toutes les sauvegardes d’état (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

@@ -1037,6 +1037,10 @@ Restore the backup anyway?</source>
         <source>Cancelled. Nothing was compared.</source>
         <translation>キャンセルしました。何も比較していません。</translation>
     </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>すべてのセーブステート (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>

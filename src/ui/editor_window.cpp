@@ -15,6 +15,7 @@
 #include "io/readable_formats.h"
 #include "io/restore_backup.h"
 #include "lang/language.h"
+#include "status_bar.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
@@ -71,20 +72,22 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-// One entry per emulator whose states the engine reads, ZSNES first as the editor has always
-// offered them, then all files.
+// Every save state the engine reads first, so that the dialog shows the states of any emulator
+// as it opens; then one entry per emulator, ZSNES first, then all files.
 QStringList SaveStateFilters() {
     const auto text = [](std::string_view s) {
         return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     };
-    QStringList filters;
+    QStringList filters, everyPattern;
     for (const ReadableFormat& format : kReadableFormats) {
         QStringList patterns;
         for (const std::string_view pattern : format.patterns)
             patterns << text(pattern);
+        everyPattern << patterns;
         filters << QStringLiteral("%1 (%2)").arg(lang::EngineText(format.filterName),
                                                  patterns.join(QLatin1Char(' ')));
     }
+    filters.prepend(EditorWindow::tr("All save states (%1)").arg(everyPattern.join(u' ')));
     return filters << EditorWindow::tr("All files (*)");
 }
 
@@ -108,6 +111,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     AddEditorMenus(this);
     save_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
     save_->setEnabled(false); // nothing to save into until a file is loaded
+    setStatusBar(new StatusBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
     MakeChangeNotice();

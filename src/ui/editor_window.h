@@ -25,7 +25,7 @@ class TabStrip;
 
 inline constexpr int kPanelCount = 1 + layout::kSlotCount;
 
-// Entries of the open dialog's file type list, the ZSNES states first.
+// Entries of the open dialog's file type list: all save states first, then each emulator's.
 QStringList SaveStateFilters();
 
 class EditorWindow : public QMainWindow {
