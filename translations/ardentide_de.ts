@@ -83,6 +83,10 @@ Write the window&apos;s values into it anyway?</source>
 
 Die Werte des Fensters trotzdem hineinschreiben?</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>Abgebrochen. Nichts wurde geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1015,6 +1019,34 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Restore anyway</source>
         <translation>Trotzdem wiederherstellen</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Nicht länger warten (Esc)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>Abgebrochen. Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>Spiel prüfen</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>Abgebrochen. Nichts wurde verglichen.</translation>
+    </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Alle Spielstände (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1141,6 +1173,33 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Diese Hilfe ist noch nicht übersetzt; sie folgt auf Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>Lese das laufende Spiel unter %1...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lese %1...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>Schreibe in das laufende Spiel unter %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Speichere %1...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>Spiele die Sicherung in das laufende Spiel unter %1 zurück...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>Stelle %1 aus der Sicherung wieder her...</translation>
     </message>
 </context>
 <context>
@@ -1402,10 +1461,6 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <translation>%1: %2 %3; gespeichert: %4</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>Die Änderungen wurden geschrieben. %1 Setzen Sie das Spiel in RetroArch fort.</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>%1 kann nicht fortgesetzt werden: %2.</translation>
     </message>
@@ -1508,6 +1563,30 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
         <translation>%1 kann nicht gespeichert werden: Die Datei ist keiner der Spielstände, die der Editor liest; sie beginnt mit %2. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>Das Spiel bleibt angehalten; setzen Sie es in RetroArch fort.</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>Das Spiel konnte nicht fortgesetzt werden: %1 Setzen Sie es in RetroArch fort.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>Die Änderungen wurden geschrieben. %1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>Die Sicherung wurde zurückgespielt. %1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>das Warten auf %1 wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,10 @@ Write the window&apos;s values into it anyway?</source>
 
 ¿Escribir igualmente en él los valores de la ventana?</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>Cancelado. No se ha cargado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1011,6 +1015,34 @@ Restore the backup anyway?</source>
         <source>Restore anyway</source>
         <translation>Restaurar igualmente</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Dejar de esperar (Esc)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>Cancelado. No se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>Revise el juego</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>Cancelado. No se ha comparado nada.</translation>
+    </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Todos los estados guardados (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1137,6 +1169,33 @@ Restore the backup anyway?</source>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Esta ayuda aún no está traducida; sigue en inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>Leyendo el juego en marcha en %1...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>Escribiendo en el juego en marcha en %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>Devolviendo la copia al juego en marcha en %1...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>Restaurando %1 desde su copia...</translation>
     </message>
 </context>
 <context>
@@ -1398,10 +1457,6 @@ Restore the backup anyway?</source>
         <translation>%1: %2 %3; se guardó %4</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>Los cambios se escribieron. %1 Reanude el juego en RetroArch.</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>No se puede reanudar %1: %2.</translation>
     </message>
@@ -1504,6 +1559,30 @@ Restore the backup anyway?</source>
     <message>
         <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
         <translation>No se puede guardar %1: el archivo no es ninguno de los estados guardados que el editor sabe leer; empieza por %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>El juego queda en pausa; reanúdelo en RetroArch.</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>No se pudo reanudar el juego: %1 Reanúdelo en RetroArch.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>Los cambios se han escrito. %1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>La copia se ha devuelto. %1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>se canceló la espera de %1.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,10 @@ Write the window&apos;s values into it anyway?</source>
 
 Y écrire quand même les valeurs de la fenêtre&#xa0;?</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>Annulé. Rien n’a été chargé.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1012,6 +1016,34 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Restore anyway</source>
         <translation>Restaurer quand même</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Ne plus attendre (Échap)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>Annulé. Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>Vérifiez le jeu</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>Annulé. Rien n’a été comparé.</translation>
+    </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>Toutes les sauvegardes d’état (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1138,6 +1170,33 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Cette aide n’est pas encore traduite&#xa0;; elle suit en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>Lecture du jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>Écriture dans le jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>Remise de la sauvegarde dans le jeu en cours sur %1...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>Restauration de %1 depuis sa sauvegarde...</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1458,6 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <translation>%1&#xa0;: %2 %3&#xa0;; enregistré&#xa0;: %4</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>Les modifications ont été écrites. %1 Reprenez le jeu dans RetroArch.</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>Impossible de reprendre %1&#xa0;: %2.</translation>
     </message>
@@ -1505,6 +1560,30 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: le fichier n’est aucune des sauvegardes d’état que l’éditeur sait lire&#xa0;; il commence par %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>Le jeu reste en pause&#xa0;; reprenez-le dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>Le jeu n’a pas pu être repris&#xa0;: %1 Reprenez-le dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>Les modifications ont été écrites. %1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>La sauvegarde a été remise en place. %1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>l’attente de %1 a été annulée.</translation>
     </message>
 </context>
 <context>

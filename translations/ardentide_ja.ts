@@ -83,6 +83,10 @@ Write the window&apos;s values into it anyway?</source>
 
 それでもウィンドウの値を書き込みますか？</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was loaded.</source>
+        <translation>キャンセルしました。何も読み込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1009,6 +1013,34 @@ Restore the backup anyway?</source>
         <source>Restore anyway</source>
         <translation>それでも復元</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>待つのをやめる (Esc)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was restored.</source>
+        <translation>キャンセルしました。何も復元していません。</translation>
+    </message>
+    <message>
+        <source>Check the game</source>
+        <translation>ゲームを確認してください</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was compared.</source>
+        <translation>キャンセルしました。何も比較していません。</translation>
+    </message>
+    <message>
+        <source>All save states (%1)</source>
+        <translation>すべてのセーブステート (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1135,6 +1167,33 @@ Restore the backup anyway?</source>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>このヘルプはまだ翻訳されていないため、英語で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::Waiter</name>
+    <message>
+        <source>Reading the running game at %1...</source>
+        <translation>%1 で実行中のゲームを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Writing into the running game at %1...</source>
+        <translation>%1 で実行中のゲームに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 を保存しています...</translation>
+    </message>
+    <message>
+        <source>Putting the backup back into the running game at %1...</source>
+        <translation>%1 で実行中のゲームにバックアップを戻しています...</translation>
+    </message>
+    <message>
+        <source>Restoring %1 from its backup...</source>
+        <translation>%1 をバックアップから復元しています...</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1455,6 @@ Restore the backup anyway?</source>
         <translation>%1: %2 は%3。%4 を保存しました</translation>
     </message>
     <message>
-        <source>The changes were written. %1 Resume the game in RetroArch.</source>
-        <translation>変更は書き込まれました。%1 RetroArch でゲームを再開してください。</translation>
-    </message>
-    <message>
         <source>Cannot resume %1: %2.</source>
         <translation>%1 を再開できません: %2。</translation>
     </message>
@@ -1502,6 +1557,30 @@ Restore the backup anyway?</source>
     <message>
         <source>Cannot save %1: it is none of the save states the editor reads; it starts with %2. Nothing was written.</source>
         <translation>%1 を保存できません: ファイルはエディターが読めるどのセーブステートでもありません。先頭は %2 です。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The game is left paused; resume it in RetroArch.</source>
+        <translation>ゲームは一時停止したままです。RetroArch で再開してください。</translation>
+    </message>
+    <message>
+        <source>The game could not be resumed: %1 Resume it in RetroArch.</source>
+        <translation>ゲームを再開できませんでした: %1 RetroArch で再開してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The changes were written. %1</source>
+        <translation>変更を書き込みました。%1</translation>
+    </message>
+    <message>
+        <source>The backup was put back. %1</source>
+        <translation>バックアップを戻しました。%1</translation>
+    </message>
+    <message>
+        <source>the wait for %1 was cancelled.</source>
+        <translation>%1 の応答待ちをキャンセルしました。</translation>
     </message>
 </context>
 <context>

@@ -223,8 +223,8 @@ int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ost
         return UsageError(err, wrongLanguage);
     if (args.empty())
         return UsageError(err, Utf8(Words::tr("missing command")));
-    if (std::find(args.begin(), args.end(), "--help") != args.end() || args.front() == "-h" ||
-        args.front() == "help") {
+    const auto asksHelp = [](const std::string& arg) { return arg == "--help" || arg == "-h"; };
+    if (std::any_of(args.begin(), args.end(), asksHelp) || args.front() == "help") {
         out << UsageText() << std::flush;
         return kSuccess;
     }

@@ -252,6 +252,8 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
                     .arg(Q(Quoted(path)), Q(Quoted(backup)), Q(Quoted(restored.keptAs))))
         << '\n'
         << std::flush;
+    if (!restored.warning.empty())
+        Message(err, Utf8(lang::Word(restored.warning)));
     return kSuccess;
 }
 

@@ -114,7 +114,7 @@ std::string UsageText() {
            "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP] [--force]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
-           "  ardentide-cli --help | --version\n"
+           "  ardentide-cli -h | --help | --version\n"
            "\n";
     // One text per paragraph, so that a translation can wrap its lines its own way.
     const QString paragraphs[] = {

@@ -170,12 +170,12 @@ void ForgetBulkChanges(EditorForm& form) {
 namespace {
 
 LoadResult Load(const std::string& path, EditorForm& form, EditingSession& session,
-                const std::string& entry, Bytes* image) {
+                const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
     LoadResult result;
     if (path.empty())
         return result;
     if (live::IsLiveSource(path))
-        return live::LoadLive(path, form, session, image);
+        return live::LoadLive(path, form, session, image, {.cancel = cancel});
     ReadResult file = ReadWholeFile(path);
     if (!file.ok()) {
         result.status = LoadStatus::Failed;
@@ -189,8 +189,8 @@ LoadResult Load(const std::string& path, EditorForm& form, EditingSession& sessi
 } // namespace
 
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const std::string& entry, Bytes* image) {
-    return ReportingWhatIsThrown([&] { return Load(path, form, session, entry, image); },
+                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
+    return ReportingWhatIsThrown([&] { return Load(path, form, session, entry, image, cancel); },
                                  [&](Report::Value why) {
                                      LoadResult result;
                                      result.status = LoadStatus::Failed;

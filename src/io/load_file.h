@@ -6,6 +6,7 @@
 #include "report.h"
 #include "save_state_file.h"
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,9 +38,11 @@ struct LoadResult {
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
 // fails with a message and changes nothing. entry picks the state of an archive of several (the
 // session keeps it for the save); an archive of one needs none. image, when given, receives the
-// state laid out like a ZSNES state.
+// state laid out like a ZSNES state. cancel, when given and set from another thread, ends the wait
+// for a running game (see sources/retroarch_console.h).
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const std::string& entry = {}, Bytes* image = nullptr);
+                    const std::string& entry = {}, Bytes* image = nullptr,
+                    const std::atomic<bool>* cancel = nullptr);
 
 class OpenedState;
 // The second half of a load: fills the form from a state opened from path (any source).

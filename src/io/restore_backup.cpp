@@ -34,7 +34,7 @@ std::optional<StateKind> KindOf(const std::string& path, const Bytes& bytes) {
 RestoreResult Restore(const std::string& path, const std::string& backup,
                       std::chrono::system_clock::time_point now, const RestoreOptions& options) {
     if (live::IsLiveSource(path))
-        return live::RestoreLive(path, backup, now);
+        return live::RestoreLive(path, backup, now, {.cancel = options.cancel});
     RestoreResult result;
     const auto cannot = [&](const char* text, auto... values) {
         result.error = Report(text, Quoted(path), Quoted(backup), std::move(values)...);

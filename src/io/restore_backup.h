@@ -4,6 +4,7 @@
 
 #include "report.h"
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -13,6 +14,8 @@ struct RestoreOptions {
     // Restore even where the backup or the file is no state any layer recognises (the player
     // said so).
     bool writeUnrecognised = false;
+    // Set from another thread, ends the wait for a running game.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct RestoreResult {
@@ -21,6 +24,7 @@ struct RestoreResult {
     // Refused only because the backup or the file is no state any layer recognises: with
     // RestoreOptions::writeUnrecognised it would go ahead.
     bool unrecognised = false;
+    Report warning; // the backup was put back, but the player should know this
     bool ok() const { return error.empty(); }
 };
 

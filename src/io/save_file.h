@@ -7,6 +7,7 @@
 #include "save_state_file.h"
 #include "storage_notes.h"
 
+#include <atomic>
 #include <chrono>
 #include <span>
 #include <string>
@@ -34,6 +35,9 @@ struct SaveOptions {
     // Texts as the player typed them where the form holds them changed (a box that keeps its
     // range); the notes of what was not stored as typed speak of these.
     std::vector<TypedText> typed;
+    // Set from another thread, ends the wait for a running game: the save then fails as one that
+    // got no answer does (see sources/retroarch_console.h). A file's save does not look at it.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SaveResult {

@@ -8,6 +8,10 @@
 #include "lang/language.h"
 #include "twips.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QTextEdit>
@@ -15,7 +19,10 @@
 namespace ardentide::ui {
 namespace {
 
-const QRect kClientArea = TwipsRect(0, 0, 5160, 3540);
+// Below the text, a row with the version and the Close button.
+const QRect kClientArea = TwipsRect(0, 0, 5160, 4080);
+const QRect kVersionArea = TwipsRect(120, 3600, 3000, 375);
+const QRect kButtonArea = TwipsRect(3240, 3600, 1815, 375);
 
 QPalette WhiteOnBlack(QPalette palette) {
     for (const auto role : {QPalette::Window, QPalette::Base})
@@ -78,6 +85,33 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
     text->setFont(AboutTextFont());
     text->setPlainText(Text());
     FitText(text);
+
+    // The version stands apart from the text, so that it shows however far the text scrolls.
+    auto* version = new QLabel(VersionText(), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setFont(AboutTextFont());
+    version->setGeometry(kVersionArea);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("aboutButtons"));
+    buttons->setGeometry(kButtonArea);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString AboutDialog::VersionText() {
+    return tr("Version %1").arg(QString::fromLatin1(kVersion));
+}
+
+QString AboutDialog::InstalledReadme(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QLatin1Char('/') +
+                           QString::fromUtf8(kReadmeFromPrograms));
+}
+
+QString AboutDialog::ReadmePath() {
+    const QString installed = InstalledReadme(QCoreApplication::applicationDirPath());
+    // A program run from its build folder has no installed README beside it, but the source's.
+    const QString source = QString::fromUtf8(kSourceReadme);
+    return !QFileInfo::exists(installed) && QFileInfo::exists(source) ? source : installed;
 }
 
 QString AboutDialog::Text() {
@@ -101,7 +135,7 @@ QString AboutDialog::Text() {
         tr("Bugtester: the Ardentide editor contributors"),
         QString(),
         tr("For more details, take a look at the Readme file."),
-        tr("Version %1").arg(QString::fromLatin1(kVersion)),
+        ReadmePath(),
     };
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The About box "frmAbout": the program's title, an icon and a fixed text with the version.
+// The About box "frmAbout": the program's title, an icon, a fixed text that names where the README
+// lies, and below it the version and a Close button.
 
 #include <QDialog>
 
@@ -12,6 +13,11 @@ public:
 
     // The text the box shows, one line after another.
     static QString Text();
+    static QString VersionText();
+    // Where the package installs the README, for programs installed in programFolder.
+    static QString InstalledReadme(const QString& programFolder);
+    // The README the box names: the installed one, else (run from a build) the source's.
+    static QString ReadmePath();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,9 +3,59 @@
 #include "io/control_behaviour.h"
 #include "model/name_codec.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <algorithm>
 
 namespace ardentide::ui {
+namespace {
+
+// QLineEdit keeps this room between its contents' edge and its text on either side.
+constexpr int kLineEditMargin = 2;
+// The cursor after the last letter needs a pixel of its own, or the box scrolls to show it.
+constexpr int kCursorWidth = 1;
+constexpr qreal kTightestSpacing = 80, kSpacingStep = 2; // advance of each letter, in percent
+constexpr qreal kSmallestSize = 75, kSizeStep = 0.25;    // percent of the size, points
+
+// The width the box draws its text in, as QLineEdit computes it.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCursorWidth;
+}
+
+// A text wider than its box (a loaded value longer than the box's typing limit, or a long name of
+// wide letters) has its letters set closer, then smaller, until it shows whole; a text that fits
+// goes back to the box's own font.
+void FitText(QLineEdit* box) {
+    const QString text = box->text(); // a range kept as the text changed may have changed it again
+    const QFont own = box->parentWidget() != nullptr ? box->parentWidget()->font() : QFont();
+    const int room = TextRoom(box);
+    QFont font = own;
+    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
+    for (qreal spacing = 100 - kSpacingStep; !fits() && spacing >= kTightestSpacing;
+         spacing -= kSpacingStep)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    const qreal smallest = own.pointSizeF() * kSmallestSize / 100;
+    while (!fits() && font.pointSizeF() - kSizeStep >= smallest)
+        font.setPointSizeF(font.pointSizeF() - kSizeStep);
+    if (font == own) {
+        if (box->testAttribute(Qt::WA_SetFont))
+            box->setFont(QFont()); // the parent's font again
+    } else if (font != box->font()) {
+        box->setFont(font);
+    }
+}
+
+} // namespace
 
 TypingLimit::TypingLimit(QLineEdit* box, int limit, bool nameLetters)
     : QValidator(box), limit_(limit), nameLetters_(nameLetters) {
@@ -33,6 +83,10 @@ void ShowText(QLineEdit* box, const QString& text) {
 
 void LimitTyping(QLineEdit* box, int limit, bool nameLetters) {
     box->setValidator(new TypingLimit(box, limit, nameLetters));
+}
+
+void KeepTextWhole(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FitText(box); });
 }
 
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit) {

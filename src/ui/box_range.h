@@ -40,4 +40,8 @@ void ShowText(QLineEdit* box, const QString& text);
 
 void KeepInRange(QLineEdit* box, std::int32_t upperLimit);
 
+// Keeps the whole text in sight however wide it is: a text wider than the box is drawn with its
+// letters closer and, if need be, a little smaller, rather than scrolled out of view.
+void KeepTextWhole(QLineEdit* box);
+
 } // namespace ardentide::ui

@@ -82,6 +82,7 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
     MakeBoxes();
     MakeLines();
     MakeEquipmentLists();
+    CentreCaptions(this);
     KeepCaptionsClear(this);
 }
 

@@ -3,12 +3,12 @@
 #include "io/restore_backup.h"
 #include "io/sources/live_source.h"
 
+#include "connect_dialog.h"
 #include "control_caption.h"
 #include "general_panel.h"
 #include "io/form_controls.h"
 #include "io/load_file.h"
 #include "lang/language.h"
-#include "wait_cursor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,21 +36,20 @@ QString SaveReport(const SaveResult& result) {
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
 bool EditorDocument::Load(const QString& path, EditorForm& form, const std::string& entry) {
-    const std::string file = QFile::encodeName(path).toStdString();
-    // Loaded aside first: a file the player decides not to open leaves everything as it was.
+    // Loaded aside first: a file the player decides not to open, or a load the player cancels,
+    // leaves everything as it was.
     LoadResult result;
     EditorForm loaded = form;
     EditingSession session;
-    {
-        const WaitCursor busy;
-        result = LoadFile(file, loaded, session, entry);
-    }
+    cancelReport_.clear();
+    if (!LoadAside(path, entry, result, loaded, session))
+        return false;
     if (!result.entries.empty()) {
         const std::optional<std::string> picked = AskWhichState(path, result.entries);
         if (!picked)
             return false;
-        const WaitCursor busy;
-        result = LoadFile(file, loaded, session, *picked);
+        if (!LoadAside(path, *picked, result, loaded, session))
+            return false;
     }
     switch (result.status) {
     case LoadStatus::NoPath:
@@ -83,6 +82,19 @@ bool EditorDocument::Load(const QString& path, EditorForm& form, const std::stri
     return false;
 }
 
+bool EditorDocument::LoadAside(const QString& path, const std::string& entry, LoadResult& result,
+                               EditorForm& loaded, EditingSession& session) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (waiter_.Run(ReadingText(path), true, [&](const std::atomic<bool>& cancel) {
+            result = LoadFile(file, loaded, session, entry, nullptr, &cancel);
+        }))
+        return true;
+    // What was read is dropped; a running game left paused is said so in the reason.
+    cancelReport_ =
+        result.ok() ? QObject::tr("Cancelled. Nothing was loaded.") : lang::Word(result.error);
+    return false;
+}
+
 bool EditorDocument::Save(EditorForm& form) {
     if (path_.isEmpty())
         return false;
@@ -91,8 +103,19 @@ bool EditorDocument::Save(EditorForm& form) {
     for (;;) {
         SaveResult result;
         {
-            const WaitCursor busy;
-            result = SaveFile(QFile::encodeName(path_).toStdString(), form, session_, options);
+            // The save works on copies: the window goes on showing the form and the stored
+            // names meanwhile. A file is not cancelled, for it is soon replaced whole; a running
+            // game that is cancelled tells what it took.
+            const std::string file = QFile::encodeName(path_).toStdString();
+            EditorForm saving = form;
+            EditingSession session = session_;
+            waiter_.Run(SavingText(path_), IsLivePath(path_), [&](const std::atomic<bool>& cancel) {
+                SaveOptions withCancel = options;
+                withCancel.cancel = &cancel;
+                result = SaveFile(file, saving, session, withCancel);
+            });
+            form = std::move(saving);
+            session_ = std::move(session);
         }
         switch (result.status) {
         case SaveStatus::NoPath:
@@ -226,19 +249,23 @@ bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
     if (box.clickedButton() != restore)
         return false;
     RestoreResult restored;
-    {
-        const WaitCursor busy;
-        restored = RestoreBackup(QFile::encodeName(path_).toStdString(), failed.backupPath,
-                                 std::chrono::system_clock::now());
-    }
+    Report resumeError;
+    const std::string file = QFile::encodeName(path_).toStdString();
+    waiter_.Run(RestoringText(path_), IsLivePath(path_), [&](const std::atomic<bool>& cancel) {
+        restored = RestoreBackup(file, failed.backupPath, std::chrono::system_clock::now(),
+                                 {.cancel = &cancel});
+        // The failed save left the game paused; with its memory back, it plays on.
+        if (restored.ok())
+            resumeError = live::ResumeLive(file, {.cancel = &cancel});
+    });
     if (!restored.ok()) {
         ShowProblem(QObject::tr("Cannot restore"), lang::Word(restored.error));
         return false;
     }
-    // The failed save left the game paused; with its memory back, it plays on.
-    if (const Report error = live::ResumeLive(QFile::encodeName(path_).toStdString());
-        !error.empty())
-        ShowWarning(lang::Word(error));
+    if (!restored.warning.empty())
+        ShowWarning(lang::Word(restored.warning));
+    if (!resumeError.empty())
+        ShowWarning(lang::Word(resumeError));
     return Load(path_, form, session_.entry);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The save state the window edits: its path, the editing session that lives from a load to the
-// next save, and how the engine's outcomes reach the player (wait cursor, message boxes).
+// next save, and how the engine's outcomes reach the player (waits, message boxes).
 
 #include "io/editing_session.h"
 #include "io/editor_form.h"
+#include "io/load_file.h"
 #include "io/save_file.h"
+#include "waiting.h"
 
 #include <QString>
 
@@ -52,6 +54,12 @@ public:
     // One line on the outcome of the last save, for the status bar; empty when it failed.
     const QString& saveReport() const { return saveReport_; }
 
+    // After a load the player cancelled: what the status bar says of it; empty otherwise.
+    const QString& cancelReport() const { return cancelReport_; }
+
+    // Runs the engine's calls off the window's thread; the window shows what it waits for.
+    Waiter& waiter() { return waiter_; }
+
     // Lets tests fix the random draws and fail writes.
     void setSaveOptions(const SaveOptions& options) { options_ = options; }
 
@@ -65,6 +73,10 @@ public:
 
 private:
     enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
+    // Loads path into loaded and session, which the window does not use meanwhile; false when
+    // the player cancelled, with cancelReport_ set.
+    bool LoadAside(const QString& path, const std::string& entry, LoadResult& result,
+                   EditorForm& loaded, EditingSession& session);
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
     // After a save that failed part-way: says so and offers to put the backup back.
     bool OfferBackup(EditorForm& form, const SaveResult& failed);
@@ -77,6 +89,8 @@ private:
     EditingSession session_;
     SaveOptions options_;
     QString saveReport_;
+    QString cancelReport_;
+    Waiter waiter_;
     EditorForm ordersAtRest_; // the General panel's orders as last loaded or saved
 };
 

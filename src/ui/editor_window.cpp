@@ -15,11 +15,14 @@
 #include "io/readable_formats.h"
 #include "io/restore_backup.h"
 #include "lang/language.h"
+#include "status_bar.h"
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,6 +34,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -68,20 +72,22 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-// One entry per emulator whose states the engine reads, ZSNES first as the editor has always
-// offered them, then all files.
+// Every save state the engine reads first, so that the dialog shows the states of any emulator
+// as it opens; then one entry per emulator, ZSNES first, then all files.
 QStringList SaveStateFilters() {
     const auto text = [](std::string_view s) {
         return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     };
-    QStringList filters;
+    QStringList filters, everyPattern;
     for (const ReadableFormat& format : kReadableFormats) {
         QStringList patterns;
         for (const std::string_view pattern : format.patterns)
             patterns << text(pattern);
+        everyPattern << patterns;
         filters << QStringLiteral("%1 (%2)").arg(lang::EngineText(format.filterName),
                                                  patterns.join(QLatin1Char(' ')));
     }
+    filters.prepend(EditorWindow::tr("All save states (%1)").arg(everyPattern.join(u' ')));
     return filters << EditorWindow::tr("All files (*)");
 }
 
@@ -105,9 +111,11 @@ EditorWindow::EditorWindow(QWidget* parent)
     AddEditorMenus(this);
     save_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
     save_->setEnabled(false); // nothing to save into until a file is loaded
+    setStatusBar(new StatusBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
     MakeChangeNotice();
+    MakeWaitNotice();
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
 
@@ -217,9 +225,14 @@ void EditorWindow::ShowForm(const EditorForm& form) {
 }
 
 bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
-    EditorForm shown = form();
-    if (!document_.Load(path, shown, entry))
+    if (document_.waiter().busy())
         return false;
+    EditorForm shown = form();
+    if (!document_.Load(path, shown, entry)) {
+        if (!document_.cancelReport().isEmpty())
+            statusBar()->showMessage(document_.cancelReport());
+        return false;
+    }
     ShowForm(shown);
     ShowFileName();
     statusBar()->clearMessage();
@@ -264,6 +277,72 @@ void EditorWindow::MakeChangeNotice() {
     connect(reload, &QPushButton::clicked, this, &EditorWindow::fileRevert);
 }
 
+void EditorWindow::MakeWaitNotice() {
+    waitCancel_ = new QPushButton(tr("Cancel"), this);
+    waitCancel_->setObjectName(QStringLiteral("cancelWaitButton"));
+    waitCancel_->setToolTip(tr("Stop waiting (Esc)"));
+    statusBar()->addPermanentWidget(waitCancel_);
+    waitCancel_->hide();
+    waitEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    waitEscape_->setEnabled(false);
+    Waiter* waiter = &document_.waiter();
+    connect(waitCancel_, &QPushButton::clicked, waiter, &Waiter::cancel);
+    connect(waitEscape_, &QShortcut::activated, waiter, &Waiter::cancel);
+    connect(waiter, &Waiter::started, this, &EditorWindow::WaitStarted);
+    connect(waiter, &Waiter::finished, this, &EditorWindow::WaitEnded);
+    connect(waiter, &Waiter::cancelling, this, [this] {
+        waitCancel_->setEnabled(false);
+        statusBar()->showMessage(tr("Cancelling..."));
+    });
+}
+
+// The window goes on repainting while it waits, but takes no other order and no edit: the
+// engine works on what the window showed when the wait began.
+void EditorWindow::WaitStarted(const QString& what, bool cancellable) {
+    focusBeforeWait_ = QApplication::focusWidget();
+    enabledBeforeWait_.clear();
+    for (QAction* action : menuBar()->findChildren<QAction*>()) {
+        if (action->isEnabled()) {
+            enabledBeforeWait_ << action;
+            action->setEnabled(false);
+        }
+    }
+    menuBar()->setEnabled(false);
+    centralWidget()->setEnabled(false);
+    changeNotice_->setEnabled(false);
+    statusBar()->showMessage(what);
+    waitCancel_->setEnabled(cancellable);
+    waitCancel_->show();
+    waitEscape_->setEnabled(cancellable);
+}
+
+void EditorWindow::WaitEnded() {
+    waitCancel_->hide();
+    waitEscape_->setEnabled(false);
+    statusBar()->clearMessage();
+    for (QAction* action : std::as_const(enabledBeforeWait_))
+        action->setEnabled(true);
+    enabledBeforeWait_.clear();
+    menuBar()->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    changeNotice_->setEnabled(true);
+    if (focusBeforeWait_ != nullptr)
+        focusBeforeWait_->setFocus();
+    if (closeAfterWait_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    // The engine may be writing what the window showed: the window closes once it is done.
+    if (document_.waiter().busy()) {
+        closeAfterWait_ = true;
+        document_.waiter().cancel();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void EditorWindow::WatchFile() {
     if (!watcher_->files().isEmpty())
         watcher_->removePaths(watcher_->files());
@@ -274,6 +353,9 @@ void EditorWindow::WatchFile() {
 }
 
 void EditorWindow::FileChangedOnDisk() {
+    // The window's own save may be replacing the file right now; it watches it again after.
+    if (document_.waiter().busy())
+        return;
     // An emulator replaces the file rather than writing into it, which ends the watch.
     if (!watcher_->files().contains(document_.path()) && QFileInfo::exists(document_.path()))
         watcher_->addPath(document_.path());
@@ -303,6 +385,8 @@ void EditorWindow::fileConnect() {
 }
 
 void EditorWindow::fileSave() {
+    if (document_.waiter().busy())
+        return;
     EditorForm shown = form();
     if (document_.Save(shown)) {
         ShowForm(shown);
@@ -319,17 +403,28 @@ void EditorWindow::fileRevert() {
 }
 
 void EditorWindow::fileRestoreBackup() {
-    if (document_.path().isEmpty())
+    if (document_.path().isEmpty() || document_.waiter().busy())
         return;
-    BackupDialog dialog(document_.path(), document_.entry(), this);
+    BackupDialog dialog(document_.path(), document_.entry(), this, &document_.waiter());
+    if (dialog.cancelled()) {
+        statusBar()->showMessage(tr("Cancelled. Nothing was restored."));
+        return;
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return;
     RestoreOptions options;
     RestoreResult restored;
+    const std::string file = QFile::encodeName(document_.path()).toStdString();
+    const std::string backup = QFile::encodeName(dialog.chosen()).toStdString();
     for (;;) {
-        restored = RestoreBackup(QFile::encodeName(document_.path()).toStdString(),
-                                 QFile::encodeName(dialog.chosen()).toStdString(),
-                                 std::chrono::system_clock::now(), options);
+        // A running game that is cancelled part-way says what it took, like any failure.
+        document_.waiter().Run(RestoringText(document_.path()), IsLivePath(document_.path()),
+                               [&](const std::atomic<bool>& cancel) {
+                                   RestoreOptions asked = options;
+                                   asked.cancel = &cancel;
+                                   restored = RestoreBackup(
+                                       file, backup, std::chrono::system_clock::now(), asked);
+                               });
         // The same question as for a save into a file that no layer recognises.
         if (restored.unrecognised && !options.writeUnrecognised &&
             document_.AskToGoOnAnyway(lang::Word(restored.error) +
@@ -345,6 +440,8 @@ void EditorWindow::fileRestoreBackup() {
             QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored.error));
         return;
     }
+    if (!restored.warning.empty())
+        QMessageBox::warning(this, tr("Check the game"), lang::Word(restored.warning));
     // The whole archive is back; the state the player was editing is shown again.
     if (loadPath(document_.path(), document_.entry()))
         statusBar()->showMessage(
@@ -353,7 +450,7 @@ void EditorWindow::fileRestoreBackup() {
 }
 
 void EditorWindow::fileCompareWith() {
-    if (document_.path().isEmpty())
+    if (document_.path().isEmpty() || document_.waiter().busy())
         return;
     // A running game is compared with its backups, most likely.
     const QString other = openDialog_(this, IsLivePath(document_.path())
@@ -366,8 +463,9 @@ void EditorWindow::fileCompareWith() {
     QString error;
     const std::string& entry = document_.entry();
     std::vector<std::string> states;
-    bool loaded = LoadToCompare(document_.path(), entry, a, imageA, error) &&
-                  LoadToCompare(other, {}, b, imageB, error, &states);
+    Waiter* waiter = &document_.waiter();
+    bool loaded = LoadToCompare(document_.path(), entry, a, imageA, error, nullptr, waiter) &&
+                  LoadToCompare(other, {}, b, imageB, error, &states, waiter);
     if (!loaded && !states.empty()) {
         // Another archive of several states: the state of the same name (in a backup of this
         // archive, say), else the one the player picks.
@@ -376,10 +474,13 @@ void EditorWindow::fileCompareWith() {
             state = document_.AskWhichState(other, states);
         if (!state)
             return;
-        loaded = LoadToCompare(other, *state, b, imageB, error);
+        loaded = LoadToCompare(other, *state, b, imageB, error, nullptr, waiter);
     }
     if (!loaded) {
-        QMessageBox::critical(this, tr("Cannot compare"), error);
+        if (error.isEmpty())
+            statusBar()->showMessage(tr("Cancelled. Nothing was compared."));
+        else
+            QMessageBox::critical(this, tr("Cannot compare"), error);
         return;
     }
     CompareDialog dialog(document_.path(), other, CompareStates(a, imageA, b, imageB), this);

@@ -6,8 +6,11 @@
 #include "portrait_store.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QFileSystemWatcher;
+class QPushButton;
+class QShortcut;
 #include <QStringList>
 
 #include <array>
@@ -22,7 +25,7 @@ class TabStrip;
 
 inline constexpr int kPanelCount = 1 + layout::kSlotCount;
 
-// Entries of the open dialog's file type list, the ZSNES states first.
+// Entries of the open dialog's file type list: all save states first, then each emulator's.
 QStringList SaveStateFilters();
 
 class EditorWindow : public QMainWindow {
@@ -54,6 +57,8 @@ public:
     // The notice below the tabs that the file changed on disk, with its Reload button.
     QWidget* changeNotice() const { return changeNotice_; }
     QWidget* panel(int index) const;
+    // The status bar's Cancel while the window waits for the engine (Esc does the same).
+    QPushButton* cancelButton() const { return waitCancel_; }
 
 public slots:
     void fileLoad();
@@ -68,6 +73,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -81,6 +87,9 @@ private:
     void FileChangedOnDisk();
     void MakeChangeNotice();
     void WatchEdits(QWidget* panel);
+    void MakeWaitNotice();
+    void WaitStarted(const QString& what, bool cancellable);
+    void WaitEnded();
 
     PortraitStore portraits_;
     EditorDocument document_;
@@ -98,6 +107,12 @@ private:
     QFileSystemWatcher* watcher_ = nullptr;
     QWidget* changeNotice_ = nullptr; // in the status bar: the file changed on disk, Reload
     bool placed_ = false;
+    // While the engine works off the window's thread: Cancel, Esc, and what was usable before.
+    QPushButton* waitCancel_ = nullptr;
+    QShortcut* waitEscape_ = nullptr;
+    QList<QAction*> enabledBeforeWait_;
+    QPointer<QWidget> focusBeforeWait_;
+    bool closeAfterWait_ = false;
 };
 
 } // namespace ardentide::ui

@@ -37,8 +37,10 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
     MakeSkillsFrame();
     MakeBattleFrame();
     MakeItemFrame();
-    for (QGroupBox* frame : findChildren<QGroupBox*>())
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+        CentreCaptions(frame);
         KeepCaptionsClear(frame);
+    }
 }
 
 void GeneralPanel::MakeGeneralFrame() {

@@ -4,6 +4,7 @@
 #include "io/backups.h"
 #include "io/load_file.h"
 #include "lang/language.h"
+#include "waiting.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -67,10 +68,25 @@ QString DifferenceLines(const StateDifference& difference) {
 } // namespace
 
 bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
-                   QString& error, std::vector<std::string>* states) {
+                   QString& error, std::vector<std::string>* states, Waiter* waiter) {
     EditingSession session;
-    const LoadResult loaded =
-        LoadFile(QFile::encodeName(path).toStdString(), form, session, entry, &image);
+    LoadResult loaded;
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (waiter == nullptr) {
+        loaded = LoadFile(file, form, session, entry, &image);
+    } else {
+        // Read aside: a cancelled read leaves form and image as they were.
+        EditorForm read = form;
+        Bytes readImage;
+        if (!waiter->Run(ReadingText(path), true, [&](const std::atomic<bool>& cancel) {
+                loaded = LoadFile(file, read, session, entry, &readImage, &cancel);
+            })) {
+            error.clear();
+            return false;
+        }
+        form = std::move(read);
+        image = std::move(readImage);
+    }
     if (!loaded.ok()) {
         error = lang::Word(loaded.error);
         if (states != nullptr)
@@ -79,7 +95,8 @@ bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& fo
     return loaded.ok();
 }
 
-BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent)
+BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent,
+                           Waiter* waiter)
     : QDialog(parent) {
     setObjectName(QStringLiteral("restoreBackupDialog"));
     setWindowTitle(tr("Restore Backup - %1").arg(QFileInfo(path).fileName()));
@@ -118,14 +135,20 @@ BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidge
     EditorForm now;
     Bytes nowImage;
     QString error;
-    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error);
+    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error, nullptr, waiter);
+    cancelled_ = !fileLoads && error.isEmpty();
+    if (cancelled_)
+        return;
     for (const BackupInfo& backup : ListBackups(QFile::encodeName(path).toStdString())) {
         const QString backupPath = QFile::decodeName(backup.path.c_str());
         EditorForm then;
         Bytes thenImage;
         QString summary, lines;
         std::vector<std::string> states;
-        if (!LoadToCompare(backupPath, entry, then, thenImage, error, &states)) {
+        if (!LoadToCompare(backupPath, entry, then, thenImage, error, &states, waiter)) {
+            cancelled_ = error.isEmpty();
+            if (cancelled_)
+                return;
             // A backup taken before the emulator first saved this state holds the others only.
             summary = states.empty() || entry.empty()
                           ? tr("not readable as a save state")

@@ -42,6 +42,7 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
     box->setObjectName(ControlName(info.name, element, info.elements));
     box->setGeometry(geometry);
     LimitTyping(box, info.maxLength, info.nameLetters);
+    KeepTextWhole(box);
     if (info.clampLimit > 0)
         KeepInRange(box, info.clampLimit);
     bound.AddBox(box, info, element);
@@ -81,10 +82,32 @@ void FitCaption(QAbstractButton* button) {
         button->resize(needed, button->height());
 }
 
+void CentreCaptions(QWidget* container) {
+    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty())
+            continue;
+        const QWidget* labelled = nullptr; // the next control to the right on the caption's row
+        for (const QWidget* other : children) {
+            const QRect g = other->geometry();
+            const bool sameRow =
+                g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
+            if (other != label && sameRow && g.left() > label->x() &&
+                (labelled == nullptr || g.left() < labelled->x()))
+                labelled = other;
+        }
+        if (labelled == nullptr)
+            continue;
+        // As high as its control, the caption's line is drawn at the height of the control's own.
+        label->setGeometry(label->x(), labelled->y(), label->width(), labelled->height());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 void KeepCaptionsClear(QWidget* container) {
     // The letters move closer rather than being drawn narrower: a narrower face would be one more
     // font to load as the window starts, closer letters reuse the one the window already has.
-    constexpr qreal kTightest = 80, kStep = 2; // advance of each letter, in percent
+    constexpr qreal kTightest = 80, kStep = 2;            // advance of each letter, in percent
     constexpr qreal kSmallestSize = 85, kSizeStep = 0.25; // percent of the size, points
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {

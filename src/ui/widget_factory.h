@@ -32,6 +32,11 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
 // layout's widths were measured with a narrower font than some systems have.
 void FitCaption(QAbstractButton* button);
 
+// Gives each caption the top and height of the control that follows it on its row, its text
+// centred on that height: the layout places a caption at its control's top, and a caption shorter
+// than its box or list would otherwise sit above the box's text.
+void CentreCaptions(QWidget* container);
+
 // The room between a caption and the control that follows it on its row.
 inline constexpr int kCaptionGap = 3;
 

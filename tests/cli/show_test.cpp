@@ -107,6 +107,14 @@ TEST(CliHelp, NamesEveryControlAndTheExitStatuses) {
         EXPECT_NE(help.out.find("  " + std::string(control.name)), std::string::npos)
             << control.name;
     EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+    // The short form is listed, and does what --help does wherever it stands.
+    EXPECT_NE(help.out.find("ardentide-cli -h | --help | --version\n"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-h"}, std::vector<std::string>{"show", "game.zst", "-h"}}) {
+        const Outcome shortForm = RunCli(args);
+        EXPECT_EQ(shortForm.status, 0);
+        EXPECT_EQ(shortForm.out, help.out);
+    }
 
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

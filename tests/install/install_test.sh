@@ -45,7 +45,8 @@ share=$root/usr/share
 # ---- the files, all of them and nothing else -------------------------------------------------
 sizes=(16 22 24 32 48 64 128 256)
 expected=(usr/bin/ardentide-cli "usr/share/mime/packages/$id.xml"
-    usr/share/man/man1/ardentide-cli.1 usr/share/doc/ardentide/copyright)
+    usr/share/man/man1/ardentide-cli.1 usr/share/doc/ardentide/copyright
+    usr/share/doc/ardentide/README.md)
 if [ -n "$gui" ]; then # the window, and what puts it in the desktop's menu
     expected+=(usr/bin/ardentide usr/share/man/man1/ardentide.1
         "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
@@ -57,6 +58,10 @@ fi
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 diff <(printf '%s\n' "${expected[@]}" | sort) - <<<"$installed" ||
     fail "the installed files differ from the list above (< expected, > installed)"
+
+# The About box names the README where the package puts it (the window's tests check the path).
+cmp -s "$root/usr/share/doc/ardentide/README.md" "$(dirname "$0")/../../README.md" ||
+    fail "the installed README.md is not the project's README.md"
 
 # ---- the installed programs run ---------------------------------------------------------------
 out=$("$root/usr/bin/ardentide-cli" --version) && [[ "$out" == "ardentide-cli $version "* ]] ||

@@ -62,6 +62,8 @@ same "commands" "$commands" "$(tags "$(section COMMANDS "$page")" '^[a-z]+$')"
 
 same "options" "$(options_in "$help")" \
     "$(options_in "$(tags "$(section OPTIONS "$page")" '^-')")"
+# The short form of --help is named too (and so, by the comparison above, on the page).
+grep -qx -- -h <<<"$(options_in "$help")" || fail "ardentide-cli --help does not name -h"
 
 controls=$(awk '/^Controls:/ { inside = 1; next } /^$/ { inside = 0 } inside { print $1 }' \
     <<<"$help")

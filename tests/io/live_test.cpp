@@ -14,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace ardentide::test {
 namespace {
@@ -403,6 +406,148 @@ TEST(LiveBackups, NoFolderForThemIsAFailureNotAnException) {
         else
             ::unsetenv(s.name);
     }
+}
+
+TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
+    // Once the memory has been read, RetroArch answers no status: the game, paused for the read,
+    // cannot be resumed.
+    const auto statusLostAfterARead = [](bool refuseReads) {
+        return [refuseReads,
+                read = false](int, const std::string& c,
+                              const std::string& r) mutable -> std::optional<std::string> {
+            if (c.rfind("READ_CORE_MEMORY", 0) == 0) {
+                read = true;
+                if (refuseReads)
+                    return "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n";
+            }
+            if (read && c == "GET_STATUS")
+                return std::nullopt;
+            return r;
+        };
+    };
+    const Bytes memory = WorkMemoryOf(MakeSaveState(5));
+    const TempDir dir;
+    const std::string sameGame = dir.Write("test.bak", layers::LiveMemoryFile("test", memory));
+    const std::string notAFolder = dir.Write("plain", Bytes{1});
+    const auto now = std::chrono::system_clock::now();
+    struct Case {
+        const char* what;
+        std::function<Report(FakeRetroArch&)> run; // the report the player reads
+        const char* before;                        // what the report says first
+    } cases[] = {
+        {"a load whose read is refused",
+         [&](FakeRetroArch& game) {
+             game.SetTamper(statusLostAfterARead(true));
+             EditorForm form;
+             EditingSession session;
+             return LoadLive(game.Source(), form, session, nullptr, kQuick).error;
+         },
+         "refused to read 7E0000"},
+        {"a save whose backup cannot be written",
+         [&](FakeRetroArch& game) {
+             EditorForm form;
+             EditingSession session;
+             EXPECT_TRUE(LoadLive(game.Source(), form, session, nullptr, kQuick).ok());
+             form.txtMoney = "4242";
+             game.SetTamper(statusLostAfterARead(false));
+             ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
+             return SaveLive(game.Source(), form, session, {}, kQuick).message;
+         },
+         "the backup of the game's memory could not be written"},
+        {"a restore of another game's backup",
+         [&](FakeRetroArch& game) {
+             game.SetTamper(statusLostAfterARead(false));
+             const std::string other =
+                 dir.Write("other.bak", layers::LiveMemoryFile("other", memory));
+             return RestoreLive(game.Source(), other, now, kQuick).error;
+         },
+         "but RetroArch runs \"test\""},
+        {"a restore whose backup of the present memory cannot be written",
+         [&](FakeRetroArch& game) {
+             game.SetTamper(statusLostAfterARead(false));
+             ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
+             return RestoreLive(game.Source(), sameGame, now, kQuick).error;
+         },
+         "the backup of the game's memory could not be written"},
+        {"a restore that puts the backup back",
+         [&](FakeRetroArch& game) {
+             game.SetTamper(statusLostAfterARead(false));
+             const RestoreResult restored = RestoreLive(game.Source(), sameGame, now, kQuick);
+             EXPECT_TRUE(restored.ok()) << restored.error;
+             EXPECT_EQ(game.Memory(), memory);
+             return restored.warning;
+         },
+         "The backup was put back."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        FakeRetroArch game(WorkMemoryOf(MakeSaveState(9)));
+        const std::string report = English(c.run(game));
+        EXPECT_FALSE(game.Playing());
+        const std::size_t first = report.find(c.before);
+        const std::size_t resume =
+            report.find("The game could not be resumed: RetroArch on 127.0.0.1:");
+        EXPECT_NE(first, std::string::npos) << report;
+        EXPECT_NE(resume, std::string::npos) << report;
+        EXPECT_LT(first, resume) << report;
+        EXPECT_NE(report.find("did not answer; is network_cmd_enable on? Resume it in RetroArch."),
+                  std::string::npos)
+            << report;
+    }
+}
+
+TEST_F(Live, ACancelledWaitSendsNothingMore) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(4));
+    // The player stops waiting while RetroArch does not answer the status: the load fails at
+    // once, after one command rather than every attempt's.
+    {
+        FakeRetroArch silent(memory);
+        silent.SetTamper([](int, const std::string&, const std::string&) { return std::nullopt; });
+        std::atomic<bool> cancel{false};
+        std::thread player([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            cancel = true;
+        });
+        EditorForm form;
+        EditingSession session;
+        const LoadResult loaded = LoadLive(silent.Source(), form, session, nullptr,
+                                           {std::chrono::milliseconds(1000), 3, &cancel});
+        player.join();
+        EXPECT_FALSE(loaded.ok());
+        EXPECT_NE(English(loaded.error).find("the wait for RetroArch on 127.0.0.1:"),
+                  std::string::npos)
+            << loaded.error;
+        EXPECT_NE(English(loaded.error).find("was cancelled."), std::string::npos) << loaded.error;
+        EXPECT_EQ(silent.Commands(), std::vector<std::string>{"GET_STATUS"});
+    }
+    // Cancelled while a write waits for its reply: the save fails part-way like any other, with
+    // the backup that puts the memory back, and the game is left paused.
+    FakeRetroArch game(memory);
+    EditorForm form;
+    EditingSession session;
+    ASSERT_TRUE(LoadLive(game.Source(), form, session, nullptr, kQuick).ok());
+    form.txtMoney = "999";
+    std::atomic<bool> cancel{false};
+    game.SetTamper(
+        [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+            if (c.rfind("WRITE_CORE_MEMORY", 0) != 0)
+                return r;
+            cancel = true;
+            return std::nullopt;
+        });
+    SaveOptions options;
+    options.cancel = &cancel;
+    const SaveResult saved = SaveFile(game.Source(), form, session, options);
+    ASSERT_EQ(saved.status, SaveStatus::Failed);
+    const std::string message = English(saved.message);
+    EXPECT_NE(message.find("was cancelled. Nothing was written to the game."), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("The game is left paused."), std::string::npos) << message;
+    ASSERT_FALSE(saved.backupPath.empty());
+    EXPECT_EQ(ReadBytes(saved.backupPath), layers::LiveMemoryFile("test", memory));
+    EXPECT_FALSE(game.Playing());
+    EXPECT_EQ(game.Commands().back().rfind("WRITE_CORE_MEMORY", 0), 0u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/help_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -62,6 +63,15 @@ private slots:
                      qPrintable(line));
             QVERIFY2(line.contains(Text(format.note)), qPrintable(line));
         }
+    }
+
+    // The box names the README where the package installs it, beside the copyright.
+    void aboutBoxNamesTheInstalledReadme() {
+        QCOMPARE(ui::AboutDialog::InstalledReadme(QStringLiteral("/opt/x/usr/bin")),
+                 QStringLiteral("/opt/x/usr/share/doc/ardentide/README.md"));
+        const QString named = ui::AboutDialog::ReadmePath();
+        QVERIFY2(QFileInfo::exists(named), qPrintable(named));
+        QVERIFY(ui::AboutDialog::Text().contains(QLatin1Char('\n') + named));
     }
 
     // The box keeps its fixed size: the text either shows whole or can be scrolled to its end.

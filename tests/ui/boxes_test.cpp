@@ -4,6 +4,7 @@
 #include "ui_test_support.h"
 
 #include "io/form_controls.h"
+#include "io/stored_ranges.h"
 #include "ui/box_range.h"
 #include "ui/list_box.h"
 #include "ui/widget_factory.h"
@@ -32,6 +33,19 @@ void TurnWheel(QWidget* widget, int notches) {
     QApplication::sendEvent(widget, &wheel);
 }
 
+// The widest text each box can be given by a load: its field's extreme numbers, or a name of
+// its widest letters.
+QString WidestShown(const ControlInfo& info) {
+    const auto range = StoredRangeOf(info.name);
+    if (!range.has_value())
+        return {};
+    if (range->textLength > 0)
+        return QString(range->textLength, QLatin1Char('W'));
+    const QString lowest = QString::number(range->lowest);
+    const QString highest = QString::number(range->highest);
+    return lowest.size() > highest.size() ? lowest : highest;
+}
+
 } // namespace
 
 class BoxesTest : public QObject {
@@ -54,6 +68,34 @@ private slots:
             }
         }
         QCOMPARE(boxes, 5 + 8 + 5 * 12);
+    }
+
+    // A value wider than its box (enemy HP 25697 in a box for four characters) shows whole; the
+    // box's length limit still holds for typing, and a short value gets the box's own font back.
+    void everyBoxShowsItsWidestValueWhole() {
+        Editor editor;
+        for (const ControlInfo& info : FormControls()) {
+            if (info.kind != ControlKind::Box)
+                continue;
+            const QString widest = WidestShown(info);
+            QVERIFY2(!widest.isEmpty(), info.name.data());
+            for (int e = 0; e < info.elements; ++e) {
+                const QString name = ui::ControlName(info.name, e, info.elements);
+                ClickTab(*editor.window, TabOf(info, e));
+                QLineEdit* box = editor.Box(name);
+                const QFont own = box->font();
+                ui::ShowText(box, widest);
+                QCOMPARE(box->text(), widest);
+                QVERIFY2(ShowsWhole(box), qPrintable(name + ": " + widest));
+                ui::ShowText(box, QStringLiteral("1"));
+                QCOMPARE(box->font(), own);
+            }
+        }
+        // Typed, a name of the widest letters shows whole as well.
+        ClickTab(*editor.window, 1);
+        TypeInto(editor.Box("txtName_0"), "WWWWWWWWWW");
+        QCOMPARE(editor.Box("txtName_0")->text(), QString("WWWWWWWW"));
+        QVERIFY(ShowsWhole(editor.Box("txtName_0")));
     }
 
     void typingStopsAtTheLengthLimit_data() {

@@ -1,5 +1,7 @@
 // A running game in the window: File > Connect to RetroArch, the title naming the connection,
-// F5 re-reading, a save written into the game, and the backup offered when a save fails midway.
+// F5 re-reading, a save written into the game, and the backup offered when a save fails midway;
+// and the window that stays alive, says what it waits for and offers Cancel while the engine
+// works.
 
 #include "ui_test_support.h"
 
@@ -9,12 +11,17 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace ardentide;
 using namespace ardentide::test;
@@ -102,6 +109,178 @@ private slots:
         QCOMPARE(retroArch.Memory(), WorkMemoryOf(image));
         QVERIFY(retroArch.Playing());
         QCOMPARE(editor.Box("txtMoney")->text(), QString("1200"));
+    }
+
+    void aSilentRetroArchLeavesTheWindowAliveAndEscCancelsWithNothingChanged() {
+        const TempDir dir;
+        Bytes image = MakeSaveState(4);
+        Set(image, L::kMoney, 1200);
+        const QString file = WriteState(dir, "g.zst", image);
+        FakeRetroArch silent(WorkMemoryOf(MakeSaveState(5)));
+        silent.SetTamper([](int, const std::string&, const std::string&) { return std::nullopt; });
+        const QString source = QString::fromStdString(silent.Source());
+        Editor editor;
+        QVERIFY(editor.window->loadPath(file));
+        TypeInto(editor.Box("txtMoney"), "55");
+
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start();
+        QString said;
+        bool cancelOffered = false, saveUsable = true, boxUsable = true;
+        int ticksWhileWaiting = 0;
+        QTimer::singleShot(200, [&] {
+            said = editor.window->statusBar()->currentMessage();
+            cancelOffered = editor.window->cancelButton()->isVisible() &&
+                            editor.window->cancelButton()->isEnabled();
+            saveUsable = editor.Find<QAction>("mnuFileSave")->isEnabled();
+            boxUsable = editor.Box("txtMoney")->isEnabled();
+            ticksWhileWaiting = ticks;
+            PressOnWindow(*editor.window, Qt::Key_Escape, Qt::NoModifier);
+        });
+        bool loaded = true;
+        // A cancelled load is no failure to tell in a message box.
+        QVERIFY(!AnswerModal([&] { loaded = editor.window->loadPath(source); }, ClickButton("")));
+        QVERIFY(!loaded);
+
+        QCOMPARE(said, "Reading the running game at " + source + "...");
+        QVERIFY(ticksWhileWaiting > 0);
+        QVERIFY(cancelOffered);
+        QVERIFY(!saveUsable);
+        QVERIFY(!boxUsable);
+        // Cancelled during the first wait for a reply: nothing more was sent, nothing changed.
+        QCOMPARE(silent.Commands(), std::vector<std::string>{"GET_STATUS"});
+        QCOMPARE(editor.window->currentPath(), file);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("55"));
+        QVERIFY(editor.Box("txtMoney")->isEnabled());
+        QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
+        QVERIFY(!editor.window->cancelButton()->isVisible());
+        QVERIFY2(editor.window->statusBar()->currentMessage().contains("was cancelled"),
+                 qPrintable(editor.window->statusBar()->currentMessage()));
+    }
+
+    void aWriteThatGetsNoReplyIsCancelledAndTellsWhatItTook() {
+        Bytes image = MakeSaveState(6);
+        Set(image, L::kMoney, 1200);
+        FakeRetroArch retroArch(WorkMemoryOf(image));
+        const QString source = QString::fromStdString(retroArch.Source());
+        Editor editor;
+        QVERIFY(editor.window->loadPath(source));
+        TypeInto(editor.Box("txtMoney"), "99");
+        // RetroArch takes the write, but its reply never comes.
+        retroArch.SetTamper(
+            [](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+                if (c.rfind("WRITE_CORE_MEMORY", 0) == 0)
+                    return std::nullopt;
+                return r;
+            });
+        QString said;
+        bool boxUsable = true;
+        QTimer::singleShot(300, [&] {
+            said = editor.window->statusBar()->currentMessage();
+            boxUsable = editor.Box("txtMoney")->isEnabled();
+            QTest::mouseClick(editor.window->cancelButton(), Qt::LeftButton);
+        });
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->fileSave(); }, ClickButton("&Close", &seen)));
+
+        QCOMPARE(said, "Writing into the running game at " + source + "...");
+        QVERIFY(!boxUsable);
+        QVERIFY2(seen.text.contains("was cancelled. Nothing was written to the game."),
+                 qPrintable(seen.text));
+        QVERIFY2(seen.text.contains("The game is left paused."), qPrintable(seen.text));
+        QVERIFY(!retroArch.Playing());
+        const auto commands = retroArch.Commands();
+        QCOMPARE(std::count_if(
+                     commands.begin(), commands.end(),
+                     [](const std::string& c) { return c.rfind("WRITE_CORE_MEMORY", 0) == 0; }),
+                 1);
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("99"));
+    }
+
+    void compareAndRestoreBackupReadTheGameAsideAndCancelShowsNothing() {
+        const TempDir dir;
+        const QString other = WriteState(dir, "other.zst", MakeSaveState(2));
+        FakeRetroArch retroArch(WorkMemoryOf(MakeSaveState(6)));
+        const QString source = QString::fromStdString(retroArch.Source());
+        Editor editor;
+        QVERIFY(editor.window->loadPath(source));
+        editor.pick = other;
+        retroArch.SetTamper(
+            [](int, const std::string&, const std::string&) { return std::nullopt; });
+        const struct {
+            const char* what;
+            void (ui::EditorWindow::*step)();
+            const char* after;
+        } cases[] = {
+            {"Compare With", &ui::EditorWindow::fileCompareWith,
+             "Cancelled. Nothing was compared."},
+            {"Restore Backup", &ui::EditorWindow::fileRestoreBackup,
+             "Cancelled. Nothing was restored."},
+        };
+        for (const auto& c : cases) {
+            QString said;
+            QTimer::singleShot(200, [&] {
+                said = editor.window->statusBar()->currentMessage();
+                QTest::mouseClick(editor.window->cancelButton(), Qt::LeftButton);
+            });
+            const bool opened =
+                AnswerModal([&] { (editor.window.get()->*c.step)(); }, ClickButton(""));
+            QVERIFY2(!opened, c.what);
+            QCOMPARE(said, "Reading the running game at " + source + "...");
+            QCOMPARE(editor.window->statusBar()->currentMessage(), QString(c.after));
+        }
+    }
+
+    void closingWhileWaitingCancelsAndClosesOnceTheWaitEnds() {
+        FakeRetroArch silent(WorkMemoryOf(MakeSaveState(5)));
+        silent.SetTamper([](int, const std::string&, const std::string&) { return std::nullopt; });
+        Editor editor;
+        bool openWhileWaiting = false;
+        QTimer::singleShot(200, [&] {
+            editor.window->close();
+            openWhileWaiting = editor.window->isVisible();
+        });
+        AnswerModal([&] { editor.window->loadPath(QString::fromStdString(silent.Source())); },
+                    ClickButton(""));
+        QVERIFY(openWhileWaiting);
+        QCOMPARE(silent.Commands(), std::vector<std::string>{"GET_STATUS"});
+        QTRY_VERIFY(!editor.window->isVisible());
+    }
+
+    void aFileIsSavedAsideWhileTheWindowNamesIt() {
+        const TempDir dir;
+        const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
+        Editor editor;
+        QVERIFY(editor.window->loadPath(file));
+        TypeInto(editor.Box("txtMoney"), "777");
+        // The write waits until the window has been seen waiting (or a while, should the save
+        // hold the window's thread).
+        std::atomic<bool> looked{false};
+        SaveOptions options;
+        options.probe = [&](std::size_t) {
+            for (int i = 0; i < 200 && !looked; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return true;
+        };
+        editor.window->document().setSaveOptions(options);
+        QString said;
+        bool cancelOffered = true, shown = false;
+        QTimer::singleShot(0, [&] {
+            said = editor.window->statusBar()->currentMessage();
+            shown = editor.window->cancelButton()->isVisible();
+            cancelOffered = editor.window->cancelButton()->isEnabled();
+            looked = true;
+        });
+        editor.window->fileSave();
+        QCOMPARE(said, QString("Saving g.zst..."));
+        // Once the file is being replaced, the save goes to its end.
+        QVERIFY(shown);
+        QVERIFY(!cancelOffered);
+        QVERIFY(editor.window->statusBar()->currentMessage().startsWith("Saved. Backup: g.zst."));
+        QCOMPARE(Get(ReadBytes(file.toStdString()), L::kMoney), 777u);
     }
 
     void theConnectDialogRemembersAndRefusesBadHosts() {

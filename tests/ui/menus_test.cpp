@@ -5,14 +5,17 @@
 #include "ardentide/version.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"
+#include "ui/status_bar.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -32,6 +35,20 @@ void ClickThroughWindow(const Editor& editor, QWidget* control) {
     QTest::mouseClick(editor.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The patterns of an entry of the open dialog's list: "Name (*.a *.b)".
+QStringList Patterns(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    return filter.mid(open + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool Matches(const QStringList& patterns, const QString& name) {
+    return std::any_of(patterns.begin(), patterns.end(), [&](const QString& pattern) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+            .match(name)
+            .hasMatch();
+    });
+}
+
 } // namespace
 
 class MenusTest : public QObject {
@@ -46,6 +63,27 @@ private slots:
         QCOMPARE(editor.window->minimumSize(), editor.window->maximumSize());
         QCOMPARE(editor.window->height(), 400 + editor.window->menuBar()->sizeHint().height() +
                                               editor.window->statusBar()->sizeHint().height());
+    }
+
+    // A long message keeps its start and its end in sight, the whole of it in the tooltip.
+    void longStatusTextsElideInTheMiddle() {
+        Editor editor;
+        auto* bar = qobject_cast<ui::StatusBar*>(editor.window->statusBar());
+        QVERIFY(bar != nullptr);
+        const QString longText = QStringLiteral("Saved. Backup of the previous content: ") +
+                                 QStringLiteral("/a/folder/").repeated(20) +
+                                 QStringLiteral("game.zst.bak");
+        bar->showMessage(longText);
+        const QString shown = bar->shownMessage();
+        QVERIFY2(shown.startsWith(QStringLiteral("Saved. Backup")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("game.zst.bak")), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(bar->fontMetrics().horizontalAdvance(shown) < bar->width());
+        QCOMPARE(bar->toolTip(), longText);
+
+        bar->showMessage(QStringLiteral("Saved."));
+        QCOMPARE(bar->shownMessage(), QStringLiteral("Saved."));
+        QCOMPARE(bar->toolTip(), QString());
     }
 
     void menusHaveTheirEntriesKeysAndShortcuts() {
@@ -87,16 +125,29 @@ private slots:
         QCOMPARE(Action(editor, "mnuFileRevert")->shortcuts().value(1), QKeySequence(Qt::Key_F5));
     }
 
-    void openDialogOffersZsnesStatesFirstThenSnes9xStates() {
+    // The dialog opens on its first entry: it must show the states of every emulator.
+    void openDialogOffersEveryStateFirstThenEachEmulator() {
         const QStringList filters = ui::SaveStateFilters();
-        QCOMPARE(filters.size(), 6);
-        QCOMPARE(filters[0], QString("Zsnes Save State Files (*.zs*)"));
-        QCOMPARE(filters[1], QString("Snes9x Save States (*.000 *.001 *.002 *.003 *.004 *.005 "
+        QCOMPARE(filters.size(), 7);
+        QCOMPARE(filters[1], QString("Zsnes Save State Files (*.zs*)"));
+        QCOMPARE(filters[2], QString("Snes9x Save States (*.000 *.001 *.002 *.003 *.004 *.005 "
                                      "*.006 *.007 *.008 *.009 *.frz *.oops)"));
-        QCOMPARE(filters[2], QString("RetroArch Save States (*.state*)"));
-        QCOMPARE(filters[3], QString("bsnes Save States (*.bst *.bsz)"));
-        QCOMPARE(filters[4], QString("Mesen 2 Save States (*.mss)"));
-        QCOMPARE(filters[5], QString("All files (*)"));
+        QCOMPARE(filters[3], QString("RetroArch Save States (*.state*)"));
+        QCOMPARE(filters[4], QString("bsnes Save States (*.bst *.bsz)"));
+        QCOMPARE(filters[5], QString("Mesen 2 Save States (*.mss)"));
+        QCOMPARE(filters[6], QString("All files (*)"));
+
+        QVERIFY2(filters[0].startsWith("All save states ("), qPrintable(filters[0]));
+        const QStringList every = Patterns(filters[0]);
+        for (int i = 1; i <= 5; ++i) {
+            for (const QString& pattern : Patterns(filters[i]))
+                QVERIFY2(every.contains(pattern), qPrintable(pattern));
+        }
+        for (const char* name :
+             {"slot.zst", "slot.zs3", "game.000", "game.frz", "game.oops", "game.state",
+              "game.state12", "game.state.auto", "quick.bst", "game.bsz", "game.mss"})
+            QVERIFY2(Matches(every, QString::fromLatin1(name)), name);
+        QVERIFY(!Matches(every, QStringLiteral("notes.txt")));
     }
 
     void topicsShowsTheHintOnly() {
@@ -146,16 +197,51 @@ private slots:
                                 box->close();
                             }));
         QCOMPARE(title, QString("About Ardentide Save State Editor"));
-        QCOMPARE(client, QSize(344, 236));
+        QCOMPARE(client, QSize(344, 272));
         QVERIFY(owned);
         QVERIFY(modal);
         QVERIFY(blocked);
         QVERIFY(text.startsWith("Important things:\n\n- Works with the English fan translation"));
         QVERIFY(text.contains("Programmed by: the Ardentide editor contributors"));
-        QVERIFY(text.endsWith(QStringLiteral("Version %1").arg(kVersion)));
+        QVERIFY(text.endsWith(QStringLiteral("take a look at the Readme file.\n") +
+                              ui::AboutDialog::ReadmePath()));
         // Back to the window, unchanged and usable.
         ClickThroughWindow(editor, treasures);
         QCOMPARE(treasures->text(), QString("ON"));
+    }
+
+    // The version shows whole wherever the text is scrolled to, and Close closes the box.
+    void aboutBoxShowsTheVersionAndCloses() {
+        Editor editor;
+        bool versionShown = false, closeShown = false, closed = false;
+        QVERIFY(AnswerModal(
+            [&] { Action(editor, "mnuHelpAbout")->trigger(); },
+            [&](QWidget* box) {
+                const QWidget* text = box->findChild<QTextEdit*>("txtAbout");
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (label->text() == QStringLiteral("Version %1").arg(kVersion))
+                        versionShown = label->isVisible() &&
+                                       box->rect().contains(label->geometry()) &&
+                                       !label->geometry().intersects(text->geometry()) &&
+                                       label->sizeHint().width() <= label->width() &&
+                                       label->sizeHint().height() <= label->height();
+                }
+                auto* buttons = box->findChild<QDialogButtonBox*>();
+                QPushButton* close =
+                    buttons != nullptr ? buttons->button(QDialogButtonBox::Close) : nullptr;
+                if (close == nullptr) {
+                    box->close();
+                    return;
+                }
+                closeShown =
+                    close->isVisible() &&
+                    box->rect().contains(QRect(close->mapTo(box, QPoint()), close->size()));
+                QTest::mouseClick(close, Qt::LeftButton);
+                closed = !box->isVisible();
+            }));
+        QVERIFY(versionShown);
+        QVERIFY(closeShown);
+        QVERIFY(closed);
     }
 
     void aboutBoxIsWhiteOnBlack() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace ardentide::test {
@@ -32,6 +33,41 @@ QStringList Collisions(const QWidget* container) {
             if (area(children[i]).intersects(area(children[j])))
                 found << children[i]->objectName() + " x " + children[j]->objectName();
         }
+    }
+    return found;
+}
+
+// Captions whose text does not sit at the height of the middle of the control they label, the
+// next control to their right on their row.
+QStringList OffCentreCaptions(const QWidget* container) {
+    QStringList found;
+    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        const QWidget* labelled = nullptr;
+        for (const QWidget* other : children) {
+            const QRect g = other->geometry();
+            const bool sameRow =
+                g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
+            if (other != label && !other->isHidden() && sameRow && g.left() > label->x() &&
+                (labelled == nullptr || g.left() < labelled->x()))
+                labelled = other;
+        }
+        if (labelled == nullptr)
+            continue;
+        // Where the label draws its line of text.
+        const QRect text =
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                QSize(label->contentsRect().width(), label->fontMetrics().height()),
+                                label->contentsRect());
+        const int off =
+            text.translated(label->pos()).center().y() - labelled->geometry().center().y();
+        if (std::abs(off) > 1)
+            found << QStringLiteral("%1 is %2 px off the middle of %3")
+                         .arg(label->objectName())
+                         .arg(off)
+                         .arg(labelled->objectName());
     }
     return found;
 }
@@ -65,9 +101,9 @@ QStringList LayoutFaults(ui::EditorWindow& window) {
     for (int tab = 0; tab < ui::kPanelCount; ++tab) {
         ClickTab(window, tab);
         QWidget* panel = window.panel(tab);
-        faults << Collisions(panel);
+        faults << Collisions(panel) << OffCentreCaptions(panel);
         for (const QGroupBox* frame : panel->findChildren<QGroupBox*>())
-            faults << Collisions(frame);
+            faults << Collisions(frame) << OffCentreCaptions(frame);
         faults << CutCaptions(panel);
         // No control of a panel covers the tabs.
         const QRect tabs = window.tabStrip()->geometry();
@@ -161,6 +197,18 @@ std::function<void(QWidget*)> ClickButton(const QString& buttonText, SeenMessage
         }
         box->reject();
     };
+}
+
+bool ShowsWhole(QLineEdit* box) {
+    // With the cursor at the end, the text's start is still where it is with the cursor at the
+    // start: nothing has scrolled.
+    const auto cursorAt = [box](bool end) {
+        end ? box->end(false) : box->home(false);
+        box->repaint(); // the box scrolls its text as it paints
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int start = cursorAt(false);
+    return cursorAt(true) - start == box->fontMetrics().horizontalAdvance(box->text());
 }
 
 QString WriteState(const TempDir& dir, const std::string& name, const Bytes& image) {

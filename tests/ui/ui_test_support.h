@@ -50,9 +50,12 @@ struct SeenMessage {
 std::function<void(QWidget*)> ClickButton(const QString& buttonText, SeenMessage* seen = nullptr);
 
 // What is wrong with the look of the window on any tab: controls that overlap, captions cut by
-// their control's width (measured with the control's own font), controls over the tabs, tabs
-// cut. Empty when all is well.
+// their control's width (measured with the control's own font) or not centred on the height of
+// the control they label, controls over the tabs, tabs cut. Empty when all is well.
 QStringList LayoutFaults(ui::EditorWindow& window);
+
+// Whether a box, shown, has its whole text in sight: none of it scrolled out of view.
+bool ShowsWhole(QLineEdit* box);
 
 // Writes a save state into a folder of the test and returns its path.
 QString WriteState(const TempDir& dir, const std::string& name, const Bytes& image);

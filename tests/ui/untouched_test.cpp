@@ -66,6 +66,12 @@ private slots:
         QCOMPARE(editor.Box("txtEnemyHPL_0")->text(), QString("12000"));
         QCOMPARE(editor.Box("txtTimeH")->text(), QString("123"));
         QCOMPARE(editor.Box("txtHPL_2")->text(), QString("54321"));
+        // Whole in sight too, not only whole in the box's text.
+        QVERIFY(ShowsWhole(editor.Box("txtEnemyHPL_0")));
+        QVERIFY(ShowsWhole(editor.Box("txtEnemyHPR_3")));
+        ClickTab(*editor.window, 3);
+        QVERIFY(ShowsWhole(editor.Box("txtHPL_2")));
+        ClickTab(*editor.window, 0);
 
         SaveByKeys(editor);
         QCOMPARE(ChangedBytes(image, path), std::vector<std::size_t>{});

@@ -60,6 +60,25 @@ struct Reading {
     bool pausedHere = false; // the read paused the game, and it is still paused
 };
 
+// Resumes the game this program paused. Where it still stands, returns what the player learns of
+// it: why, and that they resume it themselves; nothing when it plays on.
+Report ResumeGame(RetroArchConsole& console) {
+    Report error = console.Resume();
+    if (error.empty())
+        return {};
+    if (console.Cancelled())
+        return Report(ARDENTIDE_TEXT("io", "The game is left paused; resume it in RetroArch."));
+    return Report(ARDENTIDE_TEXT("io", "The game could not be resumed: %1 Resume it in RetroArch."),
+                  std::move(error));
+}
+
+// what, then note when there is one.
+Report Then(Report what, Report note) {
+    if (note.empty())
+        return what;
+    return Report(ARDENTIDE_TEXT("io", "%1 %2"), std::move(what), std::move(note));
+}
+
 Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
     Reading reading;
     StatusReply status;
@@ -73,11 +92,13 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
         return reading;
     reading.game = status.content;
     reading.error = console.Read(kWorkMemoryAddress, L::kWorkMemorySize, reading.memory);
-    if ((!reading.error.empty() || !stayPaused) && reading.pausedHere) {
-        Report resumed = console.Resume();
+    if (!reading.error.empty() && reading.pausedHere) {
         reading.pausedHere = false;
-        if (reading.error.empty())
-            reading.error = std::move(resumed);
+        reading.error = Then(std::move(reading.error), ResumeGame(console));
+    } else if (!stayPaused && reading.pausedHere) {
+        // A game that cannot play on after it was read is no good start for a load.
+        reading.pausedHere = false;
+        reading.error = ResumeGame(console);
     }
     return reading;
 }
@@ -241,11 +262,15 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
     std::optional<LiveAddress> address;
     if (const std::string why = Parsed(source, address); !why.empty())
         return cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."), why);
+    if (timing.cancel == nullptr)
+        timing.cancel = options.cancel;
     RetroArchConsole console(*address, timing);
     Reading reading = ReadGame(console, true);
-    const auto resume = [&] {
+    // Nothing was written: the game plays on, or the message says why it does not.
+    const auto resumed = [&](SaveResult failed) {
         if (reading.pausedHere)
-            console.Resume();
+            failed.message = Then(std::move(failed.message), ResumeGame(console));
+        return failed;
     };
     if (!reading.error.empty())
         return cannot(
@@ -254,20 +279,17 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
 
     const Bytes before = layers::LiveMemoryFile(reading.game, reading.memory);
     OpenedState state = OpenState(source, before);
-    if (!state.ok()) {
-        resume();
-        return cannot(
+    if (!state.ok())
+        return resumed(cannot(
             ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
-            state.FailedLayer(), state.Failure());
-    }
+            state.FailedLayer(), state.Failure()));
     RosterBytes roster = session.rosterBytes;
     ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
               &session);
-    if (std::string error = state.Pack(); !error.empty()) {
-        resume();
-        return cannot(
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."), error);
-    }
+    if (std::string error = state.Pack(); !error.empty())
+        return resumed(
+            cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
+                   error));
     const layers::ByteView oldMemory =
         layers::ByteView(before).subspan(layers::kLiveMemoryHeaderLength);
     const layers::ByteView newMemory =
@@ -277,9 +299,8 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
         const BackupResult backup =
             WriteLiveBackup(source, reading.game, before, std::chrono::system_clock::now());
         if (!backup.error.empty()) {
-            resume();
             result.message = backup.error;
-            return result;
+            return resumed(result);
         }
         if (Report error = WriteChanges(console, oldMemory, newMemory); !error.empty()) {
             result.backupPath = backup.path;
@@ -292,10 +313,9 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
         result.message = NothingToSave();
     }
     if (reading.pausedHere)
-        if (Report error = console.Resume(); !error.empty())
-            result.warning = Report(
-                ARDENTIDE_TEXT("io", "The changes were written. %1 Resume the game in RetroArch."),
-                std::move(error));
+        if (Report note = ResumeGame(console); !note.empty())
+            result.warning =
+                Report(ARDENTIDE_TEXT("io", "The changes were written. %1"), std::move(note));
     ShowSaved(state.Image(), form, session, options, result);
     session.loadedImage.clear();
     result.status = SaveStatus::Saved;
@@ -305,6 +325,12 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
 RestoreResult RestoreLive(const std::string& source, const std::string& backup,
                           std::chrono::system_clock::time_point now, ConsoleTiming timing) {
     RestoreResult result;
+    // Nothing was written: the game plays on, or the message says why it does not.
+    const auto resumed = [&](RetroArchConsole& console, bool pausedHere) {
+        if (pausedHere)
+            result.error = Then(std::move(result.error), ResumeGame(console));
+        return result;
+    };
     const auto cannot = [&](const char* text, auto... values) {
         result.error = Report(text, Quoted(source), Quoted(backup), std::move(values)...);
         return result;
@@ -332,21 +358,18 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
                       reading.error);
     const std::string backupGame = layers::LiveMemoryGame(old.bytes);
     if (backupGame != reading.game) {
-        if (reading.pausedHere)
-            console.Resume();
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
-                                           "of %3, but RetroArch runs %4. Nothing was written to "
-                                           "the game."),
-                      Quoted(backupGame), Quoted(reading.game));
+        cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
+                                    "of %3, but RetroArch runs %4. Nothing was written to "
+                                    "the game."),
+               Quoted(backupGame), Quoted(reading.game));
+        return resumed(console, reading.pausedHere);
     }
     const Bytes present = layers::LiveMemoryFile(reading.game, reading.memory);
     const BackupResult kept =
         WriteLiveBackup(source, reading.game, present, now, BackupFor::Restore);
     if (!kept.error.empty()) {
-        if (reading.pausedHere)
-            console.Resume();
         result.error = kept.error;
-        return result;
+        return resumed(console, reading.pausedHere);
     }
     const layers::ByteView from =
         layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
@@ -356,7 +379,9 @@ RestoreResult RestoreLive(const std::string& source, const std::string& backup,
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"), std::move(error),
                       PutBack(kept.path, source));
     if (reading.pausedHere)
-        console.Resume();
+        if (Report note = ResumeGame(console); !note.empty())
+            result.warning =
+                Report(ARDENTIDE_TEXT("io", "The backup was put back. %1"), std::move(note));
     result.keptAs = kept.path;
     return result;
 }

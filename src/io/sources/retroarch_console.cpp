@@ -9,6 +9,8 @@ namespace {
 
 // How often the status is asked while waiting for a pause or a resume to take effect.
 constexpr std::chrono::milliseconds kStatusPoll{20};
+// How long a wait for a reply goes on before it looks whether the player stopped waiting.
+constexpr std::chrono::milliseconds kCancelPoll{50};
 
 std::string HostText(const std::string& host) {
     return host.find(':') != std::string::npos ? "[" + host + "]" : host;
@@ -46,6 +48,8 @@ template <typename Check> Report RetroArchConsole::Ask(const std::string& comman
     std::string other; // the last reply that answered something else
     bool refused = false;
     for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
+        if (Cancelled())
+            return Stopped();
         link_->Drain();
         std::string error;
         if (!link_->Send(command, error))
@@ -56,9 +60,12 @@ template <typename Check> Report RetroArchConsole::Ask(const std::string& comman
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
-            const std::optional<std::string> reply = link_->Receive(left, refused);
+            if (Cancelled())
+                return Stopped();
+            const std::optional<std::string> reply =
+                link_->Receive(std::min(left, kCancelPoll), refused);
             if (!reply)
-                break;
+                continue;
             if (Report failure; check(*reply, failure))
                 return failure;
             other = *reply;
@@ -96,6 +103,8 @@ Report RetroArchConsole::WaitFor(RunState state, bool& timedOut) {
             return error;
         if (status.state == state)
             return {};
+        if (Cancelled())
+            return Stopped();
         std::this_thread::sleep_for(kStatusPoll);
     } while (std::chrono::steady_clock::now() < deadline);
     timedOut = true;
@@ -145,6 +154,14 @@ Report RetroArchConsole::Resume() {
             return {};
     }
     return Report(ARDENTIDE_TEXT("io", "%1 did not resume the game."), Who());
+}
+
+bool RetroArchConsole::Cancelled() const {
+    return timing_.cancel != nullptr && timing_.cancel->load();
+}
+
+Report RetroArchConsole::Stopped() const {
+    return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
 }
 
 Report RetroArchConsole::NoGame() const {

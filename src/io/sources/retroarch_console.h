@@ -8,6 +8,7 @@
 #include "io/save_state_file.h"
 #include "retroarch_commands.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,10 @@ struct LiveAddress {
 struct ConsoleTiming {
     std::chrono::milliseconds replyWait{1000}; // for one reply
     int attempts = 3;                          // sends of one command before giving up
+    // Set from another thread when the player stops waiting: no command is sent after it, and a
+    // wait for a reply ends within a fraction of a second. The command then fails as one that
+    // got no answer does.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 class RetroArchConsole {
@@ -46,6 +51,8 @@ public:
     // Pauses the game when it plays; paused tells whether this call paused it.
     Report Pause(bool& paused);
     Report Resume();
+    // Whether the player stopped waiting (ConsoleTiming::cancel): every command fails at once.
+    bool Cancelled() const;
     // "RetroArch on ... runs no game.", for a status that says so.
     Report NoGame() const;
     Report Read(std::uint32_t address, std::size_t count, Bytes& into);
@@ -56,6 +63,7 @@ private:
     template <typename Check> Report Ask(const std::string& command, Check check);
     // Asks the status until it says state; timedOut when it does not in time.
     Report WaitFor(RunState state, bool& timedOut);
+    Report Stopped() const; // the failure of a command the player stopped waiting for
     bool Settled(Answer answer, const std::string& reason, bool read, std::uint32_t at,
                  Report& failure) const;
 

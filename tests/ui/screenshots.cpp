@@ -1,0 +1,94 @@
+// Not a test: writes the screenshots of the README from the window as it is built now, on the demo
+// state: the General tab and Chr#1, the window reading a stand-in RetroArch, the About box, and
+// every tab in each language but English. scripts/screenshots runs it on a virtual display.
+//   ardentide_screenshots OUTPUT_FOLDER DEMO_STATE
+
+#include "ui_test_support.h"
+
+#include "lang/language.h"
+#include "model/layout.h"
+#include "support/fake_retroarch.h"
+#include "ui/about_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace ardentide;
+using namespace ardentide::test;
+namespace L = ardentide::layout;
+
+namespace {
+
+bool Save(QWidget& widget, const QString& path) {
+    QCoreApplication::processEvents();
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// A window on a fresh copy of the demo state.
+std::unique_ptr<Editor> EditorOn(const TempDir& dir, const Bytes& demo) {
+    auto editor = std::make_unique<Editor>();
+    if (!editor->window->loadPath(WriteState(dir, "demo.zst", demo)))
+        return nullptr;
+    return editor;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: ardentide_screenshots OUTPUT_FOLDER DEMO_STATE\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const Bytes demo = ReadBytes(argv[2]);
+    // The language menu's choice goes to a folder of its own, not the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const TempDir dir;
+    bool ok = out.mkpath(QStringLiteral("languages"));
+
+    lang::UseLanguage(QStringLiteral("en"), true);
+    {
+        const auto editor = EditorOn(dir, demo);
+        if (editor == nullptr)
+            return 1;
+        ok = Save(*editor->window, out.filePath(QStringLiteral("general.png"))) && ok;
+        ClickTab(*editor->window, 1);
+        ok = Save(*editor->window, out.filePath(QStringLiteral("character.png"))) && ok;
+
+        FakeRetroArch retroArch(Bytes(demo.begin() + L::kWorkMemoryStart,
+                                      demo.begin() + L::kWorkMemoryStart + L::kWorkMemorySize));
+        ClickTab(*editor->window, 0);
+        ok = editor->window->loadPath(QString::fromStdString(retroArch.Source())) &&
+             Save(*editor->window, out.filePath(QStringLiteral("live.png"))) && ok;
+
+        ui::AboutDialog about(editor->window.get());
+        about.show();
+        ok = QTest::qWaitForWindowExposed(&about) &&
+             Save(about, out.filePath(QStringLiteral("about.png"))) && ok;
+    }
+    for (const lang::Language& language : lang::kLanguages) {
+        const QString code = QString::fromLatin1(language.code);
+        if (code == QLatin1String("en"))
+            continue;
+        lang::UseLanguage(code, true);
+        const auto editor = EditorOn(dir, demo);
+        if (editor == nullptr)
+            return 1;
+        for (int tab = 0; tab < ui::kPanelCount; ++tab) {
+            ClickTab(*editor->window, tab);
+            ok = Save(*editor->window,
+                      out.filePath(QStringLiteral("languages/%1-tab%2.png").arg(code).arg(tab))) &&
+                 ok;
+        }
+    }
+    return ok ? 0 : 1;
+}
