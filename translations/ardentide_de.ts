@@ -64,20 +64,12 @@ Die Werte des Fensters trotzdem hineinschreiben, neu laden, was die Datei jetzt 
         <translation>Datei prüfen</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Gespeichert. Es war nichts zu schreiben.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>Sicherung &amp;wiederherstellen</translation>
     </message>
     <message>
         <source>Cannot restore</source>
         <translation>Wiederherstellen nicht möglich</translation>
-    </message>
-    <message>
-        <source>Saved. Carried out: %1.</source>
-        <translation>Gespeichert. Ausgeführt: %1.</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. Backup: %2</source>
@@ -565,6 +557,14 @@ Archiv mit mehreren Spielständen); 3 diff: die Spielstände unterscheiden sich.
 jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
 Standardfehlerausgabe, je eine Zeile.
 </translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Abgebrochen: Es ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Abgebrochen: %1.</translation>
     </message>
     <message>
         <source>a name needs one letter at least</source>
@@ -1513,6 +1513,30 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <translation>%1 hat das Schreiben von %2 mit einer fehlerhaften Antwort beantwortet (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>weder XDG_DATA_HOME noch HOME ist gesetzt, und es gibt keinen temporären Ordner</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Nichts zu speichern: Die Datei enthält diese Werte bereits.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>die Datei ist %1 MiB groß, größer als jeder Spielstand (höchstens %2 MiB)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>es ist nicht genug Speicher frei, um sie zu lesen</translation>
+    </message>
+    <message>
         <source>is no name: a name needs one letter at least</source>
         <translation>ist kein Name: ein Name braucht mindestens einen Buchstaben</translation>
     </message>
@@ -1582,6 +1606,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Unbekannte Sprache „%1“; die Sprachen sind: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Abgebrochen: Es ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 </TS>

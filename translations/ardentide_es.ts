@@ -64,20 +64,12 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <translation>Revise el archivo</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Guardado. No hacía falta escribir nada.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>&amp;Restaurar copia</translation>
     </message>
     <message>
         <source>Cannot restore</source>
         <translation>No se puede restaurar</translation>
-    </message>
-    <message>
-        <source>Saved. Carried out: %1.</source>
-        <translation>Guardado. Realizado: %1.</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. Backup: %2</source>
@@ -562,6 +554,14 @@ faltan argumentos, falta --entry o es desconocido en un archivo con varios estad
 3 diff: los estados difieren. Ante cualquier error no se escribe el archivo. Los
 mensajes van a la salida de errores, uno por línea.
 </translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Detenido: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Detenido: %1.</translation>
     </message>
     <message>
         <source>a name needs one letter at least</source>
@@ -1509,6 +1509,30 @@ Restore the backup anyway?</source>
         <translation>%1 respondió a la escritura de %2 con una respuesta mal formada (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>no están definidas ni XDG_DATA_HOME ni HOME, y no hay carpeta temporal</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>No se puede restaurar %1 desde %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Nada que guardar: el archivo ya contiene estos valores.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>el archivo ocupa %1 MiB, más que cualquier estado guardado (como mucho %2 MiB)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>no hay memoria suficiente para leerlo</translation>
+    </message>
+    <message>
         <source>is no name: a name needs one letter at least</source>
         <translation>no es un nombre: un nombre necesita al menos una letra</translation>
     </message>
@@ -1578,6 +1602,18 @@ Restore the backup anyway?</source>
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Idioma desconocido «%1»; los idiomas son: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Detenido: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Detenido: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
     </message>
 </context>
 </TS>

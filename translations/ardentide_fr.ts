@@ -64,20 +64,12 @@ Y enregistrer quand même les valeurs de la fenêtre, recharger ce que contient 
         <translation>Vérifiez le fichier</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>Enregistré. Rien n’était à écrire.</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>&amp;Restaurer la sauvegarde</translation>
     </message>
     <message>
         <source>Cannot restore</source>
         <translation>Restauration impossible</translation>
-    </message>
-    <message>
-        <source>Saved. Carried out: %1.</source>
-        <translation>Enregistré. Effectué&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. Backup: %2</source>
@@ -562,6 +554,14 @@ manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes)&
 3 diff&#xa0;: les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
 Les messages vont sur la sortie d’erreur, une ligne chacun.
 </translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Arrêté&#xa0;: il n’y a pas assez de mémoire.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Arrêté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>a name needs one letter at least</source>
@@ -1510,6 +1510,30 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <translation>%1 a répondu à l’écriture de %2 par une réponse mal formée (%3).</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>ni XDG_DATA_HOME ni HOME ne sont définis, et il n’y a pas de dossier temporaire</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n’y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>Rien à enregistrer&#xa0;: le fichier contient déjà ces valeurs.</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>le fichier fait %1 Mio, plus que toute sauvegarde d’état (%2 Mio au plus)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>il n’y a pas assez de mémoire pour le lire</translation>
+    </message>
+    <message>
         <source>is no name: a name needs one letter at least</source>
         <translation>n’est pas un nom&#xa0;: un nom demande au moins une lettre</translation>
     </message>
@@ -1579,6 +1603,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; les langues sont&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>Arrêté&#xa0;: il n’y a pas assez de mémoire.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>Arrêté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
     </message>
 </context>
 </TS>

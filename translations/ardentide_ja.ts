@@ -64,20 +64,12 @@ Save the window&apos;s values into it anyway, reload what the file now holds, or
         <translation>ファイルを確認してください</translation>
     </message>
     <message>
-        <source>Saved. Nothing needed writing.</source>
-        <translation>保存しました。書き込む必要のある変更はありませんでした。</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup</source>
         <translation>バックアップから復元(&amp;R)</translation>
     </message>
     <message>
         <source>Cannot restore</source>
         <translation>復元できません</translation>
-    </message>
-    <message>
-        <source>Saved. Carried out: %1.</source>
-        <translation>保存しました。実行: %1。</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. Backup: %2</source>
@@ -560,6 +552,14 @@ error the file is not written. Messages go to standard error, one line each.
 --entry がないか不明）、3 diff: ステートが異なる。エラーのときはファイルを書き込み
 ません。メッセージは標準エラー出力に 1 行ずつ出ます。
 </translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>停止しました: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>停止しました: %1。</translation>
     </message>
     <message>
         <source>a name needs one letter at least</source>
@@ -1507,6 +1507,30 @@ Restore the backup anyway?</source>
         <translation>%1 は %2 への書き込みに不正な形式の応答を返しました (%3)。</translation>
     </message>
     <message>
+        <source>neither XDG_DATA_HOME nor HOME is set, and there is no temporary folder</source>
+        <translation>XDG_DATA_HOME も HOME も設定されておらず、一時フォルダーもありません</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: %3.</source>
+        <translation>%1 を %2 から復元できません: %3。</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file already holds these values.</source>
+        <translation>保存するものはありません: ファイルにはすでにこれらの値が入っています。</translation>
+    </message>
+    <message>
+        <source>the file is %1 MiB, larger than any save state (at most %2 MiB)</source>
+        <translation>ファイルは %1 MiB あり、どのセーブステートよりも大きすぎます（最大 %2 MiB）</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
         <source>is no name: a name needs one letter at least</source>
         <translation>名前になっていません（名前には 1 文字以上の英字が必要です）</translation>
     </message>
@@ -1576,6 +1600,18 @@ Restore the backup anyway?</source>
     <message>
         <source>Unknown language &quot;%1&quot;; the languages are: %2.</source>
         <translation>不明な言語「%1」。使える言語: %2。</translation>
+    </message>
+    <message>
+        <source>Stopped: there is not enough memory.</source>
+        <translation>停止しました: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1.</source>
+        <translation>停止しました: %1。</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
     </message>
 </context>
 </TS>

@@ -204,8 +204,9 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     // Scripts read the control's name, as they wrote it: `txtATK.0: "xy" is not a number`.
     for (const StorageNote& note : saved.notStored)
         Message(err, Utf8(lang::Word(note.Sentence(ControlLabel(*note.control, note.element)))));
-    out << Utf8(Words::tr("Saved %1; its previous content is in %2.")
-                    .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
+    out << Utf8(saved.nothingToSave ? lang::Word(saved.message)
+                                    : Words::tr("Saved %1; its previous content is in %2.")
+                                          .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
         << '\n'
         << std::flush;
     return kSuccess;

@@ -39,13 +39,19 @@ struct Backup {
 };
 
 // Backups named "<name>.<stamp>.bak" and "<name>.<stamp>_<n>.bak": of one file (the name is
-// the file's), or, with name empty, of anything (the live backups of every game).
-std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileName) {
+// the file's), or, with name empty, of anything (the live backups of every game). complete, when
+// given, tells whether the whole folder was read: a folder that cannot be read to its end gives
+// the backups found until then.
+std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileName,
+                              bool* complete = nullptr) {
     std::vector<Backup> found;
     const std::string suffix = kBackupSuffix;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
+    fs::directory_iterator it(folder, ec);
+    // A folder that is not there yet holds no backup; any other failure leaves the list partial.
+    bool readWhole = !ec || ec == std::errc::no_such_file_or_directory;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (!name.ends_with(suffix))
             continue;
         const std::string base = name.substr(0, name.size() - suffix.size());
@@ -64,19 +70,31 @@ std::vector<Backup> BackupsOf(const fs::path& folder, const std::string& fileNam
         }
         if (stamp.size() != kStampLength)
             continue; // another file whose name starts like ours
-        found.push_back({entry.path(), stamp, sequence});
+        found.push_back({it->path(), stamp, sequence});
     }
+    if (ec)
+        readWhole = false;
+    if (complete != nullptr)
+        *complete = readWhole;
     std::sort(found.begin(), found.end(), [](const Backup& a, const Backup& b) {
         return std::tie(a.stamp, a.sequence) < std::tie(b.stamp, b.sequence);
     });
     return found;
 }
 
+// Keeps the oldest backup, the file as it was before the editor first changed it, and the newest
+// ones, keep in all: a run of saves can never push the way back to the start out. Nothing is
+// removed unless the whole folder was read, so that a partial list never picks the wrong ones.
 void PruneIn(const fs::path& folder, const std::string& fileName, int keep) {
-    const std::vector<Backup> backups = BackupsOf(folder, fileName);
-    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - keep;
+    bool complete = false;
+    const std::vector<Backup> backups = BackupsOf(folder, fileName, &complete);
+    if (!complete)
+        return;
+    // The oldest and the newest always stay, whatever keep says.
+    const auto kept = static_cast<std::ptrdiff_t>(std::max(keep, 2));
+    const auto excess = static_cast<std::ptrdiff_t>(backups.size()) - kept;
     std::error_code ec;
-    for (std::ptrdiff_t i = 0; i < excess; ++i)
+    for (std::ptrdiff_t i = 1; i <= excess; ++i)
         fs::remove(backups[static_cast<std::size_t>(i)].path, ec);
 }
 
@@ -89,6 +107,9 @@ std::vector<BackupInfo> Listed(const fs::path& folderAsGiven, const std::vector<
         constexpr std::size_t kTimeStart = 11;
         taken[kTimeStart - 1] = ' ';
         std::replace(taken.begin() + kTimeStart, taken.end(), '-', ':');
+        // Backups of the same second differ by their number: "2026-12-12 20:51:07 (2)".
+        if (it->sequence > 1)
+            taken += " (" + std::to_string(it->sequence) + ")";
         listed.push_back({(folderAsGiven / it->path.filename()).string(), taken, ec ? 0 : size});
     }
     return listed;
@@ -143,10 +164,13 @@ std::vector<BackupInfo> ListBackups(const std::string& path) {
 std::string LiveBackupFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const fs::path base = data != nullptr && *data == '/' ? fs::path(data)
-                          : home != nullptr && *home != 0 ? fs::path(home) / ".local/share"
-                                                          : fs::temp_directory_path();
-    return (base / kLiveBackupFolder).string();
+    if (data != nullptr && *data == '/')
+        return (fs::path(data) / kLiveBackupFolder).string();
+    if (home != nullptr && *home != 0)
+        return (fs::path(home) / ".local/share" / kLiveBackupFolder).string();
+    std::error_code ec;
+    const fs::path temporary = fs::temp_directory_path(ec);
+    return ec ? std::string() : (temporary / kLiveBackupFolder).string();
 }
 
 BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
@@ -166,6 +190,10 @@ BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
                               Quoted(source), Quoted(where.string()), std::move(reason));
         return result;
     };
+    if (folder.empty())
+        return failed(kLiveBackupFolder,
+                      Report(ARDENTIDE_TEXT("io", "neither XDG_DATA_HOME nor HOME is set, and "
+                                                  "there is no temporary folder")));
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)

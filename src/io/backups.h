@@ -1,6 +1,6 @@
 #pragma once
 // Copies of a save state's content taken before each save, in a folder "ardentide-backups"
-// beside the file, named after the file with the date and time; only the newest are kept.
+// beside the file, named after the file with the date and time; the oldest and the newest are kept.
 
 #include "save_state_file.h"
 
@@ -30,12 +30,15 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
                          std::chrono::system_clock::time_point now,
                          BackupFor action = BackupFor::Save);
 
-// Removes the oldest backups of the file beyond keep.
+// Removes backups of the file beyond keep, never its oldest (the file before the editor first
+// changed it) nor its newest: the oldest and the newest keep - 1 stay.
 void PruneBackups(const std::string& path, int keep = kBackupsKept);
 
 struct BackupInfo {
-    std::string path;  // in the backup folder beside the file, as reached from the file's path
-    std::string taken; // local time the backup was taken: "2026-12-12 20:51:07"
+    std::string path; // in the backup folder beside the file, as reached from the file's path
+    // Local time the backup was taken: "2026-12-12 20:51:07", and "2026-12-12 20:51:07 (2)" for
+    // the second backup of the same second.
+    std::string taken;
     std::uintmax_t size = 0;
 };
 
@@ -43,7 +46,8 @@ struct BackupInfo {
 // (retroarch://...), the live backups of every game.
 std::vector<BackupInfo> ListBackups(const std::string& path);
 
-// The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...).
+// The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...,
+// or the temporary folder without either); empty when there is none of them.
 std::string LiveBackupFolder();
 
 // Keeps content (a live memory file) as the newest backup of the game's memory; only the newest

@@ -1,5 +1,6 @@
 #include "load_file.h"
 
+#include "contained.h"
 #include "control_behaviour.h"
 #include "model/byte_access.h"
 #include "model/hex_number_codec.h"
@@ -166,8 +167,10 @@ void ForgetBulkChanges(EditorForm& form) {
     form.chkSkills = {};
 }
 
-LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
+namespace {
+
+LoadResult Load(const std::string& path, EditorForm& form, EditingSession& session,
+                const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
     LoadResult result;
     if (path.empty())
         return result;
@@ -181,6 +184,21 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
     }
     OpenedState state = OpenState(path, std::move(file.bytes), entry);
     return LoadOpened(path, state, form, session, image);
+}
+
+} // namespace
+
+LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
+    return ReportingWhatIsThrown([&] { return Load(path, form, session, entry, image, cancel); },
+                                 [&](Report::Value why) {
+                                     LoadResult result;
+                                     result.status = LoadStatus::Failed;
+                                     result.error =
+                                         Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."),
+                                                Quoted(path), std::move(why));
+                                     return result;
+                                 });
 }
 
 LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& form,

@@ -132,6 +132,14 @@ std::span<const std::uint8_t> OpenedState::CoreData() const {
     return std::span<const std::uint8_t>(buffers_[workBuffer_]).subspan(coreOffset_, coreLength_);
 }
 
+bool OpenedState::WorkMemoryChanged() const {
+    if (fileIsImage_ || !ok())
+        return true;
+    const auto inFile = buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_);
+    return !std::equal(image_.begin() + static_cast<std::ptrdiff_t>(L::kWorkMemoryStart),
+                       image_.end(), inFile);
+}
+
 std::string OpenedState::Pack() {
     if (!ok())
         return "the state is not open";

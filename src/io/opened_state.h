@@ -50,6 +50,11 @@ public:
     Bytes& Image() { return fileIsImage_ ? buffers_.front() : image_; }
     const Bytes& Image() const { return fileIsImage_ ? buffers_.front() : image_; }
 
+    // Whether the image's work memory differs from the one the file holds; asked before Pack.
+    // A file that is its image is changed in place, so only a copy of it as read can tell: this
+    // says true for it.
+    bool WorkMemoryChanged() const;
+
     // Wraps the image's work memory back into every layer, from the inside out, each as it was
     // found. Afterwards File() holds the new content. Returns what failed, or nothing.
     std::string Pack();

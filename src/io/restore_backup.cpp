@@ -1,6 +1,7 @@
 #include "restore_backup.h"
 
 #include "backups.h"
+#include "contained.h"
 #include "load_file.h"
 #include "opened_state.h"
 #include "sources/live_source.h"
@@ -30,11 +31,8 @@ std::optional<StateKind> KindOf(const std::string& path, const Bytes& bytes) {
     return StateKind{state.Layers(), state.Format(), state.Recognised()};
 }
 
-} // namespace
-
-RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
-                            std::chrono::system_clock::time_point now,
-                            const RestoreOptions& options) {
+RestoreResult Restore(const std::string& path, const std::string& backup,
+                      std::chrono::system_clock::time_point now, const RestoreOptions& options) {
     if (live::IsLiveSource(path))
         return live::RestoreLive(path, backup, now, {.cancel = options.cancel});
     RestoreResult result;
@@ -99,6 +97,22 @@ RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
     PruneBackups(path);
     result.keptAs = kept.path;
     return result;
+}
+
+} // namespace
+
+RestoreResult RestoreBackup(const std::string& path, const std::string& backup,
+                            std::chrono::system_clock::time_point now,
+                            const RestoreOptions& options) {
+    return ReportingWhatIsThrown([&] { return Restore(path, backup, now, options); },
+                                 [&](Report::Value why) {
+                                     RestoreResult result;
+                                     result.error =
+                                         Report(ARDENTIDE_TEXT("io", "Cannot restore %1 "
+                                                                     "from %2: %3."),
+                                                Quoted(path), Quoted(backup), std::move(why));
+                                     return result;
+                                 });
 }
 
 } // namespace ardentide

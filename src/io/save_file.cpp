@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include "backups.h"
+#include "contained.h"
 #include "load_file.h"
 #include "model/byte_access.h"
 #include "model/hex_number_codec.h"
@@ -162,6 +163,11 @@ Report CannotSave(const std::string& path, Report::Value reason) {
                   std::move(reason));
 }
 
+// The file is replaced all at once or not at all; which of the two happened is not known here.
+Report CannotFinish(const std::string& path, Report::Value reason) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
+}
+
 Report TooShortToSave(const std::string& path, std::size_t size) {
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
                                        "state (%2 bytes). The file was not changed."),
@@ -227,8 +233,14 @@ void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
     result.notStored = NotStoredAsTyped(typed, before, form);
 }
 
-SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const SaveOptions& options) {
+Report NothingToSave() {
+    return Report(ARDENTIDE_TEXT("io", "Nothing to save: the file already holds these values."));
+}
+
+namespace {
+
+SaveResult Save(const std::string& path, EditorForm& form, EditingSession& session,
+                const SaveOptions& options) {
     SaveResult result;
     if (path.empty())
         return result;
@@ -241,14 +253,21 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         result.message = CannotSave(path, current.reason);
         return result;
     }
-    if (!session.loadedImage.empty() && current.bytes != session.loadedImage &&
-        !options.saveIfChangedOnDisk) {
+    const bool asLoaded = !session.loadedImage.empty() && current.bytes == session.loadedImage;
+    if (!session.loadedImage.empty() && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
         result.message = Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
                                 Quoted(path));
         return result;
     }
-    // The content read is changed in place: no copy of the whole file is made.
+    // The file's present content, to tell whether the save changes it and to back it up where no
+    // link can be made. The content as loaded is it whenever the file still holds that, so a
+    // large file is copied only when it changed on disk.
+    Bytes copy;
+    if (!asLoaded)
+        copy = current.bytes;
+    const Bytes& present = asLoaded ? session.loadedImage : copy;
+    // The content read is changed in place.
     OpenedState state = OpenState(path, std::move(current.bytes), session.entry);
     if (!state.ok()) {
         result.message =
@@ -271,44 +290,60 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
         return result;
     }
 
-    // Nothing, not even a backup, is written for a file that cannot take the save. The backup
-    // is taken of the content as read, before the form changes it.
+    // Nothing, not even a backup, is written for a file that cannot take the save.
     if (Report error = CheckWritable(path); !error.empty()) {
         result.message = std::move(error);
         return result;
     }
-    const BackupResult backup = WriteBackup(path, state.File(), std::chrono::system_clock::now());
-    if (!backup.error.empty()) {
-        result.message = backup.error;
-        return result;
-    }
-    // Where the save fails from here on, the file keeps its content, so the backup of it would
-    // only push an older one out.
-    const auto dropBackup = [&backup] {
-        std::error_code ignored;
-        std::filesystem::remove(backup.path, ignored);
-    };
-
     RosterBytes roster = session.rosterBytes;
     ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
               &session);
-    if (std::string packError = state.Pack(); !packError.empty()) {
-        dropBackup();
+    // A compressed state packed again need not come out byte for byte as its emulator wrote
+    // it: where the work memory stays as it was, there is nothing to write.
+    if (!state.WorkMemoryChanged()) {
+        result.nothingToSave = true;
+    } else if (std::string packError = state.Pack(); !packError.empty()) {
         result.message = CannotSave(path, std::move(packError));
         return result;
+    } else {
+        result.nothingToSave = state.File() == present;
     }
-    if (Report error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
-        dropBackup();
-        result.message = std::move(error);
-        return result;
+    if (result.nothingToSave) {
+        result.message = NothingToSave();
+    } else {
+        const BackupResult backup = WriteBackup(path, present, std::chrono::system_clock::now());
+        if (!backup.error.empty()) {
+            result.message = backup.error;
+            return result;
+        }
+        if (Report error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
+            // The file keeps its content, so the backup of it would only push an older one out.
+            std::error_code ignored;
+            std::filesystem::remove(backup.path, ignored);
+            result.message = std::move(error);
+            return result;
+        }
+        result.backupPath = backup.path;
+        PruneBackups(path, options.backupsKept);
     }
-    result.backupPath = backup.path;
-    PruneBackups(path, options.backupsKept);
 
     ShowSaved(state.Image(), form, session, options, result);
     session.loadedImage = state.TakeFile();
     result.status = SaveStatus::Saved;
     return result;
+}
+
+} // namespace
+
+SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const SaveOptions& options) {
+    return ReportingWhatIsThrown([&] { return Save(path, form, session, options); },
+                                 [&](Report::Value why) {
+                                     SaveResult result;
+                                     result.status = SaveStatus::Failed;
+                                     result.message = CannotFinish(path, std::move(why));
+                                     return result;
+                                 });
 }
 
 } // namespace ardentide

@@ -16,7 +16,7 @@
 namespace ardentide {
 
 enum class SaveStatus {
-    Saved,         // written and reloaded into the form
+    Saved,         // written (or found already there) and reloaded into the form
     NoPath,        // no file picked yet: nothing happened
     ChangedOnDisk, // the file differs from what was loaded; nothing written
     Unrecognised,  // no layer recognises the file, so it may be no save state; nothing written
@@ -42,9 +42,13 @@ struct SaveOptions {
 
 struct SaveResult {
     SaveStatus status = SaveStatus::NoPath;
-    Report message;         // for ChangedOnDisk, Unrecognised and Failed
+    // for ChangedOnDisk, Unrecognised and Failed; NothingToSave() for nothingToSave
+    Report message;
     Report warning;         // from the reload, as for a load
-    std::string backupPath; // the copy of the previous content
+    std::string backupPath; // the copy of the previous content; empty when nothing was written
+    // Saved, but the file (or the game) already held every value: nothing was written, not even
+    // a backup, so that saves without an edit never push the player's real backups out.
+    bool nothingToSave = false;
     // One note per typed text that the file does not hold as typed (NotStoredAsTyped).
     std::vector<StorageNote> notStored;
     // The General panel's orders that this save carried out. Each is carried out once: after
@@ -52,9 +56,13 @@ struct SaveResult {
     BulkOrders carriedOut;
 };
 
+// What a save that found every value already in place says.
+Report NothingToSave();
+
 // path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
 // Reads the file's current content, writes every control and bulk change into it, backs up the
 // previous content, replaces the file atomically and reloads the form from what was written.
+// When that leaves the content as it was, nothing is written and the result says so.
 // In an archive of several states it rewrites the one that was loaded (session.entry).
 SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const SaveOptions& options = {});

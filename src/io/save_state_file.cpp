@@ -63,10 +63,12 @@ bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix) {
     const std::string prefix = "." + namePrefix;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
         if (name.rfind(prefix, 0) == 0 && name.find(kTemporaryMarker) != std::string::npos)
-            fs::remove(entry.path(), ec);
+            fs::remove(it->path(), ignored);
     }
 }
 
@@ -92,14 +94,27 @@ std::string ResolvedPath(const std::string& path) {
     return ec ? path : resolved.string();
 }
 
-ReadResult ReadWholeFile(const std::string& path) {
+namespace {
+
+ReadResult Unreadable(const std::string& path, Report::Value reason) {
     ReadResult result;
-    const auto fail = [&](Report::Value reason) {
-        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(path), reason);
-        result.reason = std::move(reason);
-        result.bytes.clear();
-        return result;
-    };
+    result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(path), reason);
+    result.reason = std::move(reason);
+    return result;
+}
+
+constexpr std::uintmax_t kMiB = 1u << 20;
+
+Report TooLarge(std::uintmax_t size) {
+    return Report(ARDENTIDE_TEXT("io", "the file is %1 MiB, larger than any save state (at most "
+                                       "%2 MiB)"),
+                  std::to_string((size + kMiB - 1) / kMiB),
+                  std::to_string(kLargestStateFile / kMiB));
+}
+
+ReadResult ReadWithinLimit(const std::string& path) {
+    ReadResult result;
+    const auto fail = [&](Report::Value reason) { return Unreadable(path, std::move(reason)); };
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return fail(Reason(errno));
@@ -108,9 +123,14 @@ ReadResult ReadWholeFile(const std::string& path) {
         return fail(Reason(errno));
     if (!S_ISREG(info.st_mode))
         return fail(Report(ARDENTIDE_TEXT("io", "it is not a file")));
+    // Refused before a byte is read: no buffer is ever sized by a file that cannot be a state.
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestStateFile)
+        return fail(TooLarge(static_cast<std::uintmax_t>(info.st_size)));
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (true) {
+        if (got > kLargestStateFile)
+            return fail(TooLarge(got)); // it grew while it was read
         if (got == result.bytes.size()) {
             // The whole expected size is in; a one-byte read tells whether the file grew since.
             std::uint8_t more = 0;
@@ -139,6 +159,17 @@ ReadResult ReadWholeFile(const std::string& path) {
     }
     result.bytes.resize(got);
     return result;
+}
+
+} // namespace
+
+ReadResult ReadWholeFile(const std::string& path) {
+    try {
+        return ReadWithinLimit(path);
+    } catch (const std::bad_alloc&) {
+        return Unreadable(path, Report(ARDENTIDE_TEXT("io", "there is not enough memory to read "
+                                                            "it")));
+    }
 }
 
 namespace {

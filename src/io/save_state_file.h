@@ -44,6 +44,11 @@ struct ReadResult {
     bool ok() const { return error.empty(); }
 };
 
+// No save state comes near this size: a larger file is refused before it is read, so that no
+// file can make the editor take all the memory.
+inline constexpr std::uintmax_t kLargestStateFile = std::uintmax_t{64} << 20;
+
+// The whole content of a regular file of at most kLargestStateFile bytes.
 ReadResult ReadWholeFile(const std::string& path);
 
 // Lets tests make a write fail part-way: called before each chunk of the temporary file is

@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 namespace ardentide::ui {
 namespace {
@@ -34,6 +37,43 @@ void GrabAndQuit(EditorWindow& window, const StartOptions& options) {
         QCoreApplication::exit(ok ? 0 : 1);
     });
 }
+
+// What the program says when something thrown escapes all that reports its own failures.
+QString StoppedText(const std::exception& thrown) {
+    return dynamic_cast<const std::bad_alloc*>(&thrown) != nullptr
+               ? QApplication::translate("main", "Stopped: there is not enough memory.")
+               : QApplication::translate("main", "Stopped: %1.")
+                     .arg(QString::fromLocal8Bit(thrown.what()));
+}
+
+// The engine reports every failure it knows of; this is the last word on anything thrown past
+// it while an event is handled. Said, and the program ends with a failure: a save is all or
+// nothing, so every file holds its old or its new content.
+class EditorApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& thrown) {
+            Stop(StoppedText(thrown));
+        }
+        return false;
+    }
+
+private:
+    void Stop(const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        if (!stopping_) {
+            stopping_ = true;
+            QMessageBox::critical(activeWindow(), QApplication::translate("main", "Stopped"), text);
+        }
+        QCoreApplication::exit(EXIT_FAILURE);
+    }
+
+    bool stopping_ = false;
+};
 
 // --help and --version answer without a screen, so they are read before the window system starts.
 bool AsksForHelpOrVersion(int argc, char* argv[]) {
@@ -130,6 +170,10 @@ void Start(EditorWindow& window, const StartOptions& options) {
         GrabAndQuit(window, options);
 }
 
+void ReportStopped(const std::exception& thrown) {
+    std::fprintf(stderr, "%s\n", qPrintable(StoppedText(thrown)));
+}
+
 int RunEditor(int argc, char* argv[]) {
     if (AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
@@ -138,7 +182,7 @@ int RunEditor(int argc, char* argv[]) {
         ReadCommandLine(QCoreApplication::arguments()); // prints the answer and ends the program
         return 0;
     }
-    QApplication app(argc, argv); // takes the window system's own options off the command line
+    EditorApplication app(argc, argv); // takes the window system's own options off the command line
     NameApplication();
     SpeakLanguage(LanguageAsked(argc, argv));
     // Desktops match the window to its menu entry and icon by the entry's name.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 namespace ardentide::ui {
 
 class EditorWindow;
@@ -23,5 +25,8 @@ StartOptions ReadCommandLine(const QStringList& arguments);
 void Start(EditorWindow& window, const StartOptions& options);
 
 int RunEditor(int argc, char* argv[]);
+
+// Says on standard error that something thrown stopped the program.
+void ReportStopped(const std::exception& thrown);
 
 } // namespace ardentide::ui

@@ -22,10 +22,10 @@ namespace {
 // One line for the status bar, short enough for the narrow window: the backup's folder is always
 // the one beside the file. The orders were carried out once and are back at rest: it names them.
 QString SaveReport(const SaveResult& result) {
+    // The file (or the game) already held every value, whatever the orders were.
+    if (result.nothingToSave)
+        return lang::Word(result.message);
     const QString done = GeneralPanel::CarriedOut(result.carriedOut);
-    if (result.backupPath.empty())
-        return done.isEmpty() ? QObject::tr("Saved. Nothing needed writing.")
-                              : QObject::tr("Saved. Carried out: %1.").arg(done);
     const QString backup = QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName();
     return done.isEmpty() ? QObject::tr("Saved. Backup: %1").arg(backup)
                           : QObject::tr("Saved. Carried out: %1. Backup: %2").arg(done, backup);

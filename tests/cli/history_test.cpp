@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace ardentide {
 namespace {
@@ -129,6 +132,77 @@ TEST(CliHistory, ARestoreThatCannotBeDoneWritesNothing) {
     EXPECT_EQ(nothing.status, 1);
     EXPECT_NE(nothing.err.find("it has no backup"), std::string::npos) << nothing.err;
     EXPECT_TRUE(BackupFiles(fresh).empty());
+}
+
+struct FileIdentity {
+    ino_t inode = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& o) const {
+        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_ino, info.st_mtim};
+}
+
+// Saves that change nothing write nothing, so twelve of them cannot push out the backup of the
+// file before its first edit; twelve real saves keep that backup and the newest ones.
+TEST(CliHistory, SavesThatChangeNothingWriteNothingAndTheFirstBackupStays) {
+    const TempDir dir;
+    const Bytes original = test::KnownState();
+    const std::string path = dir.Write("g.zst", original);
+    const FileIdentity before = IdentityOf(path);
+    for (int i = 0; i < 12; ++i) {
+        // No assignment, or one that stores what the file holds already.
+        const Outcome same =
+            i % 2 == 0 ? RunCli({"set", path}) : RunCli({"set", path, "txtMoney=123456"});
+        EXPECT_EQ(same.status, 0) << same.err;
+        EXPECT_EQ(same.out, "Nothing to save: the file already holds these values.\n");
+    }
+    EXPECT_TRUE(BackupFiles(dir).empty());
+    EXPECT_TRUE(IdentityOf(path) == before) << "the file was replaced";
+    EXPECT_EQ(ReadBytes(path), original);
+
+    for (int money = 1; money <= 12; ++money) {
+        const Outcome saved = RunCli({"set", path, "txtMoney=" + std::to_string(money)});
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        EXPECT_EQ(saved.out.rfind("Saved ", 0), 0u) << saved.out;
+    }
+    const std::vector<std::string> listed = ListedPaths(path); // newest first
+    ASSERT_EQ(listed.size(), 10u);
+    EXPECT_EQ(ReadBytes(listed.back()), original) << "the backup before the first edit is kept";
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i)
+        EXPECT_EQ(test::Get(ReadBytes(listed[i]), layout::kMoney), 11 - i) << listed[i];
+}
+
+// A file far larger than any save state is refused before it is read, by every command that
+// reads it, and stays as it was.
+TEST(CliHistory, AFileLargerThanAnyStateIsRefusedUnread) {
+    const TempDir dir;
+    const std::string huge = (dir.path() / "x.state").string();
+    // Sparse: 200 MiB of zeros that take no room on the disk.
+    { std::ofstream(huge).flush(); }
+    fs::resize_file(huge, std::uintmax_t{200} << 20);
+    const FileIdentity before = IdentityOf(huge);
+    const std::string good = dir.Write("good.zst", test::KnownState());
+    const std::string refusal = "the file is 200 MiB, larger than any save state (at most 64 MiB)";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"show", huge},
+                                                    {"set", huge, "txtMoney=5"},
+                                                    {"diff", good, huge},
+                                                    {"restore", good, huge}}) {
+        const Outcome refused = RunCli(command);
+        EXPECT_EQ(refused.status, 1) << command.front();
+        EXPECT_NE(refused.err.find(refusal), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(huge), std::string::npos) << refused.err;
+        EXPECT_TRUE(IdentityOf(huge) == before) << command.front();
+        EXPECT_EQ(fs::file_size(huge), std::uintmax_t{200} << 20);
+    }
+    EXPECT_EQ(ReadBytes(good), test::KnownState());
+    EXPECT_TRUE(BackupFiles(dir).empty());
 }
 
 // A bsnes state whose money box shows money.

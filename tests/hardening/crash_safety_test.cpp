@@ -131,10 +131,13 @@ TEST(CrashSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent) {
                 << "kill " << kill << ": backup " << backup.path() << " is cut short";
         }
 
-        // The next save clears the half-done one away and writes what it should.
-        ASSERT_EQ(saver.Save(path, kMoneyA).status, SaveStatus::Saved) << "kill " << kill;
+        // The next save clears the half-done one away and writes what it should. It changes the
+        // money, since a save that changes nothing writes nothing, not even that clearing.
+        const bool holdsA = now == contentA;
+        ASSERT_EQ(saver.Save(path, holdsA ? kMoneyB : kMoneyA).status, SaveStatus::Saved)
+            << "kill " << kill;
         ASSERT_EQ(Leftovers(dir.path(), path), std::vector<std::string>{}) << "kill " << kill;
-        ASSERT_EQ(test::ReadBytes(path), contentA) << "kill " << kill;
+        ASSERT_EQ(test::ReadBytes(path), holdsA ? contentB : contentA) << "kill " << kill;
     }
     // Otherwise the kills all fell between saves and proved nothing.
     EXPECT_GT(killedMidWrite, 0);

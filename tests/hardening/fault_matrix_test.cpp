@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <iostream>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +226,94 @@ TEST(FaultMatrix, ABackupTakesNoRoomOfItsOwn) {
     const std::vector<std::string> backups = Names(disk.path() / kBackupFolderName);
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(test::ReadBytes((disk.path() / kBackupFolderName / backups[0]).string()), original);
+}
+
+// Whether this build runs under AddressSanitizer, which reserves more address space than any
+// limit below leaves.
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+// Loads path in a child process that may map only a few MiB more than it has: what the load
+// says, or nothing when the child did not end normally (something thrown ended it).
+std::optional<std::string> LoadWithLittleMemory(const std::string& path) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        constexpr rlim_t kHeadroom = 8u << 20;
+        const rlimit limit{pages * ::sysconf(_SC_PAGESIZE) + kHeadroom,
+                           pages * ::sysconf(_SC_PAGESIZE) + kHeadroom};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+        // What the load throws ends the child here, never in the test runner's own loop.
+        try {
+            EditorForm form;
+            EditingSession session;
+            const std::string said = English(LoadFile(path, form, session).error);
+            const bool sent =
+                ::write(pipeFds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            ::_exit(sent ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return said;
+}
+
+// Memory that runs out while a file is read, or while its layers are unpacked, makes the load
+// fail with a message; nothing thrown escapes it.
+TEST(FaultMatrix, MemoryThatRunsOutFailsTheLoadWithAMessage) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+    test::TempDir dir;
+    const std::string plain = (dir.path() / "large.zst").string();
+    { std::ofstream(plain).flush(); }
+    fs::resize_file(plain, std::uintmax_t{48} << 20); // sparse: no room on the disk
+    // 12 MiB of zeros in a gzip file of a few KiB: the file is small, what it unpacks to is not.
+    const std::string zeros = (dir.path() / "zeros").string();
+    { std::ofstream(zeros).flush(); }
+    fs::resize_file(zeros, std::uintmax_t{12} << 20);
+    const std::string packed = (dir.path() / "packed.000").string();
+    ASSERT_EQ(std::system(("gzip -c < '" + zeros + "' > '" + packed + "'").c_str()), 0);
+
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {plain, "there is not enough memory to read it"},
+        {packed, "there is not enough memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::string> said = LoadWithLittleMemory(c.path);
+        ASSERT_TRUE(said.has_value()) << "the load did not return";
+        EXPECT_EQ(*said, "Cannot load " + Quoted(c.path) + ": " + c.reason + ".");
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// A state far larger than any real one still loads and saves, and each reads the file only once.
+// A state far larger than any real one, as large as the editor takes, still loads and saves, and
+// each reads the file only once; one byte more is refused before it is read.
 
 #include "io/backups.h"
 #include "io/load_file.h"
@@ -35,8 +36,8 @@ bool InWrittenRange(std::size_t offset) {
     return false;
 }
 
-TEST(LargeState, A100MiBStateLoadsAndSavesReadingTheFileOnce) {
-    constexpr std::size_t kLength = 100u << 20;
+TEST(LargeState, TheLargestStateLoadsAndSavesReadingTheFileOnce) {
+    constexpr std::size_t kLength = kLargestStateFile;
     const Bytes original = test::MakeSaveState(7, kLength);
     test::TempDir dir;
     const std::string path = dir.Write("large.zst", original);
@@ -70,6 +71,23 @@ TEST(LargeState, A100MiBStateLoadsAndSavesReadingTheFileOnce) {
         changedOutside += InWrittenRange(offset) ? 0 : 1;
     EXPECT_EQ(changedOutside, 0u);
     EXPECT_TRUE(test::ReadBytes(saved.backupPath) == original) << "the backup holds the original";
+
+    {
+        std::ofstream grow(path, std::ios::app | std::ios::binary);
+        grow.put(0);
+    }
+    EditorForm refused;
+    EditingSession none;
+    const auto beforeRefusal = BytesRead();
+    const LoadResult tooLarge = LoadFile(path, refused, none);
+    const auto afterRefusal = BytesRead();
+    EXPECT_EQ(tooLarge.status, LoadStatus::Failed);
+    EXPECT_EQ(English(tooLarge.error),
+              "Cannot load " + Quoted(path) +
+                  ": the file is 65 MiB, larger than any save state (at most 64 MiB).");
+    if (beforeRefusal && afterRefusal) {
+        EXPECT_LT(*afterRefusal - *beforeRefusal, 1u << 20) << "the file was read";
+    }
 }
 
 } // namespace

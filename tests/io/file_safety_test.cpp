@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +131,7 @@ TEST(SaveSafety, AStaleTemporaryFileIsCleanedUpAndPermissionsKept) {
     test::Workspace w(test::MakeSaveState());
     w.dir.Write(".state.zst.ardentide-tmp-abc123", {1, 2, 3});
     fs::permissions(w.path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    w.form.txtMoney = "4321";
     ASSERT_EQ(w.Save().status, SaveStatus::Saved);
     EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
     EXPECT_EQ(fs::status(w.path).permissions(),
@@ -149,8 +152,9 @@ TEST(SaveSafety, ALinkStaysALinkAndItsTargetIsSaved) {
     EXPECT_EQ(test::Get(test::ReadBytes(target), L::kMoney), 123u);
 }
 
-TEST(Backups, EachSaveKeepsThePreviousContentAndTheNewestTen) {
+TEST(Backups, EachSaveKeepsThePreviousContentTheFirstAndTheNewest) {
     test::Workspace w(test::MakeSaveState());
+    const std::uint32_t generated = test::Get(w.Contents(), L::kMoney);
     Bytes previous;
     std::string lastBackup;
     for (int i = 0; i < 12; ++i) {
@@ -158,6 +162,7 @@ TEST(Backups, EachSaveKeepsThePreviousContentAndTheNewestTen) {
         w.form.txtMoney = std::to_string(1000 + i);
         const SaveResult result = w.Save();
         ASSERT_EQ(result.status, SaveStatus::Saved) << result.message;
+        EXPECT_FALSE(result.nothingToSave);
         lastBackup = result.backupPath;
     }
     const fs::path folder = w.dir.path() / kBackupFolderName;
@@ -165,13 +170,75 @@ TEST(Backups, EachSaveKeepsThePreviousContentAndTheNewestTen) {
     EXPECT_EQ(backups.size(), 10u);
     EXPECT_EQ(fs::path(lastBackup).parent_path(), folder);
     EXPECT_EQ(test::ReadBytes(lastBackup), previous);
-    // The oldest two (money 0 as generated, then 1000) are gone; the saves' previous values stay.
+    // The file before the first save stays; of the others, the newest nine (1002 to 1010).
     std::vector<std::uint32_t> kept;
     for (const auto& b : backups)
         kept.push_back(test::Get(test::ReadBytes(b.string()), L::kMoney));
     std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept.front(), 1001u);
-    EXPECT_EQ(kept.back(), 1010u);
+    std::vector<std::uint32_t> expected{generated};
+    for (std::uint32_t money = 1002; money <= 1010; ++money)
+        expected.push_back(money);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+}
+
+// Saves that leave every byte as it is: no backup, no new file, and the result says so. A text
+// that differs from the one shown but stores the same bytes changes nothing either; a bulk change
+// that changes bytes is a change.
+TEST(Backups, ASaveThatChangesNothingWritesNothing) {
+    test::Workspace w(test::MakeSaveState());
+    const Bytes before = w.Contents();
+    const std::string money = w.form.txtMoney;
+    struct stat was {};
+    ASSERT_EQ(::stat(w.path.c_str(), &was), 0);
+    for (const std::string& typed : {money, "  " + money, money}) {
+        w.form.txtMoney = typed;
+        const SaveResult result = w.Save();
+        ASSERT_EQ(result.status, SaveStatus::Saved) << result.message;
+        EXPECT_TRUE(result.nothingToSave) << typed;
+        EXPECT_EQ(English(result.message), "Nothing to save: the file already holds these values.");
+        EXPECT_TRUE(result.backupPath.empty());
+        EXPECT_EQ(w.form.txtMoney, money) << "the form shows what the file holds";
+    }
+    struct stat now {};
+    ASSERT_EQ(::stat(w.path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino) << "the file was replaced";
+    EXPECT_EQ(w.Contents(), before);
+    EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName));
+
+    w.form.cmdTres = kTreasureOn;
+    const SaveResult taken = w.Save();
+    ASSERT_EQ(taken.status, SaveStatus::Saved) << taken.message;
+    EXPECT_FALSE(taken.nothingToSave);
+    EXPECT_NE(w.Contents(), before);
+    EXPECT_EQ(test::ReadBytes(taken.backupPath), before);
+}
+
+// Backups of one second differ by their number, in the names written before as in new ones, and
+// list newest first.
+TEST(Backups, BackupsOfTheSameSecondAreToldApart) {
+    const test::TempDir dir;
+    const std::string path = dir.Write("g.zst", test::MakeSaveState());
+    const fs::path folder = dir.path() / kBackupFolderName;
+    fs::create_directory(folder);
+    for (const char* name : {"g.zst.2026-12-12_20-51-07.bak", "g.zst.2026-12-12_20-51-07_2.bak",
+                             "g.zst.2026-12-12_20-51-07_10.bak", "g.zst.2026-12-12_20-51-08.bak"})
+        std::ofstream(folder / name) << "x";
+    std::vector<std::string> taken;
+    for (const BackupInfo& b : ListBackups(path))
+        taken.push_back(b.taken);
+    EXPECT_EQ(taken, (std::vector<std::string>{"2026-12-12 20:51:08", "2026-12-12 20:51:07 (10)",
+                                               "2026-12-12 20:51:07 (2)", "2026-12-12 20:51:07"}));
+
+    // Three taken now, in one second.
+    const auto now = std::chrono::system_clock::now();
+    const Bytes content = test::ReadBytes(path);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteBackup(path, content, now).error.empty());
+    const std::vector<BackupInfo> listed = ListBackups(path);
+    ASSERT_EQ(listed.size(), 7u);
+    EXPECT_EQ(listed[0].taken, listed[2].taken + " (3)");
+    EXPECT_EQ(listed[1].taken, listed[2].taken + " (2)");
 }
 
 TEST(Backups, ASaveWhoseBackupCannotBeWrittenWritesNothing) {
@@ -191,6 +258,7 @@ TEST(RealState, LoadAndSaveKeepEveryByteOutsideTheListedRanges) {
         GTEST_SKIP() << "../shared/fixtures is absent; the real-state round trip needs it";
     const Bytes original = test::ReadBytes(*fixture);
     test::Workspace w(original); // a copy: the shared file is read-only
+    w.form.txtMoney = "4321";    // a save without an edit would write nothing
     ASSERT_EQ(w.Save().status, SaveStatus::Saved);
     const Bytes saved = w.Contents();
     ASSERT_EQ(saved.size(), original.size());
@@ -202,6 +270,26 @@ TEST(RealState, LoadAndSaveKeepEveryByteOutsideTheListedRanges) {
     }
     EXPECT_EQ(std::vector<std::uint8_t>(saved.begin(), saved.begin() + 28),
               std::vector<std::uint8_t>(original.begin(), original.begin() + 28));
+}
+
+// Compressed states, packed again, need not come out as their emulator wrote them: a save
+// without an edit leaves each real state as it is, with no backup.
+TEST(RealState, ASaveWithoutAnEditWritesNoFormat) {
+    for (const char* name :
+         {"bsnes-v115-slot1.bst", "bsnes-v115.bsz", "mesen2.mss", "other-game-snes9x.000",
+          "other-game-zsnes-v143.zst", "retroarch-bsnes-mercury.state"}) {
+        SCOPED_TRACE(name);
+        const auto fixture = test::SharedFixture(name);
+        if (!fixture)
+            GTEST_SKIP() << "../shared/fixtures is absent; the real states are needed";
+        const Bytes original = test::ReadBytes(*fixture);
+        test::Workspace w(original, name);
+        const SaveResult result = w.Save();
+        ASSERT_EQ(result.status, SaveStatus::Saved) << result.message;
+        EXPECT_TRUE(result.nothingToSave);
+        EXPECT_EQ(w.Contents(), original);
+        EXPECT_FALSE(fs::exists(w.dir.path() / kBackupFolderName));
+    }
 }
 
 } // namespace

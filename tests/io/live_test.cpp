@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace ardentide::test {
@@ -339,6 +341,71 @@ TEST_F(Live, AGameThatIsNotRunningIsSaidSo) {
     EXPECT_EQ(saved.status, SaveStatus::Failed);
     EXPECT_NE(English(saved.message).find("Nothing was written"), std::string::npos)
         << saved.message;
+}
+
+// The live backups are pruned as a file's are: each game's first backup stays beside its newest,
+// and backups of one second are told apart.
+TEST_F(Live, EachGameKeepsItsFirstBackupAndTheNewest) {
+    const auto now = std::chrono::system_clock::now();
+    for (int money = 0; money < 12; ++money) {
+        Bytes image = MakeSaveState(2);
+        Set(image, L::kMoney, static_cast<std::uint32_t>(money));
+        const BackupResult kept =
+            WriteLiveBackup("retroarch://127.0.0.1:55355", "test",
+                            layers::LiveMemoryFile("test", WorkMemoryOf(image)), now);
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+    }
+    const std::vector<BackupInfo> listed = ListBackups("retroarch://127.0.0.1:55355");
+    ASSERT_EQ(listed.size(), 10u);
+    std::vector<std::uint32_t> money;
+    std::set<std::string> taken;
+    for (const BackupInfo& b : listed) {
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(b.path, form, session).ok()) << b.path;
+        money.push_back(static_cast<std::uint32_t>(std::stoul(form.txtMoney)));
+        taken.insert(b.taken);
+    }
+    EXPECT_EQ(money, (std::vector<std::uint32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 0}));
+    EXPECT_EQ(taken.size(), listed.size()) << "two rows read the same";
+}
+
+// Without a home or a data folder, and with a temporary folder that is not there, live backups
+// have nowhere to go: said, not thrown.
+TEST(LiveBackups, NoFolderForThemIsAFailureNotAnException) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "HOME", "TMPDIR"}) {
+        const char* value = std::getenv(name);
+        saved.push_back(
+            {name, value != nullptr ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    ::setenv("TMPDIR", "/nonexistent-ardentide-tmp", 1);
+
+    std::vector<BackupInfo> listed;
+    EXPECT_NO_THROW(listed = ListBackups("retroarch://127.0.0.1:55355"));
+    EXPECT_TRUE(listed.empty());
+    BackupResult kept;
+    EXPECT_NO_THROW(
+        kept = WriteLiveBackup("retroarch://127.0.0.1:55355", "test",
+                               layers::LiveMemoryFile("test", Bytes(L::kWorkMemorySize, 0)),
+                               std::chrono::system_clock::now()));
+    EXPECT_NE(English(kept.error).find("neither XDG_DATA_HOME nor HOME is set"), std::string::npos)
+        << kept.error;
+    EXPECT_NE(English(kept.error).find("Nothing was written to the game"), std::string::npos)
+        << kept.error;
+
+    for (const Saved& s : saved) {
+        if (s.value)
+            ::setenv(s.name, s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name);
+    }
 }
 
 TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <filesystem>
@@ -128,6 +129,41 @@ private slots:
         QCOMPARE(editor.Box("txtFood")->text(), QString("65534"));
         QCOMPARE(editor.Box("txtName_0")->text(), QString("Zed"));
         QVERIFY(std::filesystem::exists(dir.path() / "ardentide-backups"));
+    }
+
+    // Ctrl+S pressed again and again writes the file once, for the one edit among them: the
+    // backups keep what the file held before it.
+    void savesWithoutAnEditTakeNoBackup() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "again.zst", SampleState());
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        const std::filesystem::path backups = dir.path() / "ardentide-backups";
+        const auto backupCount = [&] {
+            int count = 0;
+            std::error_code none;
+            for (std::filesystem::directory_iterator it(backups, none), end; it != end; ++it)
+                ++count;
+            return count;
+        };
+        const auto save = [&] {
+            QVERIFY(
+                !AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                             ClickButton({})));
+        };
+        for (int i = 0; i < 3; ++i)
+            save();
+        QCOMPARE(editor.window->statusBar()->currentMessage(),
+                 QString("Nothing to save: the file already holds these values."));
+        QCOMPARE(backupCount(), 0);
+
+        TypeInto(editor.Box("txtMoney"), "42");
+        save();
+        QVERIFY(editor.window->statusBar()->currentMessage().startsWith("Saved. Backup: "));
+        for (int i = 0; i < 3; ++i)
+            save();
+        QCOMPARE(backupCount(), 1);
+        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), layout::kMoney), 42u);
     }
 
     void saveWithNoFileDoesNothing() {

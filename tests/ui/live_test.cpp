@@ -80,6 +80,16 @@ private slots:
         QCOMPARE(editor.Box("txtMoney")->text(), QString("4321"));
         PressOnWindow(*editor.window, Qt::Key_F5, Qt::NoModifier);
         QCOMPARE(editor.Box("txtMoney")->text(), QString("777"));
+
+        // A save without an edit writes nothing, and says so as a file's save does.
+        const std::size_t commands = retroArch.Commands().size();
+        AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                    ClickButton(QString()));
+        QCOMPARE(editor.window->statusBar()->currentMessage(),
+                 QString("Nothing to save: the file already holds these values."));
+        for (std::size_t i = commands; i < retroArch.Commands().size(); ++i)
+            QVERIFY2(retroArch.Commands()[i].rfind("WRITE_CORE_MEMORY", 0) != 0,
+                     retroArch.Commands()[i].c_str());
     }
 
     void aSaveThatFailsMidwayOffersTheBackup() {

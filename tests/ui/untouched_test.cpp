@@ -350,6 +350,7 @@ private slots:
         QCOMPARE(ShownTitle(*editor.window),
                  QString("game.zst - Ardentide Save State Editor v1.1"));
         QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
+        TypeInto(editor.Box("txtMoney"), "4321");
         SaveByKeys(editor);
         QVERIFY2(editor.window->statusBar()->currentMessage().contains(
                      QStringLiteral("Saved. Backup: game.zst.")),

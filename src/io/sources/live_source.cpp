@@ -308,6 +308,9 @@ SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession&
                           PutBack(backup.path, source));
         }
         result.backupPath = backup.path;
+    } else {
+        result.nothingToSave = true;
+        result.message = NothingToSave();
     }
     if (reading.pausedHere)
         if (Report note = ResumeGame(console); !note.empty())
