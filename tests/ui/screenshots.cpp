@@ -1,14 +1,19 @@
 // Not a test: writes the screenshots of the README from the window as it is built now, on the demo
-// state: the General tab and Chr#1, the window reading a stand-in RetroArch, the About box, and
-// every tab in each language but English. scripts/screenshots runs it on a virtual display.
+// state: the General tab and Chr#1, the window reading a stand-in RetroArch, the About box, Restore
+// Backup and Compare With, and every tab in each language but English. scripts/screenshots runs it
+// on a virtual display.
 //   ardentide_screenshots OUTPUT_FOLDER DEMO_STATE
 
 #include "ui_test_support.h"
 
+#include "io/form_controls.h"
+#include "io/load_file.h"
+#include "io/save_file.h"
 #include "lang/language.h"
 #include "model/layout.h"
 #include "support/fake_retroarch.h"
 #include "ui/about_dialog.h"
+#include "ui/history_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +42,51 @@ std::unique_ptr<Editor> EditorOn(const TempDir& dir, const Bytes& demo) {
     if (!editor->window->loadPath(WriteState(dir, "demo.zst", demo)))
         return nullptr;
     return editor;
+}
+
+// Saves path with the given box texts and list entries changed, as a player would.
+bool Edit(const QString& path, const std::vector<std::pair<std::string, std::string>>& boxes,
+          const std::vector<std::pair<std::string, int>>& lists) {
+    const std::string file = path.toStdString();
+    EditorForm form;
+    EditingSession session;
+    if (!LoadFile(file, form, session).ok())
+        return false;
+    for (const auto& [name, text] : boxes) {
+        const auto dot = name.find('.');
+        const int element = dot == std::string::npos ? 0 : std::stoi(name.substr(dot + 1));
+        SetBoxText(form, *FindControl(name.substr(0, dot)), element, text);
+    }
+    for (const auto& [name, entry] : lists) {
+        const auto dot = name.find('.');
+        PickListEntry(form, *FindControl(name.substr(0, dot)), std::stoi(name.substr(dot + 1)),
+                      entry, session.rosterNameText);
+    }
+    return SaveFile(file, form, session).status == SaveStatus::Saved;
+}
+
+// Restore Backup after two saves of the demo state, and Compare With another copy of it.
+bool SaveHistoryDialogs(const QDir& out, const Bytes& demo, QWidget* parent) {
+    const TempDir dir;
+    const QString path = WriteState(dir, "demo.zst", demo);
+    const QString other = WriteState(dir, "other.zst", demo);
+    if (!Edit(path, {{"txtMoney", "12000"}}, {}) || !Edit(path, {{"txtLevel.0", "40"}}, {}) ||
+        !Edit(other, {{"txtMoney", "99"}, {"txtExp.2", "500000"}}, {{"cboWEAP.1", 12}}))
+        return false;
+    ui::BackupDialog backups(path, {}, parent);
+    backups.show();
+    bool ok = QTest::qWaitForWindowExposed(&backups) &&
+              Save(backups, out.filePath(QStringLiteral("restore-backup.png")));
+    EditorForm a, b;
+    Bytes imageA, imageB;
+    QString error;
+    if (!ui::LoadToCompare(path, {}, a, imageA, error) ||
+        !ui::LoadToCompare(other, {}, b, imageB, error))
+        return false;
+    ui::CompareDialog compare(path, other, CompareStates(a, imageA, b, imageB), parent);
+    compare.show();
+    return QTest::qWaitForWindowExposed(&compare) &&
+           Save(compare, out.filePath(QStringLiteral("compare-with.png"))) && ok;
 }
 
 } // namespace
@@ -74,6 +124,7 @@ int main(int argc, char** argv) {
         about.show();
         ok = QTest::qWaitForWindowExposed(&about) &&
              Save(about, out.filePath(QStringLiteral("about.png"))) && ok;
+        ok = SaveHistoryDialogs(out, demo, editor->window.get()) && ok;
     }
     for (const lang::Language& language : lang::kLanguages) {
         const QString code = QString::fromLatin1(language.code);
