@@ -191,7 +191,7 @@ void SaveLoop(benchmark::State& state, const fs::path& path) {
         form.txtMoney = std::to_string(++money % 2); // every save changes the file
         const SaveResult result = SaveFile(path.string(), form, session, options);
         if (result.status != SaveStatus::Saved)
-            state.SkipWithError(result.message.c_str());
+            state.SkipWithError(English(result.message).c_str());
     }
 }
 
