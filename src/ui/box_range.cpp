@@ -1,5 +1,6 @@
 #include "box_range.h"
 
+#include "fonts.h"
 #include "io/control_behaviour.h"
 #include "model/name_codec.h"
 
@@ -15,8 +16,7 @@ namespace {
 constexpr int kLineEditMargin = 2;
 // The cursor after the last letter needs a pixel of its own, or the box scrolls to show it.
 constexpr int kCursorWidth = 1;
-constexpr qreal kTightestSpacing = 80, kSpacingStep = 2; // advance of each letter, in percent
-constexpr qreal kSmallestSize = 75, kSizeStep = 0.25;    // percent of the size, points
+constexpr qreal kSmallestSize = 75; // percent of the box's own size
 
 // The width the box draws its text in, as QLineEdit computes it.
 int TextRoom(const QLineEdit* box) {
@@ -39,14 +39,9 @@ void FitText(QLineEdit* box) {
     const QString text = box->text(); // a range kept as the text changed may have changed it again
     const QFont own = box->parentWidget() != nullptr ? box->parentWidget()->font() : QFont();
     const int room = TextRoom(box);
-    QFont font = own;
-    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
-    for (qreal spacing = 100 - kSpacingStep; !fits() && spacing >= kTightestSpacing;
-         spacing -= kSpacingStep)
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-    const qreal smallest = own.pointSizeF() * kSmallestSize / 100;
-    while (!fits() && font.pointSizeF() - kSizeStep >= smallest)
-        font.setPointSizeF(font.pointSizeF() - kSizeStep);
+    const QFont font = TightenedFont(own, kSmallestSize, [&](const QFont& tried) {
+        return QFontMetrics(tried).horizontalAdvance(text) <= room;
+    });
     if (font == own) {
         if (box->testAttribute(Qt::WA_SetFont))
             box->setFont(QFont()); // the parent's font again

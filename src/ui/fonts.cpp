@@ -17,6 +17,8 @@ constexpr int kWideStandInStretch = 85;
 // A plain sans stand-in for the very narrow display face is drawn narrower still.
 const QStringList kDisplayFaces{"Haettenschweiler", "Impact"};
 constexpr int kNarrowStandInStretch = 75;
+// How a font is tightened to fit: the advance of each letter, in percent, and the size steps.
+constexpr qreal kTightestSpacing = 80, kSpacingStep = 2, kSizeStep = 0.25;
 
 QFont FontOf(const QStringList& families, double pointSize) {
     QFont font;
@@ -65,6 +67,17 @@ QFont AboutTitleFont() {
 
 QFont AboutTextFont() {
     return AboutFont(kAboutTextPointSize);
+}
+
+QFont TightenedFont(QFont font, qreal smallestPercent,
+                    const std::function<bool(const QFont&)>& fits) {
+    for (qreal spacing = 100 - kSpacingStep; !fits(font) && spacing >= kTightestSpacing;
+         spacing -= kSpacingStep)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    const qreal smallest = font.pointSizeF() * smallestPercent / 100;
+    while (!fits(font) && font.pointSizeF() - kSizeStep >= smallest)
+        font.setPointSizeF(font.pointSizeF() - kSizeStep);
+    return font;
 }
 
 } // namespace ardentide::ui

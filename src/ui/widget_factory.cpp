@@ -7,6 +7,7 @@
 #include <map>
 
 #include "box_range.h"
+#include "fonts.h"
 #include "list_box.h"
 
 namespace ardentide::ui {
@@ -82,20 +83,30 @@ void FitCaption(QAbstractButton* button) {
         button->resize(needed, button->height());
 }
 
+namespace {
+
+// The control that a caption labels: the nearest one to its right on its row, or none.
+const QWidget* LabelledBy(const QLabel* label, const QList<QWidget*>& children) {
+    const QWidget* labelled = nullptr;
+    for (const QWidget* other : children) {
+        const QRect g = other->geometry();
+        const bool sameRow =
+            g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
+        if (other != label && sameRow && g.left() > label->x() &&
+            (labelled == nullptr || g.left() < labelled->x()))
+            labelled = other;
+    }
+    return labelled;
+}
+
+} // namespace
+
 void CentreCaptions(QWidget* container) {
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty())
             continue;
-        const QWidget* labelled = nullptr; // the next control to the right on the caption's row
-        for (const QWidget* other : children) {
-            const QRect g = other->geometry();
-            const bool sameRow =
-                g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
-            if (other != label && sameRow && g.left() > label->x() &&
-                (labelled == nullptr || g.left() < labelled->x()))
-                labelled = other;
-        }
+        const QWidget* labelled = LabelledBy(label, children);
         if (labelled == nullptr)
             continue;
         // As high as its control, the caption's line is drawn at the height of the control's own.
@@ -105,36 +116,25 @@ void CentreCaptions(QWidget* container) {
 }
 
 void KeepCaptionsClear(QWidget* container) {
-    // The letters move closer rather than being drawn narrower: a narrower face would be one more
-    // font to load as the window starts, closer letters reuse the one the window already has.
-    constexpr qreal kTightest = 80, kStep = 2;            // advance of each letter, in percent
-    constexpr qreal kSmallestSize = 85, kSizeStep = 0.25; // percent of the size, points
+    // A caption of another language may be longer still than closer letters allow: then its
+    // letters grow a little smaller, never below what stays readable.
+    constexpr qreal kSmallestSize = 85; // percent of the size
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty())
             continue;
-        int room = QWIDGETSIZE_MAX; // only the next control of the row limits a caption
-        for (const QWidget* other : children) {
-            const QRect g = other->geometry();
-            const bool sameRow =
-                g.top() <= label->geometry().bottom() && g.bottom() >= label->geometry().top();
-            if (other != label && sameRow && g.left() > label->x())
-                room = std::min(room, g.left() - label->x() - kCaptionGap);
-        }
-        QFont font = label->font();
-        qreal spacing = 100;
-        while (label->sizeHint().width() > room && spacing > kTightest) {
-            spacing -= kStep;
-            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-            label->setFont(font);
-        }
-        // A caption of another language may be longer still: then its letters grow a little
-        // smaller, never below what stays readable.
-        const qreal smallest = font.pointSizeF() * kSmallestSize / 100;
-        while (label->sizeHint().width() > room && font.pointSizeF() - kSizeStep >= smallest) {
-            font.setPointSizeF(font.pointSizeF() - kSizeStep);
-            label->setFont(font);
-        }
+        // Only the next control of the row limits a caption.
+        const QWidget* next = LabelledBy(label, children);
+        const int room = next == nullptr ? QWIDGETSIZE_MAX : next->x() - label->x() - kCaptionGap;
+        // The label keeps the font it inherits unless its caption needs a tighter one.
+        const auto use = [label](const QFont& font) {
+            if (font != label->font())
+                label->setFont(font);
+        };
+        use(TightenedFont(label->font(), kSmallestSize, [&](const QFont& tried) {
+            use(tried);
+            return label->sizeHint().width() <= room;
+        }));
         const int hint = label->sizeHint().width();
         label->resize(std::min(std::max(label->width(), hint), std::max(room, hint)),
                       label->height());
