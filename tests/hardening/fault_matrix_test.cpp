@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iostream>
 #include <optional>
@@ -53,6 +54,41 @@ Outcome LoadEditSave(const std::string& path, const SaveOptions& options = {}) {
     return {saved.status, English(saved.message)};
 }
 
+// Runs run in a child process, after prepare succeeds there: what run returns, or nothing when
+// prepare fails or the child does not end normally (something thrown ended it, never the test
+// runner's own loop).
+std::optional<std::string> InChildProcess(const std::function<bool()>& prepare,
+                                          const std::function<std::string()>& run) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (!prepare())
+            ::_exit(2);
+        try {
+            const std::string said = run();
+            const bool sent =
+                ::write(pipeFds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            ::_exit(sent ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return said;
+}
+
 // Runs LoadEditSave where permission bits hold: in this process for an ordinary user, and in a
 // child process switched to the user "nobody" for root, whom permission bits do not stop. Nothing
 // when the switch fails.
@@ -60,31 +96,17 @@ std::optional<Outcome> LoadEditSaveWithoutPrivileges(const std::string& path) {
     if (::geteuid() != 0)
         return LoadEditSave(path);
     constexpr uid_t kNobody = 65534;
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
+    const std::optional<std::string> report = InChildProcess(
+        [] {
+            return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        },
+        [&path] {
+            const Outcome outcome = LoadEditSave(path);
+            return static_cast<char>(outcome.status) + outcome.message;
+        });
+    if (!report || report->empty())
         return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(1);
-        const Outcome outcome = LoadEditSave(path);
-        const std::string report = static_cast<char>(outcome.status) + outcome.message;
-        const bool sent = ::write(pipeFds[1], report.data(), report.size()) ==
-                          static_cast<ssize_t>(report.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipeFds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0 || report.empty())
-        return std::nullopt;
-    return Outcome{static_cast<SaveStatus>(report[0]), report.substr(1)};
+    return Outcome{static_cast<SaveStatus>((*report)[0]), report->substr(1)};
 }
 
 TEST(FaultMatrix, AFolderThatCannotBeWrittenKeepsTheFileAsItWas) {
@@ -246,43 +268,21 @@ constexpr bool kAddressSanitizer =
 // Loads path in a child process that may map only a few MiB more than it has: what the load
 // says, or nothing when the child did not end normally (something thrown ended it).
 std::optional<std::string> LoadWithLittleMemory(const std::string& path) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        std::ifstream statm("/proc/self/statm");
-        std::uint64_t pages = 0;
-        statm >> pages;
-        constexpr rlim_t kHeadroom = 8u << 20;
-        const rlimit limit{pages * ::sysconf(_SC_PAGESIZE) + kHeadroom,
-                           pages * ::sysconf(_SC_PAGESIZE) + kHeadroom};
-        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(2);
-        // What the load throws ends the child here, never in the test runner's own loop.
-        try {
+    return InChildProcess(
+        [] {
+            std::ifstream statm("/proc/self/statm");
+            std::uint64_t pages = 0;
+            statm >> pages;
+            constexpr rlim_t kHeadroom = 8u << 20;
+            const rlimit limit{pages * ::sysconf(_SC_PAGESIZE) + kHeadroom,
+                               pages * ::sysconf(_SC_PAGESIZE) + kHeadroom};
+            return pages != 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+        },
+        [&path] {
             EditorForm form;
             EditingSession session;
-            const std::string said = English(LoadFile(path, form, session).error);
-            const bool sent =
-                ::write(pipeFds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-            ::_exit(sent ? 0 : 1);
-        } catch (...) {
-            ::_exit(3);
-        }
-    }
-    ::close(pipeFds[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return said;
+            return English(LoadFile(path, form, session).error);
+        });
 }
 
 // Memory that runs out while a file is read, or while its layers are unpacked, makes the load
