@@ -42,6 +42,17 @@ void SaveByKeys(Editor& editor) {
                 ClickButton(QString()));
 }
 
+// Saves with Ctrl+S and answers the message box that opens, keeping its list of the texts not
+// stored as typed in details; false when no box opened.
+bool SaveReadingNotes(Editor& editor, SeenMessage& seen, QString& details) {
+    return AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                       [&](QWidget* modal) {
+                           if (auto* box = qobject_cast<QMessageBox*>(modal))
+                               details = box->informativeText();
+                           ClickButton(QString(), &seen)(modal);
+                       });
+}
+
 // The title as the window system shows it: "*" where the window has unsaved edits.
 QString ShownTitle(const QWidget& window) {
     return window.windowTitle().replace(
@@ -225,12 +236,7 @@ private slots:
         TypeInto(editor.Box("txtATK_0"), "xy");
         SeenMessage seen;
         QString details;
-        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
-                            [&](QWidget* modal) {
-                                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                                    details = box->informativeText();
-                                ClickButton(QString(), &seen)(modal);
-                            }));
+        QVERIFY(SaveReadingNotes(editor, seen, details));
         if (!title.isEmpty())
             QCOMPARE(seen.title, title);
         for (const QString& line : lines)
@@ -256,12 +262,7 @@ private slots:
         QCOMPARE(name->text(), QString());
         SeenMessage seen;
         QString details;
-        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
-                            [&](QWidget* modal) {
-                                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                                    details = box->informativeText();
-                                ClickButton(QString(), &seen)(modal);
-                            }));
+        QVERIFY(SaveReadingNotes(editor, seen, details));
         QCOMPARE(details, QStringLiteral("Chr#2 Name: \"\" is no name: a name needs one letter at "
                                          "least; kept \"%1\"")
                               .arg(stored));
