@@ -5,6 +5,7 @@
 //   ardentide-make-demo FILE           writes the demo state into FILE
 //   ardentide-make-demo --check FILE   exits 1 unless FILE holds exactly the demo state
 
+#include "io/opened_state.h"
 #include "io/save_file.h"
 #include "model/name_codec.h"
 
@@ -32,7 +33,7 @@ struct Member {
     int hp[2], tp[2];
     int attack, constitution, agility, luck, accuracy;
     int experience;
-    int equipment[layout::slot::kEquipmentCount]; // catalogue indexes, weapon first
+    int equipment[layout::kEquipmentCount]; // catalogue indexes, weapon first
 };
 
 // Catalogue indexes from 256 on are the second bank ("23-Protect Ring" is 256 + 23).
@@ -163,8 +164,10 @@ Bytes DemoState() {
     }
     // The party's names come from the name boxes, as a save writes them.
     const RandomDraw unused = [] { return 0.0f; };
-    ApplyForm(image, DemoForm(), roster, unused);
-    return image;
+    OpenedState state = OpenState("demo", std::move(image));
+    ApplyForm(state.Image(), DemoForm(), roster, unused);
+    state.Pack();
+    return state.TakeFile();
 }
 
 Bytes ReadFile(const char* path) {

@@ -1,6 +1,7 @@
 #include "checks.h"
 
 #include "edit_script.h"
+#include "io/field_table.h"
 #include "io/load_file.h"
 #include "io/opened_state.h"
 #include "io/save_file.h"
@@ -21,10 +22,10 @@ namespace L = layout;
 
 constexpr const char* kPath = "fuzz.zst";
 
-// Stretches of the least length that no written range covers, in order.
+// Stretches of the work memory a state must hold that no written range covers, in order.
 const std::vector<L::Range>& UnwrittenStretches() {
     static const auto stretches = [] {
-        auto written = L::WrittenRanges();
+        auto written = WrittenRanges();
         std::sort(written.begin(), written.end(),
                   [](L::Range a, L::Range b) { return a.offset < b.offset; });
         std::vector<L::Range> gaps;
@@ -34,8 +35,8 @@ const std::vector<L::Range>& UnwrittenStretches() {
                 gaps.push_back({from, r.offset - from});
             from = std::max(from, r.end());
         }
-        if (from < L::kMinimumFileLength)
-            gaps.push_back({from, L::kMinimumFileLength - from});
+        if (from < WorkMemoryNeeded())
+            gaps.push_back({from, WorkMemoryNeeded() - from});
         return gaps;
     }();
     return stretches;
@@ -44,7 +45,7 @@ const std::vector<L::Range>& UnwrittenStretches() {
 // First byte outside the written ranges where the images differ (the same length assumed).
 std::optional<std::size_t> ChangedOutsideWrittenRanges(const Bytes& before, const Bytes& after) {
     auto stretches = UnwrittenStretches();
-    stretches.push_back({L::kMinimumFileLength, before.size() - L::kMinimumFileLength});
+    stretches.push_back({WorkMemoryNeeded(), before.size() - WorkMemoryNeeded()});
     for (const L::Range s : stretches) {
         // memcmp first: a loop of our own would pay the coverage hooks on every byte.
         if (std::memcmp(before.data() + s.offset, after.data() + s.offset, s.width) == 0)
@@ -67,7 +68,7 @@ std::string Hex(std::size_t value) {
 }
 
 std::string CheckForm(EditorForm& form, const EditingSession& session) {
-    for (const ControlInfo& control : FormControls()) {
+    for (const Field& control : FormControls()) {
         if (control.kind != ControlKind::List)
             continue;
         for (int element = 0; element < control.elements; ++element) {
@@ -87,7 +88,7 @@ std::string CheckForm(EditorForm& form, const EditingSession& session) {
             return "slot " + std::to_string(slot) + " shows portrait " + std::to_string(portrait);
         (void)CharacterListText(form, slot);
     }
-    const ControlInfo& nameBox = *FindControl("txtName");
+    const Field& nameBox = *FindControl("txtName");
     for (const std::string& name : session.rosterNameText)
         if (Utf8Length(name) > static_cast<std::size_t>(nameBox.maxLength))
             return "stored name \"" + name + "\" is longer than its box";
@@ -98,10 +99,11 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Whether two innermost layers' bytes differ outside the work memory that starts at memory.
+// Whether two innermost layers' bytes differ outside the work memory that starts at memory and
+// holds length bytes.
 bool DifferOutsideMemory(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                         std::size_t memory) {
-    const std::size_t end = memory + L::kWorkMemorySize;
+                         std::size_t memory, std::size_t length) {
+    const std::size_t end = memory + length;
     return a.size() != b.size() || std::memcmp(a.data(), b.data(), memory) != 0 ||
            std::memcmp(a.data() + end, b.data() + end, a.size() - end) != 0;
 }
@@ -116,8 +118,8 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
             return "a refusal does not name the file: " + English(opened.error());
     } else {
         const Bytes& image = opened.Image();
-        const bool refused = !ImageError(kPath, image).empty();
-        if (refused != (image.size() < L::kMinimumFileLength))
+        const bool refused = !ImageError(kPath, opened).empty();
+        if (refused != (image.size() < WorkMemoryNeeded()))
             return std::string(refused ? "refused" : "accepted") + " an image of " +
                    std::to_string(image.size()) + " bytes";
         (void)UnrecognisedWarning(kPath, opened.File());
@@ -130,7 +132,7 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
         }
     }
     // Bytes that do not load as they are still reach every field, repeated into an image.
-    const Bytes image = Repeated(input, L::kMinimumFileLength);
+    const Bytes image = Repeated(input, WorkMemoryNeeded());
     EditorForm form;
     EditingSession session;
     LoadImage(image, form, session);
@@ -153,7 +155,7 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
         return "a well-formed state was refused: " + English(opened.error());
     }
     const Bytes image = opened.Image();
-    if (const std::string error = English(ImageError(kPath, image)); !error.empty())
+    if (const std::string error = English(ImageError(kPath, opened)); !error.empty())
         return "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
@@ -180,8 +182,8 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
         return "the saved file opens as " + reopened.Format() + ", not " + opened.Format();
     if (reopened.Image() != saved)
         return "the saved file does not hold the saved image";
-    if (!opened.FileIsImage() &&
-        DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset()))
+    if (DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset(),
+                            saved.size()))
         return "the saved state changed outside its work memory";
 
     EditorForm reloaded;

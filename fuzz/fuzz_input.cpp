@@ -1,8 +1,10 @@
 #include "fuzz_input.h"
 
+#include "io/field_table.h"
 #include "io/layers/bsnes_layout.h"
 #include "io/layers/gzip_layer.h"
 #include "io/layers/rzip_layer.h"
+#include "io/layers/zsnes_layer.h"
 #include "model/layout.h"
 
 #include <algorithm>
@@ -108,12 +110,11 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
     if (kind == Container::Zsnes) {
         // A ZSNES state starts with its signature; without it, bytes that happen to start like
         // another container would be that container (any start is load_fuzzer's business).
-        Bytes state = Repeated(bytes, L::kMinimumFileLength);
+        Bytes state = Repeated(bytes, layers::kZsnesWorkMemoryOffset + WorkMemoryNeeded());
         std::copy(kZsnesSignature.begin(), kZsnesSignature.end(), state.begin());
         return state;
     }
 
-    // The memory as a ZSNES image would hold it from kWorkMemoryStart on, cut to its size.
     Bytes memory = Repeated(bytes, L::kWorkMemorySize);
     memory.resize(L::kWorkMemorySize);
     Bytes state;

@@ -26,11 +26,11 @@ std::optional<int> Digits(std::string_view text) {
 }
 
 // Controls that stand alone in the window although the table gives them several elements.
-bool IsSingle(const ControlInfo& control) {
+bool IsSingle(const Field& control) {
     return control.elements == 1 || control.kind == ControlKind::Options;
 }
 
-std::optional<int> ListEntry(const ControlInfo& list, std::string_view value) {
+std::optional<int> ListEntry(const Field& list, std::string_view value) {
     const int count = static_cast<int>(list.entries.size());
     if (const auto index = Digits(value))
         return *index < count ? index : std::nullopt;
@@ -54,7 +54,7 @@ std::string NotAllowed(std::string_view target, std::string_view value, const QS
 
 // Checks the value and fills the edit's text or choice; returns a message when not allowed.
 std::string CheckValue(Edit& edit, std::string_view target, std::string_view value) {
-    const ControlInfo& control = *edit.control;
+    const Field& control = *edit.control;
     switch (control.kind) {
     case ControlKind::Box:
         if (HasControlCharacter(value))
@@ -121,7 +121,7 @@ std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
     if (!edit.control)
         return Utf8(
             Words::tr("unknown control %1 (see --help for the control names)").arg(Q(Quote(name))));
-    const ControlInfo& control = *edit.control;
+    const Field& control = *edit.control;
 
     if (IsSingle(control)) {
         if (dot != std::string_view::npos)

@@ -181,7 +181,7 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
         return *failed;
     // A picked character shows its stored name, unless the same call names it anew: names last.
     std::stable_partition(edits.begin(), edits.end(),
-                          [](const Edit& e) { return e.control->name != "txtName"; });
+                          [](const Edit& e) { return e.control->codec != Codec::Name; });
     SaveOptions options;
     options.writeUnrecognised = force;
     for (const Edit& edit : edits) {
@@ -201,7 +201,7 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
                                                 : lang::Word(saved.message)));
         return kFileError;
     }
-    // Scripts read the control's name, as they wrote it: `txtATK.0: "xy" is not a number`.
+    // Scripts read the control's name, as they wrote it: `txtLevel.0: "xy" is not a number`.
     for (const StorageNote& note : saved.notStored)
         Message(err, Utf8(lang::Word(note.Sentence(ControlLabel(*note.control, note.element)))));
     out << Utf8(saved.nothingToSave ? lang::Word(saved.message)

@@ -10,7 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The value of one element, as the window has it.
-Json ElementValue(const ControlInfo& control, EditorForm& form, int element) {
+Json ElementValue(const Field& control, EditorForm& form, int element) {
     switch (control.kind) {
     case ControlKind::Box:
         return *control.text(form, element);
@@ -26,7 +26,7 @@ Json ElementValue(const ControlInfo& control, EditorForm& form, int element) {
     return nullptr;
 }
 
-Json ControlValue(const ControlInfo& control, EditorForm& form) {
+Json ControlValue(const Field& control, EditorForm& form) {
     if (control.elements == 1 || control.kind == ControlKind::Options)
         return ElementValue(control, form, 0);
     Json values = Json::array();
@@ -40,9 +40,9 @@ Json ControlValue(const ControlInfo& control, EditorForm& form) {
 std::string FormJson(const EditorForm& shown) {
     EditorForm form = shown; // the table's accessors take a form they may change
     Json object = Json::object();
-    for (const ControlInfo& control : FormControls()) {
+    for (const Field& control : FormControls()) {
         object[std::string(control.name)] = ControlValue(control, form);
-        if (control.name == "cboCharacter") {
+        if (control.codec == Codec::Character) {
             Json portraits = Json::array();
             for (const Portrait portrait : form.imgSlot)
                 portraits.push_back(std::string(PortraitName(portrait)));

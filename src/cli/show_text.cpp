@@ -1,7 +1,9 @@
 #include "show_text.h"
 
-#include "model/item_catalogue.h"
+#include "io/field_table.h"
 #include "words.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <ostream>
@@ -17,31 +19,9 @@ constexpr std::size_t kValueColumn = 24; // values start here, whatever the labe
 class GeneralCaptions {
     Q_DECLARE_TR_FUNCTIONS(ardentide::ui::GeneralPanel)
 };
-class CharacterCaptions {
-    Q_DECLARE_TR_FUNCTIONS(ardentide::ui::CharacterPanel)
-};
 class WindowCaptions {
     Q_DECLARE_TR_FUNCTIONS(ardentide::ui::EditorWindow)
 };
-
-constexpr std::array<const char*, layout::kSkillTableCount> kSkillCaptions{
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "All Skills for Cless"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "All Mana for Mint"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "All Summons for Klarth"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "All Spells for Arche")};
-constexpr std::array<const char*, kItemListModeCount> kItemModeCaptions{
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "Keep it as it is"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "Have Every Item"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "Create Random List"),
-    QT_TRANSLATE_NOOP("ardentide::ui::GeneralPanel", "Clear the entire List")};
-constexpr std::array<const char*, layout::slot::kEquipmentCount> kEquipmentLabels{
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "WEAP:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "BODY:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "SHLD:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HEAD:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HAND:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC1:"),
-    QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC2:")};
 
 // How many columns of a terminal a text takes: the wide letters of East Asian scripts take two.
 std::size_t Columns(const QString& text) {
@@ -70,63 +50,102 @@ std::string Pair(const std::string& left, const std::string& right) {
     return left + " " + right;
 }
 
-std::string_view EraText(int index) {
-    return index >= 0 && index < static_cast<int>(kEraLabels.size())
-               ? kEraLabels[static_cast<std::size_t>(index)]
-               : std::string_view{};
+QString CaptionOf(const Field& field) {
+    return QCoreApplication::translate(field.caption.context, field.caption.text);
 }
 
-void WriteGeneral(const EditorForm& form, std::ostream& out) {
+// The row after field is the second box of its value ("HP:" left, then right).
+bool PairsWithNext(std::span<const Field>::iterator field, std::span<const Field> fields) {
+    const auto next = field + 1;
+    return (field->side == Side::Left || field->side == Side::Hours) && next != fields.end() &&
+           next->group == field->group && next->elements == field->elements;
+}
+
+// One row of the table as its panel shows it (element: the slot); a row that pairs with the next
+// takes it along, and the iterator moves past it.
+void WriteRow(EditorForm& form, std::span<const Field>::iterator& field, int element,
+              std::ostream& out) {
     constexpr std::string_view in = "  ";
-    out << Utf8(WindowCaptions::tr("General")) << '\n';
-    Row(out, in, GeneralCaptions::tr("Time:"), Pair(form.txtTimeH, form.txtTimeM));
-    Row(out, in, GeneralCaptions::tr("Money:"), form.txtMoney);
-    Row(out, in, GeneralCaptions::tr("Food:"), form.txtFood);
-    Row(out, in, GeneralCaptions::tr("Time/Age:"), EraText(form.cboAge));
-    Row(out, in, GeneralCaptions::tr("Battles:"), form.txtBattles);
-    Row(out, in, GeneralCaptions::tr("Have All Treasures:"), form.cmdTres);
-
-    out << in << Utf8(GeneralCaptions::tr("Skills")) << '\n';
-    for (std::size_t i = 0; i < kSkillCaptions.size(); ++i)
-        out << in << in << (form.chkSkills[i] ? "[x] " : "[ ] ")
-            << Utf8(GeneralCaptions::tr(kSkillCaptions[i])) << '\n';
-
-    out << in << Utf8(GeneralCaptions::tr("In Battle")) << '\n';
-    for (std::size_t e = 0; e < form.txtEnemyHPL.size(); ++e)
-        Row(out, "    ", GeneralCaptions::tr("Enemy #%1 HP:").arg(e + 1),
-            Pair(form.txtEnemyHPL[e], form.txtEnemyHPR[e]));
-
-    out << in << Utf8(GeneralCaptions::tr("Item Editor")) << '\n';
-    for (std::size_t m = 0; m < kItemModeCaptions.size(); ++m)
-        out << in << in << (form.optItem == static_cast<int>(m) ? "(*) " : "( ) ")
-            << Utf8(GeneralCaptions::tr(kItemModeCaptions[m])) << '\n';
+    const std::span<const Field> fields = FormControls();
+    switch (field->kind) {
+    case ControlKind::Box:
+    case ControlKind::List:
+        if (PairsWithNext(field, fields)) {
+            Row(out, in, CaptionOf(*field),
+                Pair(ShownText(*field, form, element), ShownText(*(field + 1), form, element)));
+            ++field;
+        } else {
+            Row(out, in, CaptionOf(*field), ShownText(*field, form, element));
+        }
+        return;
+    case ControlKind::Toggle:
+        Row(out, in, CaptionOf(*field), form.cmdTres);
+        return;
+    case ControlKind::Checks:
+        out << in << Utf8(CaptionOf(*field)) << '\n';
+        for (std::size_t i = 0; i < field->elementCaptions.size(); ++i)
+            out << in << in << (form.chkSkills[i] ? "[x] " : "[ ] ")
+                << Utf8(GeneralCaptions::tr(field->elementCaptions[i])) << '\n';
+        return;
+    case ControlKind::Options:
+        out << in << Utf8(CaptionOf(*field)) << '\n';
+        for (std::size_t m = 0; m < field->elementCaptions.size(); ++m)
+            out << in << in << (form.optItem == static_cast<int>(m) ? "(*) " : "( ) ")
+                << Utf8(GeneralCaptions::tr(field->elementCaptions[m])) << '\n';
+        return;
+    }
 }
 
-void WriteSlot(const EditorForm& form, int slot, std::ostream& out) {
+// The enemies of a battle under their frame's caption, one line each with both boxes.
+void WriteEnemies(EditorForm& form, std::ostream& out) {
+    out << "  " << Utf8(GeneralCaptions::tr("In Battle")) << '\n';
+    const std::span<const Field> fields = FormControls();
+    for (int enemy = 0; enemy < layout::kEnemyCount; ++enemy) {
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            if (field->group != FieldGroup::Enemy)
+                continue;
+            const QString caption = CaptionOf(*field).arg(enemy + 1);
+            if (PairsWithNext(field, fields)) {
+                Row(out, "    ", caption,
+                    Pair(ShownText(*field, form, enemy), ShownText(*(field + 1), form, enemy)));
+                ++field;
+            } else {
+                Row(out, "    ", caption, ShownText(*field, form, enemy));
+            }
+        }
+    }
+}
+
+void WriteGeneral(EditorForm& form, std::ostream& out) {
+    out << Utf8(WindowCaptions::tr("General")) << '\n';
+    const std::span<const Field> fields = FormControls();
+    bool enemiesShown = false;
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        if (field->group == FieldGroup::General) {
+            WriteRow(form, field, 0, out);
+        } else if (field->group == FieldGroup::Enemy && !enemiesShown) {
+            WriteEnemies(form, out);
+            enemiesShown = true;
+        }
+    }
+}
+
+void WriteSlot(EditorForm& form, int slot, std::ostream& out) {
     constexpr std::string_view in = "  ";
     const auto i = static_cast<std::size_t>(slot);
     out << Utf8(WindowCaptions::tr("Chr#%1").arg(slot + 1)) << '\n';
     // The portrait has no caption in the window; its file name is the same in every language.
     Row(out, in, Words::tr("Portrait:"), PortraitName(form.imgSlot[i]));
-    Row(out, in, CharacterCaptions::tr("Character:"), CharacterListText(form, slot));
-    Row(out, in, CharacterCaptions::tr("Level:"), form.txtLevel[i]);
-    Row(out, in, CharacterCaptions::tr("Name:"), form.txtName[i]);
-    Row(out, in, CharacterCaptions::tr("HP:"), Pair(form.txtHPL[i], form.txtHPR[i]));
-    Row(out, in, CharacterCaptions::tr("TP:"), Pair(form.txtTPL[i], form.txtTPR[i]));
-    Row(out, in, CharacterCaptions::tr("ATK:"), form.txtATK[i]);
-    Row(out, in, CharacterCaptions::tr("LUC:"), form.txtLUC[i]);
-    Row(out, in, CharacterCaptions::tr("AGL:"), form.txtAGL[i]);
-    Row(out, in, CharacterCaptions::tr("CON:"), form.txtCON[i]);
-    Row(out, in, CharacterCaptions::tr("ACY:"), form.txtACY[i]);
-    Row(out, in, CharacterCaptions::tr("Exp.:"), form.txtExp[i]);
-    for (std::size_t piece = 0; piece < kEquipmentLabels.size(); ++piece)
-        Row(out, in, CharacterCaptions::tr(kEquipmentLabels[piece]),
-            ItemLabel((form.*kEquipmentLists[piece])[i]));
+    const std::span<const Field> fields = FormControls();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        if (field->group == FieldGroup::Slot)
+            WriteRow(form, field, slot, out);
 }
 
 } // namespace
 
-void WriteFormText(const EditorForm& form, std::ostream& out) {
+void WriteFormText(const EditorForm& shown, std::ostream& out) {
+    EditorForm form = shown; // the table's accessors take a form they may change
     WriteGeneral(form, out);
     for (int slot = 0; slot < layout::kSlotCount; ++slot)
         WriteSlot(form, slot, out);

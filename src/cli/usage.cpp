@@ -4,60 +4,23 @@
 #include "lang/language.h"
 #include "words.h"
 
-#include <map>
 #include <sstream>
 #include <string_view>
 
 namespace ardentide::cli {
 namespace {
 
-// Where each control sits in the window, by the label beside it (N: the element index), in the
-// window's words.
-const std::map<std::string_view, const char*> kWhere{
-    {"txtTimeH", QT_TRANSLATE_NOOP("Words", "General: Time: (hours)")},
-    {"txtTimeM", QT_TRANSLATE_NOOP("Words", "General: Time: (minutes)")},
-    {"txtMoney", QT_TRANSLATE_NOOP("Words", "General: Money:")},
-    {"txtFood", QT_TRANSLATE_NOOP("Words", "General: Food:")},
-    {"cboAge", QT_TRANSLATE_NOOP("Words", "General: Time/Age:")},
-    {"txtBattles", QT_TRANSLATE_NOOP("Words", "General: Battles:")},
-    {"cmdTres", QT_TRANSLATE_NOOP("Words", "General: Have All Treasures:")},
-    {"chkSkills", QT_TRANSLATE_NOOP("Words", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche")},
-    {"txtEnemyHPL", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: left box")},
-    {"txtEnemyHPR", QT_TRANSLATE_NOOP("Words", "In Battle: Enemy #(N+1) HP: right box")},
-    {"optItem", QT_TRANSLATE_NOOP("Words", "Item Editor: 0 keep, 1 all, 2 random, 3 clear")},
-    {"cboCharacter", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Character:")},
-    {"txtLevel", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Level:")},
-    {"txtName", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Name:")},
-    {"txtHPL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HP: left box")},
-    {"txtHPR", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HP: right box")},
-    {"txtTPL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): TP: left box")},
-    {"txtTPR", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): TP: right box")},
-    {"txtATK", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ATK:")},
-    {"txtLUC", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): LUC:")},
-    {"txtAGL", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): AGL:")},
-    {"txtCON", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): CON:")},
-    {"txtACY", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACY:")},
-    {"txtExp", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): Exp.:")},
-    {"cboWEAP", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): WEAP:")},
-    {"cboBODY", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): BODY:")},
-    {"cboSHLD", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): SHLD:")},
-    {"cboHEAD", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HEAD:")},
-    {"cboHAND", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): HAND:")},
-    {"cboACC1", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACC1:")},
-    {"cboACC2", QT_TRANSLATE_NOOP("Words", "Chr#(N+1): ACC2:")},
-};
-
 constexpr std::size_t kListedEntries = 8; // lists this short have their entries listed in full
 
-bool IsSingle(const ControlInfo& c) {
+bool IsSingle(const Field& c) {
     return c.elements == 1 || c.kind == ControlKind::Options;
 }
 
-std::string Name(const ControlInfo& c) {
+std::string Name(const Field& c) {
     return std::string(c.name) + (IsSingle(c) ? "" : ".0-" + std::to_string(c.elements - 1));
 }
 
-QString Values(const ControlInfo& c) {
+QString Values(const Field& c) {
     switch (c.kind) {
     case ControlKind::Box:
         if (c.nameLetters)
@@ -84,13 +47,13 @@ std::string Padded(const QString& text, qsizetype width) {
 
 void WriteControls(std::ostream& out) {
     out << Utf8(Words::tr("Controls:")) << '\n';
-    for (const ControlInfo& c : FormControls()) {
-        const auto where = kWhere.find(c.name);
+    for (const Field& c : FormControls()) {
+        // Where the control sits in the window, by the label beside it (N: the element index).
         out << "  " << Padded(Q(Name(c)), 16) << Padded(Values(c), 32)
-            << (where != kWhere.end() ? Utf8(Words::tr(where->second)) : std::string()) << '\n';
+            << (c.where != nullptr ? Utf8(Words::tr(c.where)) : std::string()) << '\n';
     }
     out << '\n' << Utf8(Words::tr("List labels:")) << '\n';
-    for (const ControlInfo& c : FormControls()) {
+    for (const Field& c : FormControls()) {
         if (c.kind != ControlKind::List || c.entries.size() > kListedEntries)
             continue;
         out << "  " << Padded(Q(c.name), 13);

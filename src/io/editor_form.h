@@ -60,7 +60,7 @@ struct EditorForm {
 };
 
 // The seven equipment lists in stored order: weapon, body, shield, head, hand, accessories.
-inline constexpr std::array<PerSlot<int> EditorForm::*, layout::slot::kEquipmentCount>
+inline constexpr std::array<PerSlot<int> EditorForm::*, layout::kEquipmentCount>
     kEquipmentLists{&EditorForm::cboWEAP, &EditorForm::cboBODY, &EditorForm::cboSHLD,
                     &EditorForm::cboHEAD, &EditorForm::cboHAND, &EditorForm::cboACC1,
                     &EditorForm::cboACC2};

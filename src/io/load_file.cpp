@@ -1,11 +1,9 @@
 #include "load_file.h"
 
 #include "contained.h"
-#include "control_behaviour.h"
+#include "field_codec.h"
+#include "field_table.h"
 #include "model/byte_access.h"
-#include "model/hex_number_codec.h"
-#include "model/item_catalogue.h"
-#include "model/number_text.h"
 #include "opened_state.h"
 #include "sources/live_source.h"
 
@@ -15,7 +13,6 @@ namespace ardentide {
 namespace {
 
 namespace L = layout;
-namespace S = layout::slot;
 
 RosterName ReadName(const Bytes& image, int character) {
     RosterName name;
@@ -25,81 +22,15 @@ RosterName ReadName(const Bytes& image, int character) {
     return name;
 }
 
-std::string Word(const Bytes& image, L::Range r) {
-    return DecimalText(ReadUInt16(ReadInt16(image, r)));
-}
-
-void LoadGeneral(const Bytes& image, EditorForm& form) {
-    form.txtMoney = DecimalText(ReadInt32(image, L::kMoney));
-    form.txtBattles = DecimalText(ReadInt32(image, L::kBattles));
-
-    // The food box is clamped as each part is set: a negative first part counts as 0.
-    form.txtFood = ClampToRange(DecimalText(ReadInt16(image, L::kFoodFirst)), kFoodLimit);
-    const double sum = LenientNumber(form.txtFood) + ReadInt16(image, L::kFoodSecond);
-    form.txtFood = ClampToRange(DecimalText(static_cast<std::int64_t>(sum)), kFoodLimit);
-
-    // An era code without an entry leaves no era selected, so that a save keeps the stored code.
-    const std::uint8_t era = ReadByte(image, L::kEra);
-    form.cboAge = era < kEraLabels.size() ? era : kNoSelection;
-
-    form.txtTimeH = TimeText(ReadByte(image, L::kTimeHours));
-    form.txtTimeM = TimeText(ReadByte(image, L::kTimeMinutes));
-
-    for (int e = 0; e < L::kEnemyCount; ++e) {
-        const auto i = static_cast<std::size_t>(e);
-        form.txtEnemyHPR[i] = Word(image, L::EnemyHpRight(e));
-        form.txtEnemyHPL[i] = Word(image, L::EnemyHpLeft(e));
-    }
-}
-
-void LoadSlot(const Bytes& image, int slot, EditorForm& form, const RosterNameTexts& names) {
-    const auto i = static_cast<std::size_t>(slot);
-    const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
-
-    const std::uint8_t character = ReadByte(image, at(S::kCharacter));
-    if (character < L::kCharacterListSize) {
-        PickCharacter(form, slot, character, names);
-    } else {
-        // No entry for this code: the list says so, the name and portrait stay as they were.
-        form.cboCharacter[i] = kNoSelection;
-        form.cboCharacterUnknown[i] = true;
-    }
-
-    form.txtHPR[i] = Word(image, at(S::kHpRight));
-    form.txtHPL[i] = Word(image, at(S::kHpLeft));
-    form.txtTPR[i] = Word(image, at(S::kTpRight));
-    form.txtTPL[i] = Word(image, at(S::kTpLeft));
-    form.txtLevel[i] = DecimalText(ReadByte(image, at(S::kLevel)));
-    form.txtATK[i] = Word(image, at(S::kAttack));
-    const auto statistic = [&](L::Range field) {
-        return ClampToRange(DecimalText(ReadByte(image, at(field))), kStatisticLimit);
-    };
-    form.txtCON[i] = statistic(S::kConstitution);
-    form.txtAGL[i] = statistic(S::kAgility);
-    form.txtLUC[i] = statistic(S::kLuck);
-    form.txtACY[i] = statistic(S::kAccuracy);
-
-    for (int piece = 0; piece < S::kEquipmentCount; ++piece) {
-        const L::Range code = at(S::Equipment(piece));
-        auto& list = form.*kEquipmentLists[static_cast<std::size_t>(piece)];
-        list[i] = ItemCodeToIndex(image[code.offset], image[code.offset + 1]);
-    }
-
-    const L::Range experience = at(S::kExperience);
-    const L::Range lowWord{experience.offset, 2};
-    form.txtExp[i] = DecimalText(
-        ReadUInt24(ReadInt16(image, lowWord), image[experience.offset + lowWord.width]));
-}
-
 } // namespace
 
-Report ImageError(const std::string& path, const Bytes& image) {
-    if (image.size() >= L::kMinimumFileLength)
+Report ImageError(const std::string& path, const OpenedState& state) {
+    if (state.Image().size() >= WorkMemoryNeeded())
         return {};
     return Report(ARDENTIDE_TEXT("io", "Cannot load %1: the file is too short to be a save state "
                                        "of the game (%2 bytes; at least %3 expected)."),
-                  Quoted(path), std::to_string(image.size()),
-                  std::to_string(L::kMinimumFileLength));
+                  Quoted(path), std::to_string(state.File().size()),
+                  std::to_string(state.FileLengthHolding(WorkMemoryNeeded())));
 }
 
 std::string StartOfFile(std::span<const std::uint8_t> file) {
@@ -129,9 +60,7 @@ void LoadImage(const Bytes& image, EditorForm& form, EditingSession& session) {
     for (int c = 1; c <= L::kCharacterCount; ++c)
         session.rosterBytes[static_cast<std::size_t>(c - 1)] = ReadName(image, c);
     session.rosterNameText = DecodeRosterNames(session.rosterBytes);
-    LoadGeneral(image, form);
-    for (int slot = 0; slot < L::kSlotCount; ++slot)
-        LoadSlot(image, slot, form, session.rosterNameText);
+    ReadFields(image, form, session.rosterNameText);
     session.shownAtLoad = form;
 }
 
@@ -143,8 +72,9 @@ Report NotThisGameReason(const Bytes& image) {
                           std::to_string(c),
                           std::string(kCharacterLabels[static_cast<std::size_t>(c)]));
     }
-    for (int slot = 0; slot < L::kSlotCount; ++slot) {
-        const std::uint8_t code = ReadByte(image, L::InSlot(slot, S::kCharacter));
+    const Field& character = FieldOf(Codec::Character);
+    for (int slot = 0; slot < character.elements; ++slot) {
+        const std::uint8_t code = ReadByte(image, FieldAddress(character, slot));
         if (code >= 1 && code <= L::kCharacterCount)
             return {};
     }
@@ -204,7 +134,7 @@ LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& s
 LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& form,
                       EditingSession& session, Bytes* image) {
     LoadResult result;
-    result.error = state.ok() ? ImageError(path, state.Image()) : state.error();
+    result.error = state.ok() ? ImageError(path, state) : state.error();
     if (!result.error.empty()) {
         result.status = LoadStatus::Failed;
         result.entries = state.Entries();

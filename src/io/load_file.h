@@ -38,7 +38,7 @@ struct LoadResult {
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
 // fails with a message and changes nothing. entry picks the state of an archive of several (the
 // session keeps it for the save); an archive of one needs none. image, when given, receives the
-// state laid out like a ZSNES state. cancel, when given and set from another thread, ends the wait
+// state's work memory. cancel, when given and set from another thread, ends the wait
 // for a running game (see sources/retroarch_console.h).
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const std::string& entry = {}, Bytes* image = nullptr,
@@ -49,8 +49,8 @@ class OpenedState;
 LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& form,
                       EditingSession& session, Bytes* image = nullptr);
 
-// Why an image cannot be a save state of the game (too short), or nothing.
-Report ImageError(const std::string& path, const Bytes& image);
+// Why an opened state cannot be a save state of the game (too short), or nothing.
+Report ImageError(const std::string& path, const OpenedState& state);
 // What a file starts with, for a person to judge what it is: its first bytes in hex, then as
 // text with a dot for each byte that is no printable character.
 std::string StartOfFile(std::span<const std::uint8_t> file);

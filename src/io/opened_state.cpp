@@ -59,8 +59,7 @@ OpenedState OpenState(const std::string& path, Bytes file, const std::string& en
             opened.entry_ = std::move(peeled.entry);
         opened.recognised_ = opened.recognised_ && peeled.recognised;
         named = peeled.inner;
-        const bool innermost =
-            peeled.kind == Peeled::Kind::WorkMemory || peeled.kind == Peeled::Kind::Image;
+        const bool innermost = peeled.kind == Peeled::Kind::WorkMemory;
         // A name given for a file of one state is a mistake, not something to pass over.
         if (innermost && !entry.empty() && opened.entry_.empty())
             return fail(layer->Name(), "the file holds one state, not an archive of them, so it "
@@ -93,19 +92,16 @@ OpenedState OpenState(const std::string& path, Bytes file, const std::string& en
             opened.workOffset_ = offset + peeled.offset;
             opened.coreOffset_ = offset;
             opened.coreLength_ = length;
+            // A layer that reads any file may find less than the whole memory; the rest is not
+            // the state's to read or write.
+            const std::size_t held = peeled.offset < length ? length - peeled.offset : 0;
             const auto memory =
                 opened.buffers_[buffer].begin() + static_cast<std::ptrdiff_t>(opened.workOffset_);
-            opened.image_.reserve(L::kWorkMemoryStart + L::kWorkMemorySize);
-            opened.image_.assign(L::kWorkMemoryStart, 0);
-            opened.image_.insert(opened.image_.end(), memory,
-                                 memory + static_cast<std::ptrdiff_t>(L::kWorkMemorySize));
+            opened.image_.assign(
+                memory, memory + static_cast<std::ptrdiff_t>(std::min(held, L::kWorkMemorySize)));
             opened.steps_.push_back(std::move(step));
             return opened;
         }
-        case Peeled::Kind::Image:
-            opened.fileIsImage_ = true;
-            opened.steps_.push_back(std::move(step));
-            return opened;
         }
         opened.steps_.push_back(std::move(step));
     }
@@ -127,27 +123,27 @@ std::vector<const Layer*> OpenedState::Layers() const {
 }
 
 std::span<const std::uint8_t> OpenedState::CoreData() const {
-    if (fileIsImage_ || !ok())
+    if (!ok())
         return {};
     return std::span<const std::uint8_t>(buffers_[workBuffer_]).subspan(coreOffset_, coreLength_);
 }
 
 bool OpenedState::WorkMemoryChanged() const {
-    if (fileIsImage_ || !ok())
+    if (!ok())
         return true;
     const auto inFile = buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_);
-    return !std::equal(image_.begin() + static_cast<std::ptrdiff_t>(L::kWorkMemoryStart),
-                       image_.end(), inFile);
+    return !std::equal(image_.begin(), image_.end(), inFile);
+}
+
+std::size_t OpenedState::FileLengthHolding(std::size_t memoryBytes) const {
+    return workBuffer_ == 0 ? workOffset_ + memoryBytes : 0;
 }
 
 std::string OpenedState::Pack() {
     if (!ok())
         return "the state is not open";
-    if (fileIsImage_)
-        return {}; // the image is the file, changed in place
-    std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(L::kWorkMemoryStart),
-                L::kWorkMemorySize,
-                buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_));
+    std::copy(image_.begin(), image_.end(),
+              buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_));
 
     // New bytes of the layer just wrapped, where they cannot be changed in place.
     std::optional<Bytes> wrapped;
@@ -174,7 +170,6 @@ std::string OpenedState::Pack() {
             }
             break;
         case Peeled::Kind::WorkMemory:
-        case Peeled::Kind::Image:
             break;
         }
     }

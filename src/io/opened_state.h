@@ -1,7 +1,7 @@
 #pragma once
 // A save state opened through its layers (layers/layer_list.cpp): peeled from the outside in
-// until one layer names the console's work memory, edited as an image laid out like a ZSNES
-// state, and wrapped again from the inside out. Nothing here knows an emulator.
+// until one layer names the console's work memory, edited as a copy of that memory, and wrapped
+// again from the inside out. Nothing here knows an emulator.
 
 #include "layers/layer.h"
 #include "report.h"
@@ -38,22 +38,22 @@ public:
     // same, however their descriptions (entry names, chunk sizes) read.
     std::vector<const layers::Layer*> Layers() const;
 
-    // The file itself is the image (a ZSNES state, or a file no layer recognises).
-    bool FileIsImage() const { return fileIsImage_; }
-
     // Some layer recognised the file by a mark of its own. A file that is none of the states the
     // editor knows is opened all the same, read as a ZSNES state, and this says so.
     bool Recognised() const { return recognised_; }
 
-    // Laid out like a ZSNES state: every field at its layout offset. Changing it changes what
-    // Pack writes. For a file that is its image, this is the file's own buffer.
-    Bytes& Image() { return fileIsImage_ ? buffers_.front() : image_; }
-    const Bytes& Image() const { return fileIsImage_ ? buffers_.front() : image_; }
+    // A copy of the work memory, every field at its address (layout.h, field_table.h): 128 KiB,
+    // or less where a file read as a ZSNES state ends before the memory does. Changing it changes
+    // what Pack writes.
+    Bytes& Image() { return image_; }
+    const Bytes& Image() const { return image_; }
 
-    // Whether the image's work memory differs from the one the file holds; asked before Pack.
-    // A file that is its image is changed in place, so only a copy of it as read can tell: this
-    // says true for it.
+    // Whether the image differs from the work memory the file holds; asked before Pack.
     bool WorkMemoryChanged() const;
+
+    // How long the file would have to be to hold memoryBytes of work memory, where the memory
+    // lies in the file itself (not in bytes a layer unpacked); 0 where it does not.
+    std::size_t FileLengthHolding(std::size_t memoryBytes) const;
 
     // Wraps the image's work memory back into every layer, from the inside out, each as it was
     // found. Afterwards File() holds the new content. Returns what failed, or nothing.
@@ -64,7 +64,7 @@ public:
     Bytes TakeFile() { return std::move(buffers_.front()); }
 
     // The innermost layer's bytes (the ones holding the work memory) and where the memory lies
-    // in them; empty for a file that is its image.
+    // in them.
     std::span<const std::uint8_t> CoreData() const;
     std::size_t WorkMemoryOffset() const { return workOffset_ - coreOffset_; }
 
@@ -90,9 +90,8 @@ private:
     std::vector<std::string> entries_;
     std::vector<Bytes> buffers_; // [0] the file, then one per unpacking layer
     std::vector<Step> steps_;    // outermost first
-    bool fileIsImage_ = false;
     bool recognised_ = true;
-    Bytes image_; // unless the file is its image
+    Bytes image_; // the work memory, copied out of its layer
     std::size_t workBuffer_ = 0;
     std::size_t workOffset_ = 0;
     std::size_t coreOffset_ = 0; // where the innermost layer's bytes start in workBuffer_

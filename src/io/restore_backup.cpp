@@ -26,7 +26,7 @@ std::optional<StateKind> KindOf(const std::string& path, const Bytes& bytes) {
     OpenedState state = OpenState(path, bytes);
     if (!state.ok() && !state.Entries().empty())
         state = OpenState(path, bytes, state.Entries().back());
-    if (!state.ok() || !ImageError(path, state.Image()).empty())
+    if (!state.ok() || !ImageError(path, state).empty())
         return std::nullopt;
     return StateKind{state.Layers(), state.Format(), state.Recognised()};
 }

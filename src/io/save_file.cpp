@@ -2,11 +2,10 @@
 
 #include "backups.h"
 #include "contained.h"
+#include "field_codec.h"
+#include "field_table.h"
 #include "load_file.h"
 #include "model/byte_access.h"
-#include "model/hex_number_codec.h"
-#include "model/item_catalogue.h"
-#include "model/number_text.h"
 #include "opened_state.h"
 #include "sources/live_source.h"
 
@@ -18,79 +17,8 @@ namespace ardentide {
 namespace {
 
 namespace L = layout;
-namespace S = layout::slot;
 
 using Image = std::span<std::uint8_t>;
-
-void PutByte(Image image, L::Range r, std::optional<std::uint8_t> value) {
-    if (value)
-        image[r.offset] = *value;
-}
-
-void PutInt16(Image image, L::Range r, std::optional<std::int16_t> value) {
-    if (value)
-        WriteLittleEndian(image, r, static_cast<std::uint16_t>(*value));
-}
-
-void PutInt32(Image image, L::Range r, std::optional<std::int32_t> value) {
-    if (value)
-        WriteLittleEndian(image, r, static_cast<std::uint32_t>(*value));
-}
-
-void PutWord(Image image, L::Range r, const std::string& text) {
-    if (const auto bytes = WriteUInt16(LenientNumber(text)))
-        WriteBytes(image, r.offset, *bytes);
-}
-
-std::optional<std::int32_t> Strict32(const std::string& text) {
-    const auto number = StrictNumber(text);
-    return number ? ToInt32(*number) : std::nullopt;
-}
-
-std::optional<std::uint8_t> Strict8(const std::string& text) {
-    const auto number = StrictNumber(text);
-    return number ? ToUInt8(*number) : std::nullopt;
-}
-
-// Which controls the player changed since the load. Without a load to compare with, every
-// control counts as changed and is written.
-class Edited {
-public:
-    Edited(const EditorForm& form, const EditorForm* loaded) : form_(form), loaded_(loaded) {}
-
-    template <typename Member> bool operator()(Member member) const {
-        return loaded_ == nullptr || form_.*member != loaded_->*member;
-    }
-    template <typename Member> bool operator()(Member member, std::size_t i) const {
-        return loaded_ == nullptr || (form_.*member)[i] != (loaded_->*member)[i];
-    }
-
-private:
-    const EditorForm& form_;
-    const EditorForm* loaded_;
-};
-
-using F = EditorForm;
-
-void ApplyGeneral(Image image, const EditorForm& form, const Edited& edited) {
-    if (edited(&F::txtMoney))
-        PutInt32(image, L::kMoney, Strict32(form.txtMoney));
-
-    if (edited(&F::txtFood)) {
-        // The food count is kept as two halves so that each fits a signed 16-bit part.
-        const double food = LenientNumber(form.txtFood);
-        const double firstPart = std::trunc(food / 2);
-        PutInt16(image, L::kFoodFirst, ToInt16(firstPart));
-        PutInt16(image, L::kFoodSecond, ToInt16(food - firstPart));
-    }
-
-    if (edited(&F::txtBattles))
-        PutInt32(image, L::kBattles, Strict32(form.txtBattles));
-    if (edited(&F::txtTimeH))
-        PutByte(image, L::kTimeHours, Strict8(form.txtTimeH));
-    if (edited(&F::txtTimeM))
-        PutByte(image, L::kTimeMinutes, Strict8(form.txtTimeM));
-}
 
 // Writes the stored name of every character whose name the player changed: the name box of the
 // first slot that shows the character, when it differs from the character's stored name. With
@@ -117,47 +45,6 @@ void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
     }
 }
 
-void ApplySlotBytes(Image image, const EditorForm& form, int slot, const Edited& edited) {
-    const auto i = static_cast<std::size_t>(slot);
-    const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
-    const auto lenient8 = [](const std::string& text) { return ToUInt8(LenientNumber(text)); };
-
-    if (edited(&F::cboCharacter, i))
-        PutByte(image, at(S::kCharacter), ToUInt8(form.cboCharacter[i]));
-    const std::pair<PerSlot<std::string> F::*, L::Range> bytes[] = {{&F::txtLevel, S::kLevel},
-                                                                    {&F::txtCON, S::kConstitution},
-                                                                    {&F::txtAGL, S::kAgility},
-                                                                    {&F::txtLUC, S::kLuck},
-                                                                    {&F::txtACY, S::kAccuracy}};
-    for (const auto& [box, field] : bytes)
-        if (edited(box, i))
-            PutByte(image, at(field), lenient8((form.*box)[i]));
-    for (int piece = 0; piece < S::kEquipmentCount; ++piece) {
-        const auto list = kEquipmentLists[static_cast<std::size_t>(piece)];
-        if (!edited(list, i))
-            continue;
-        const int index = (form.*list)[i];
-        const ItemCode code = IndexToItemCode(ItemLabel(index), index);
-        const L::Offset offset = at(S::Equipment(piece)).offset;
-        image[offset] = code.item;
-        image[offset + 1] = code.bank;
-    }
-}
-
-void ApplySlotWords(Image image, const EditorForm& form, int slot, const Edited& edited) {
-    const auto i = static_cast<std::size_t>(slot);
-    const auto at = [slot](L::Range field) { return L::InSlot(slot, field); };
-    // The right-hand values go to both words of their pair: the one the game's own save writes
-    // and the one a load reads back, so that an edit shows after the reload.
-    const std::pair<PerSlot<std::string> F::*, L::Range> words[] = {
-        {&F::txtHPR, S::kHpRightWritten}, {&F::txtHPR, S::kHpRight}, {&F::txtHPL, S::kHpLeft},
-        {&F::txtTPR, S::kTpRightWritten}, {&F::txtTPR, S::kTpRight}, {&F::txtTPL, S::kTpLeft},
-        {&F::txtATK, S::kAttack}};
-    for (const auto& [box, field] : words)
-        if (edited(box, i))
-            PutWord(image, at(field), (form.*box)[i]);
-}
-
 Report CannotSave(const std::string& path, Report::Value reason) {
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."), Quoted(path),
                   std::move(reason));
@@ -180,31 +67,9 @@ void ApplyForm(Image image, const EditorForm& form, RosterBytes& roster, const R
                const EditingSession* loaded) {
     const EditorForm* shown =
         loaded != nullptr && loaded->shownAtLoad ? &*loaded->shownAtLoad : nullptr;
-    const Edited edited(form, shown);
-    ApplyGeneral(image, form, edited);
+    WriteFields(image, form, shown);
     ApplyNames(image, form, roster, shown != nullptr ? &loaded->rosterNameText : nullptr);
-    if (form.cboAge > kNoSelection && edited(&F::cboAge))
-        PutByte(image, L::kEra, ToUInt8(form.cboAge));
     ApplyBulkChanges(image, form, draw);
-    for (int slot = 0; slot < L::kSlotCount; ++slot)
-        ApplySlotBytes(image, form, slot, edited);
-    for (int slot = 0; slot < L::kSlotCount; ++slot)
-        ApplySlotWords(image, form, slot, edited);
-    for (int e = 0; e < L::kEnemyCount; ++e) {
-        const auto i = static_cast<std::size_t>(e);
-        if (edited(&F::txtEnemyHPR, i))
-            PutWord(image, L::EnemyHpRight(e), form.txtEnemyHPR[i]);
-        if (edited(&F::txtEnemyHPL, i))
-            PutWord(image, L::EnemyHpLeft(e), form.txtEnemyHPL[i]);
-    }
-    for (int slot = 0; slot < L::kSlotCount; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        if (!edited(&F::txtExp, i))
-            continue;
-        const L::Range field = L::InSlot(slot, S::kExperience);
-        if (const auto bytes = WriteUInt24(LenientNumber(form.txtExp[i])))
-            WriteBytes(image, field.offset, *bytes);
-    }
 }
 
 void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
@@ -275,8 +140,8 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
                    Quoted(path), state.FailedLayer(), state.Failure());
         return result;
     }
-    if (state.Image().size() < L::kMinimumFileLength) {
-        result.message = TooShortToSave(path, state.Image().size());
+    if (state.Image().size() < WorkMemoryNeeded()) {
+        result.message = TooShortToSave(path, state.File().size());
         return result;
     }
     // A file that merely has a save state's name (an archive, a picture) would be damaged by the

@@ -24,7 +24,7 @@ struct StateDifference {
     bool same() const { return controls.empty() && otherBytes == 0; }
 };
 
-// Compares two loaded states: their forms, and their images (laid out like a ZSNES state) for the
+// Compares two loaded states: their forms, and their work memories for the
 // bytes no control shows. The General panel's orders are no part of a state and are not compared.
 StateDifference CompareStates(const EditorForm& a, const Bytes& imageA, const EditorForm& b,
                               const Bytes& imageB);

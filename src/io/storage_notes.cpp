@@ -14,7 +14,7 @@ std::string Quote(std::string_view text) {
 }
 
 // Why a number box's text is not what the file holds now, or nothing when it is.
-Report NumberReason(const ControlInfo& box, std::string_view typed, std::string_view stored) {
+Report NumberReason(const Field& box, std::string_view typed, std::string_view stored) {
     const std::optional<double> number = StrictNumber(typed);
     if (number && *number == LenientNumber(stored))
         return {};
@@ -54,17 +54,10 @@ Report NameReason(const EditorForm& form, int slot, std::string_view typed,
 
 } // namespace
 
-std::string ControlLabel(const ControlInfo& control, int element) {
-    std::string label(control.name);
-    if (control.elements > 1)
-        label += "." + std::to_string(element);
-    return label;
-}
-
 std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& shownAtLoad) {
     std::vector<TypedText> edited;
     EditorForm now = form, then = shownAtLoad; // the table's accessors hand out writable fields
-    for (const ControlInfo& control : FormControls()) {
+    for (const Field& control : FormControls()) {
         if (control.kind != ControlKind::Box)
             continue;
         for (int element = 0; element < control.elements; ++element) {
@@ -88,7 +81,7 @@ std::vector<StorageNote> NotStoredAsTyped(std::span<const TypedText> typed,
     std::vector<StorageNote> notes;
     EditorForm then = before, now = after;
     for (const TypedText& t : typed) {
-        const ControlInfo& box = *t.control;
+        const Field& box = *t.control;
         const std::string& stored = *box.text(now, t.element);
         Report reason = box.nameLetters ? NameReason(after, t.element, t.text, stored)
                                         : NumberReason(box, t.text, stored);

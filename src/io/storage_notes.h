@@ -15,7 +15,7 @@ namespace ardentide {
 
 // A box's text as the player typed it.
 struct TypedText {
-    const ControlInfo* control = nullptr;
+    const Field* control = nullptr;
     int element = 0;
     std::string text;
 };
@@ -27,7 +27,7 @@ std::vector<TypedText> EditedBoxes(const EditorForm& form, const EditorForm& sho
 // the file holds now. The box is data, so that each front end names it its own way: the command
 // line by the control's name, the window by its caption.
 struct StorageNote {
-    const ControlInfo* control = nullptr;
+    const Field* control = nullptr;
     int element = 0;
     std::string typed;
     Report reason;      // "is not a number"
@@ -42,8 +42,5 @@ struct StorageNote {
 // showed it, after the form as the reload after the save shows it.
 std::vector<StorageNote> NotStoredAsTyped(std::span<const TypedText> typed,
                                           const EditorForm& before, const EditorForm& after);
-
-// "txtMoney" for a single control, "txtATK.0" for an element of a control array.
-std::string ControlLabel(const ControlInfo& control, int element);
 
 } // namespace ardentide

@@ -4,11 +4,11 @@
 
 namespace ardentide::ui {
 
-void BoundControls::AddBox(QLineEdit* box, const ControlInfo& info, int element) {
+void BoundControls::AddBox(QLineEdit* box, const Field& info, int element) {
     boxes_.push_back({box, &info, element});
 }
 
-void BoundControls::AddList(QComboBox* list, const ControlInfo& info, int element) {
+void BoundControls::AddList(QComboBox* list, const Field& info, int element) {
     lists_.push_back({list, &info, element});
 }
 

@@ -13,8 +13,8 @@ namespace ardentide::ui {
 
 class BoundControls {
 public:
-    void AddBox(QLineEdit* box, const ControlInfo& info, int element);
-    void AddList(QComboBox* list, const ControlInfo& info, int element);
+    void AddBox(QLineEdit* box, const Field& info, int element);
+    void AddList(QComboBox* list, const Field& info, int element);
 
     // Sets every box's text and every list's selection; boxes with a range apply it as they change.
     void Show(const EditorForm& form) const;
@@ -23,7 +23,7 @@ public:
 private:
     template <typename Widget> struct Binding {
         Widget* widget;
-        const ControlInfo* info;
+        const Field* info;
         int element;
     };
     std::vector<Binding<QLineEdit>> boxes_;

@@ -204,7 +204,7 @@ bool EditorDocument::AskToGoOnAnyway(const QString& message, const QString& acti
 }
 
 void EditorDocument::ShowNotStored(const std::vector<StorageNote>& notes) const {
-    // Each box by its caption, as the player knows it: "Chr#1 ATK", never "txtATK.0".
+    // Each box by its caption, as the player knows it: "Chr#1 Level", never "txtLevel.0".
     QStringList lines;
     for (const StorageNote& note : notes)
         lines << lang::Word(

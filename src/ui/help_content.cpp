@@ -1,6 +1,6 @@
 #include "help_content.h"
 
-#include "io/form_controls.h"
+#include "io/field_table.h"
 #include "io/readable_formats.h"
 #include "io/stored_ranges.h"
 #include "lang/language.h"
@@ -19,7 +19,7 @@ QString Cell(const QString& content) {
     return QStringLiteral("<td>%1</td>").arg(content);
 }
 
-QString NameCell(const ControlInfo& box) {
+QString NameCell(const Field& box) {
     QString name = QStringLiteral("<tt>%1</tt>").arg(Html(box.name));
     if (box.elements > 1)
         name += QStringLiteral(" (0 to %1)").arg(box.elements - 1);
@@ -35,7 +35,7 @@ QString HoldsCell(const StoredRange& range) {
         .arg(Html(range.form));
 }
 
-QString TypingCell(const ControlInfo& box) {
+QString TypingCell(const Field& box) {
     QString typing = QStringLiteral("up to %1 characters").arg(box.maxLength);
     if (box.clampLimit > 0)
         typing += QStringLiteral("; a larger number becomes %1 as you type, a negative one 0")
@@ -61,13 +61,42 @@ QString BoxRangesHtml() {
     QString table =
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
                        "<tr><th>Field</th><th>Name</th><th>Stores</th><th>Typing</th></tr>\n");
-    for (const ControlInfo& box : FormControls()) {
+    for (const Field& box : FormControls()) {
         const auto range = StoredRangeOf(box.name);
         if (!range)
             continue;
         table += QStringLiteral("<tr>") + Cell(Html(range->caption)) + Cell(NameCell(box)) +
                  Cell(HoldsCell(*range)) + Cell(TypingCell(box)) + QStringLiteral("</tr>\n");
     }
+    return table + QStringLiteral("</table>\n");
+}
+
+// The fields of one tab: one line per meaning, naming every control it covers.
+QString FieldsHtml(bool characterTab) {
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                                   "<tr><th>Field</th><th>Name</th><th>Meaning</th></tr>\n");
+    QString caption, names, meaning, elements;
+    const auto flush = [&] {
+        if (!names.isEmpty())
+            table += QStringLiteral("<tr><td>%1</td><td>%2%3</td><td>%4</td></tr>\n")
+                         .arg(caption, names, elements, meaning);
+        names.clear();
+    };
+    for (const Field& field : FormControls()) {
+        if ((field.group == FieldGroup::Slot) != characterTab)
+            continue;
+        if (field.helpMeaning != nullptr) {
+            flush();
+            caption = QString::fromUtf8(field.helpCaption);
+            meaning = QString::fromUtf8(field.helpMeaning);
+            // A character tab shows one slot: its fields' element numbers are said above.
+            elements = field.elements > 1 && !characterTab
+                           ? QStringLiteral(" (0 to %1)").arg(field.elements - 1)
+                           : QString();
+        }
+        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + Html(field.name);
+    }
+    flush();
     return table + QStringLiteral("</table>\n");
 }
 
@@ -91,6 +120,8 @@ QString FillHelpPage(QString html) {
     html.replace(QLatin1String(kTranslationNoteMarker), TranslationNoteHtml());
     html.replace(QLatin1String(kReadableFormatsMarker), ReadableFormatsHtml());
     html.replace(QLatin1String(kBoxRangesMarker), BoxRangesHtml());
+    html.replace(QLatin1String(kGeneralFieldsMarker), FieldsHtml(false));
+    html.replace(QLatin1String(kCharacterFieldsMarker), FieldsHtml(true));
     return html;
 }
 

@@ -8,6 +8,9 @@ namespace ardentide::ui {
 
 inline constexpr const char* kReadableFormatsMarker = "<!-- readable formats -->";
 inline constexpr const char* kBoxRangesMarker = "<!-- box ranges -->";
+// The tables of the fields of the General tab and of a character tab.
+inline constexpr const char* kGeneralFieldsMarker = "<!-- general fields -->";
+inline constexpr const char* kCharacterFieldsMarker = "<!-- character fields -->";
 // Where the English page tells a reader of another language that it is not translated yet.
 inline constexpr const char* kTranslationNoteMarker = "<!-- translation note -->";
 

@@ -13,8 +13,8 @@
 namespace ardentide::ui {
 namespace {
 
-const ControlInfo& Info(std::string_view control) {
-    const ControlInfo* info = FindControl(control);
+const Field& Info(std::string_view control) {
+    const Field* info = FindControl(control);
     Q_ASSERT_X(info != nullptr, "FindControl", "every control the window builds is in the table");
     return *info;
 }
@@ -38,7 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 
 QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view control, int element,
                    const QRect& geometry) {
-    const ControlInfo& info = Info(control);
+    const Field& info = Info(control);
     auto* box = new QLineEdit(parent);
     box->setObjectName(ControlName(info.name, element, info.elements));
     box->setGeometry(geometry);
@@ -52,7 +52,7 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
 
 // Lists of one kind show the same entries, so one model serves them all: the window would
 // otherwise build the 320-entry item catalogue 35 times over as it starts.
-QAbstractItemModel* SharedEntries(const ControlInfo& info) {
+QAbstractItemModel* SharedEntries(const Field& info) {
     static std::map<const void*, QPointer<QStringListModel>> models;
     QPointer<QStringListModel>& model = models[info.entries.data()];
     if (model.isNull()) {
@@ -66,7 +66,7 @@ QAbstractItemModel* SharedEntries(const ControlInfo& info) {
 
 ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view control, int element,
                   const QRect& geometry) {
-    const ControlInfo& info = Info(control);
+    const Field& info = Info(control);
     auto* list = new ListBox(parent);
     list->setObjectName(ControlName(info.name, element, info.elements));
     list->setGeometry(geometry);

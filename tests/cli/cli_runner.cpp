@@ -15,8 +15,8 @@ extern char** environ;
 
 namespace ardentide::test {
 namespace fs = std::filesystem;
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 
 namespace {
 

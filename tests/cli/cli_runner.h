@@ -3,6 +3,7 @@
 
 #include "io/save_state_file.h"
 #include "model/layout.h"
+#include "support/zsnes_layout.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,6 @@ Outcome RunCli(const std::vector<std::string>& args,
 // A state whose shown values are known; the tests name the bytes it sets.
 Bytes KnownState();
 
-Bytes Slice(const Bytes& image, layout::Range field);
+Bytes Slice(const Bytes& image, test::zsnes::Range field);
 
 } // namespace ardentide::test

@@ -14,7 +14,7 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 using test::RunCli;
 
 // A bsnes state whose money box shows money.

@@ -176,7 +176,7 @@ TEST(CliHistory, SavesThatChangeNothingWriteNothingAndTheFirstBackupStays) {
     ASSERT_EQ(listed.size(), 10u);
     EXPECT_EQ(ReadBytes(listed.back()), original) << "the backup before the first edit is kept";
     for (std::size_t i = 0; i + 1 < listed.size(); ++i)
-        EXPECT_EQ(test::Get(ReadBytes(listed[i]), layout::kMoney), 11 - i) << listed[i];
+        EXPECT_EQ(test::Get(ReadBytes(listed[i]), test::zsnes::kMoney), 11 - i) << listed[i];
 }
 
 // A file far larger than any save state is refused before it is read, by every command that
@@ -208,7 +208,7 @@ TEST(CliHistory, AFileLargerThanAnyStateIsRefusedUnread) {
 // A bsnes state whose money box shows money.
 Bytes BstWithMoney(std::uint32_t money) {
     Bytes image = test::MakeSaveState(money);
-    test::Set(image, layout::kMoney, money);
+    test::Set(image, test::zsnes::kMoney, money);
     return test::Bst(test::BsnesV115Data(8192, test::WorkMemoryOf(image)));
 }
 
@@ -256,7 +256,7 @@ TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {
     const std::string same = dir.Write("b.000", test::Snes9xStateWithRam(ram));
     EXPECT_EQ(RunCli({"diff", a, same}).status, 0);
 
-    ram[layout::kTreasureFlags.offset - layout::kWorkMemoryStart] ^= 0xFF; // no control shows it
+    ram[test::zsnes::kTreasureFlags.offset - test::zsnes::kWorkMemoryStart] ^= 0xFF; // no control shows it
     const std::string other = dir.Write("c.000", test::Snes9xStateWithRam(ram));
     const Outcome differ = RunCli({"diff", a, other});
     EXPECT_EQ(differ.status, 3);

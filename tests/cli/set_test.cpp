@@ -15,8 +15,8 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 using test::KnownState;
 using test::Outcome;
 using test::RunCli;

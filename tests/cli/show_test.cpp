@@ -28,7 +28,7 @@ TEST(CliShow, JsonHasOneKeyPerControlWithTheLoadedValues) {
     const auto json = nlohmann::json::parse(run.out);
 
     std::set<std::string> expectedKeys{"imgSlot"};
-    for (const ControlInfo& control : FormControls())
+    for (const Field& control : FormControls())
         expectedKeys.insert(std::string(control.name));
     std::set<std::string> keys;
     for (const auto& item : json.items())
@@ -103,7 +103,7 @@ TEST(CliShow, AnUnknownSignatureWarnsOnOneLineAndStillShows) {
 TEST(CliHelp, NamesEveryControlAndTheExitStatuses) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const ControlInfo& control : FormControls())
+    for (const Field& control : FormControls())
         EXPECT_NE(help.out.find("  " + std::string(control.name)), std::string::npos)
             << control.name;
     EXPECT_NE(help.out.find("Exit status"), std::string::npos);

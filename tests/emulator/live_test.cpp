@@ -18,7 +18,7 @@
 namespace ardentide::test {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 
 constexpr std::size_t kBatteryKiB = 8;
 const char* const kCore = "bsnes_mercury_balanced";

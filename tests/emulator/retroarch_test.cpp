@@ -19,7 +19,7 @@
 namespace ardentide::test {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 namespace fs = std::filesystem;
 
 constexpr std::size_t kBatteryKiB = 8; // as most cartridges with a battery

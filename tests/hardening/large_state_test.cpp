@@ -16,7 +16,7 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
-namespace L = layout;
+namespace L = test::zsnes;
 
 // Bytes this process has read so far through read() and its kin, from /proc/self/io.
 std::optional<std::uint64_t> BytesRead() {

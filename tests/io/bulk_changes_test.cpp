@@ -7,7 +7,7 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 
 Bytes Slice(const Bytes& image, L::Offset first, L::Offset last) {
     return Bytes(image.begin() + static_cast<std::ptrdiff_t>(first),
@@ -21,7 +21,7 @@ constexpr L::Offset kGaps[] = {0x21A5, 0x21A9, 0x7CA3, 0x7CE6, 0x7CE7, 0x7CE8, 0
 Bytes Applied(
     const Bytes& image, const EditorForm& form, RandomDraw draw = [] { return 0.f; }) {
     Bytes out = image;
-    ApplyBulkChanges(out, form, draw);
+    ApplyBulkChanges(std::span(out).subspan(L::kWorkMemoryStart), form, draw);
     for (L::Offset gap : kGaps)
         EXPECT_EQ(out[gap], image[gap]) << "gap byte 0x" << std::hex << gap;
     return out;

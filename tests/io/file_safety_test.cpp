@@ -14,7 +14,7 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
-namespace L = layout;
+namespace L = test::zsnes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

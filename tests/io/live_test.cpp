@@ -25,7 +25,7 @@
 namespace ardentide::test {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 using namespace ardentide::live;
 
 constexpr ConsoleTiming kQuick{std::chrono::milliseconds(150), 3};
@@ -257,7 +257,7 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
         const LoadResult loaded = LoadLive(retroArch.Source(), form, session, &image, kQuick);
         if (*c.error == 0) {
             ASSERT_TRUE(loaded.ok()) << loaded.error;
-            EXPECT_EQ(WorkMemoryOf(image), memory);
+            EXPECT_EQ(image, memory);
         } else {
             EXPECT_FALSE(loaded.ok());
             EXPECT_NE(English(loaded.error).find(c.error), std::string::npos) << loaded.error;
@@ -279,7 +279,7 @@ TEST_F(Live, AReplyFromAnotherPortIsIgnored) {
     EditingSession session;
     Bytes image;
     ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, &image, kQuick).ok());
-    EXPECT_EQ(WorkMemoryOf(image), memory);
+    EXPECT_EQ(image, memory);
 }
 
 TEST_F(Live, AFailureMidwaySaysWhatWasWrittenAndTheBackupPutsItBack) {

@@ -8,8 +8,8 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 using test::Set;
 using test::SetBytes;
 using test::SetSlot;

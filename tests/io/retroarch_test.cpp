@@ -13,15 +13,11 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-Bytes WorkMemoryOfImage(const Bytes& image) {
-    return test::WorkMemoryOf(image);
 }
 
 void Edit(EditorForm& form) {
@@ -118,7 +114,7 @@ TEST(RetroArch, TheRealMercuryStateHoldsTheTestProgramsWorkMemory) {
     const Bytes file = test::ReadBytes(*fixture);
     OpenedState opened = OpenState(*fixture, file);
     ASSERT_TRUE(opened.ok()) << opened.error();
-    EXPECT_EQ(WorkMemoryOfImage(opened.Image()), test::TestProgramMemory());
+    EXPECT_EQ(opened.Image(), test::TestProgramMemory());
     EXPECT_EQ(opened.Format(), "RetroArch rzip (128 KiB chunks) / RetroArch state / "
                                "bsnes-mercury (Balanced) core data, 8 KiB of battery memory");
 
@@ -187,7 +183,7 @@ TEST(BsnesData, TheWorkMemoryIsFoundWhateverTheBatteryMemory) {
             const Bytes file = wrapped ? layers::RzipCompress(test::RastateOf(c.core)) : c.core;
             OpenedState opened = OpenState("core.state", file);
             ASSERT_TRUE(opened.ok()) << opened.error();
-            EXPECT_EQ(WorkMemoryOfImage(opened.Image()), memory);
+            EXPECT_EQ(opened.Image(), memory);
             EXPECT_TRUE(Contains(opened.Format(), c.format)) << opened.Format();
         }
     }
@@ -201,7 +197,7 @@ TEST(BsnesData, TheRealV115StateInRetroArchsWrapping) {
     test::Workspace w(layers::RzipCompress(test::RastateOf(core)), "game.state");
     OpenedState opened = OpenState(w.path, w.Contents());
     ASSERT_TRUE(opened.ok()) << opened.error();
-    EXPECT_EQ(WorkMemoryOfImage(opened.Image()), test::TestProgramMemory());
+    EXPECT_EQ(opened.Image(), test::TestProgramMemory());
     EXPECT_TRUE(Contains(opened.Format(), "bsnes 115 core data, 8 KiB of battery memory"));
 
     w.form.txtMoney = "42";

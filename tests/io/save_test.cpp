@@ -8,8 +8,8 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 using test::Get;
 using test::GetSlot;
 using test::SavedWith;

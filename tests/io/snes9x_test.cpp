@@ -9,8 +9,8 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
-namespace S = layout::slot;
+namespace L = test::zsnes;
+namespace S = test::zsnes::slot;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

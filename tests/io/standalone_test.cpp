@@ -13,7 +13,7 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
+namespace L = test::zsnes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -122,7 +122,7 @@ TEST(StandaloneStates, EachRealFileHoldsTheTestProgramsWorkMemory) {
             GTEST_SKIP() << "../shared/fixtures is absent; the real states need it";
         OpenedState opened = OpenState(*fixture, test::ReadBytes(*fixture));
         ASSERT_TRUE(opened.ok()) << opened.error();
-        EXPECT_EQ(test::WorkMemoryOf(opened.Image()), test::TestProgramMemory());
+        EXPECT_EQ(opened.Image(), test::TestProgramMemory());
         EXPECT_EQ(opened.Format(), f.format);
     }
 }

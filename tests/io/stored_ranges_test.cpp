@@ -3,6 +3,7 @@
 #include "io/save_file.h"
 #include "io/stored_ranges.h"
 #include "support/fixture.h"
+#include "support/snes9x.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 // The form after the image's values were changed to form's and the image loaded again.
 EditorForm SavedAndReloaded(const Bytes& image, const EditorForm& form,
                             const EditingSession& loaded) {
-    Bytes copy = image;
+    Bytes copy = test::WorkMemoryOf(image);
     RosterBytes roster = loaded.rosterBytes;
     ApplyForm(copy, form, roster, [] { return 0.5f; });
     EditorForm reloaded;
@@ -28,7 +29,7 @@ std::int64_t Number(const std::string& text) {
 }
 
 TEST(StoredRanges, EveryBoxOfTheWindowHasOne) {
-    for (const ControlInfo& control : FormControls()) {
+    for (const Field& control : FormControls()) {
         const auto range = StoredRangeOf(control.name);
         EXPECT_EQ(range.has_value(), control.kind == ControlKind::Box) << control.name;
         if (range && range->textLength == 0) {
@@ -43,9 +44,9 @@ TEST(StoredRanges, BothEndsAreStoredAndOneStepBeyondIsNot) {
     Bytes image = test::MakeSaveState(7);
     EditorForm loadedForm;
     EditingSession loaded;
-    LoadImage(image, loadedForm, loaded);
+    LoadImage(test::WorkMemoryOf(image), loadedForm, loaded);
 
-    for (const ControlInfo& box : FormControls()) {
+    for (const Field& box : FormControls()) {
         const auto range = StoredRangeOf(box.name);
         if (!range || range->textLength > 0)
             continue;
@@ -70,10 +71,10 @@ TEST(StoredRanges, BothEndsAreStoredAndOneStepBeyondIsNot) {
 
 TEST(StoredRanges, ANameKeepsItsLengthAndNoMore) {
     Bytes image = test::MakeSaveState(7);
-    test::SetSlot(image, 0, layout::slot::kCharacter, 1);
+    test::SetSlot(image, 0, test::zsnes::slot::kCharacter, 1);
     EditorForm form;
     EditingSession loaded;
-    LoadImage(image, form, loaded);
+    LoadImage(test::WorkMemoryOf(image), form, loaded);
     const auto range = StoredRangeOf("txtName");
     ASSERT_TRUE(range.has_value());
     const std::string longest(static_cast<std::size_t>(range->textLength), 'A');

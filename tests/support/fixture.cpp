@@ -18,40 +18,40 @@ Bytes MakeSaveState(std::uint32_t seed, std::size_t length) {
     for (auto& b : image)
         b = static_cast<std::uint8_t>(engine());
     std::memcpy(image.data(), kZsnesHeader, std::min(length, kZsnesHeaderLength));
-    if (length < layout::kMinimumFileLength)
+    if (length < test::zsnes::kMinimumFileLength)
         return image;
     // What makes a state look like one of the game: a name for every character and a known
     // character in every party slot.
-    for (int c = 1; c <= layout::kCharacterCount; ++c) {
-        const layout::Range name = layout::RosterName(c);
+    for (int c = 1; c <= test::zsnes::kCharacterCount; ++c) {
+        const test::zsnes::Range name = test::zsnes::RosterName(c);
         const std::uint8_t letters[] = {static_cast<std::uint8_t>('A' + c - 1 - 32), 'x' - 32,
                                         kNoNameCharacter};
         std::copy(std::begin(letters), std::end(letters),
                   image.begin() + static_cast<std::ptrdiff_t>(name.offset));
     }
-    for (int slot = 0; slot < layout::kSlotCount; ++slot)
-        SetSlot(image, slot, layout::slot::kCharacter, static_cast<std::uint32_t>(slot + 1));
+    for (int slot = 0; slot < test::zsnes::kSlotCount; ++slot)
+        SetSlot(image, slot, test::zsnes::slot::kCharacter, static_cast<std::uint32_t>(slot + 1));
     return image;
 }
 
-void Set(Bytes& image, layout::Range field, std::uint32_t value) {
+void Set(Bytes& image, test::zsnes::Range field, std::uint32_t value) {
     WriteLittleEndian(image, field, value);
 }
 
-void SetSlot(Bytes& image, int slot, layout::Range field, std::uint32_t value) {
-    Set(image, layout::InSlot(slot, field), value);
+void SetSlot(Bytes& image, int slot, test::zsnes::Range field, std::uint32_t value) {
+    Set(image, test::zsnes::InSlot(slot, field), value);
 }
 
-void SetBytes(Bytes& image, layout::Offset offset, std::initializer_list<std::uint8_t> bytes) {
+void SetBytes(Bytes& image, test::zsnes::Offset offset, std::initializer_list<std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::uint32_t Get(const Bytes& image, layout::Range field) {
+std::uint32_t Get(const Bytes& image, test::zsnes::Range field) {
     return ReadLittleEndian(image, field);
 }
 
-std::uint32_t GetSlot(const Bytes& image, int slot, layout::Range field) {
-    return Get(image, layout::InSlot(slot, field));
+std::uint32_t GetSlot(const Bytes& image, int slot, test::zsnes::Range field) {
+    return Get(image, test::zsnes::InSlot(slot, field));
 }
 
 std::vector<std::size_t> DifferingOffsets(const Bytes& a, const Bytes& b) {

@@ -5,6 +5,7 @@
 
 #include "io/save_state_file.h"
 #include "model/layout.h"
+#include "support/zsnes_layout.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,11 +25,11 @@ inline constexpr std::size_t kZsnesHeaderLength = 28;
 Bytes MakeSaveState(std::uint32_t seed = 1, std::size_t length = kRealStateLength);
 
 // Stores value little-endian in the field's width.
-void Set(Bytes& image, layout::Range field, std::uint32_t value);
-void SetSlot(Bytes& image, int slot, layout::Range field, std::uint32_t value);
-void SetBytes(Bytes& image, layout::Offset offset, std::initializer_list<std::uint8_t> bytes);
-std::uint32_t Get(const Bytes& image, layout::Range field);
-std::uint32_t GetSlot(const Bytes& image, int slot, layout::Range field);
+void Set(Bytes& image, test::zsnes::Range field, std::uint32_t value);
+void SetSlot(Bytes& image, int slot, test::zsnes::Range field, std::uint32_t value);
+void SetBytes(Bytes& image, test::zsnes::Offset offset, std::initializer_list<std::uint8_t> bytes);
+std::uint32_t Get(const Bytes& image, test::zsnes::Range field);
+std::uint32_t GetSlot(const Bytes& image, int slot, test::zsnes::Range field);
 
 // Offsets at which two images differ.
 std::vector<std::size_t> DifferingOffsets(const Bytes& a, const Bytes& b);

@@ -2,6 +2,7 @@
 
 #include "io/layers/bsnes_layout.h"
 #include "model/layout.h"
+#include "support/zsnes_layout.h"
 
 #include <stdexcept>
 #include <zlib.h>
@@ -99,7 +100,7 @@ Bytes RzipUnpack(const Bytes& file, std::uint32_t* chunkSize) {
 }
 
 Bytes TestProgramMemory() {
-    Bytes memory(layout::kWorkMemorySize);
+    Bytes memory(test::zsnes::kWorkMemorySize);
     constexpr std::size_t kBank = 0x10000;
     for (std::size_t at = 0; at < memory.size(); at += 2) {
         const auto address = static_cast<std::uint16_t>(at % kBank);

@@ -1,6 +1,7 @@
 #include "snes9x.h"
 
 #include "model/layout.h"
+#include "support/zsnes_layout.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -47,8 +48,8 @@ Bytes GunzipWithSystemTool(const std::string& path) {
 }
 
 Bytes WorkMemoryOf(const Bytes& zsnesImage) {
-    const auto start = zsnesImage.begin() + static_cast<std::ptrdiff_t>(layout::kWorkMemoryStart);
-    return Bytes(start, start + static_cast<std::ptrdiff_t>(layout::kWorkMemorySize));
+    const auto start = zsnesImage.begin() + static_cast<std::ptrdiff_t>(test::zsnes::kWorkMemoryStart);
+    return Bytes(start, start + static_cast<std::ptrdiff_t>(test::zsnes::kWorkMemorySize));
 }
 
 std::vector<Snes9xBlock> Snes9xBlocks(const Bytes& state) {

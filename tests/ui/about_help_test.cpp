@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("<!--")));
         const QStringList rows = TableRows(help.browser()->document());
         int boxes = 0;
-        for (const ControlInfo& control : FormControls()) {
+        for (const Field& control : FormControls()) {
             if (control.kind != ControlKind::Box)
                 continue;
             ++boxes;

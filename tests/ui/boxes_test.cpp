@@ -20,7 +20,7 @@ using namespace ardentide::test;
 namespace {
 
 // The tab that shows a control: General for single controls and the enemies, else the slot's.
-int TabOf(const ControlInfo& info, int element) {
+int TabOf(const Field& info, int element) {
     const bool general = info.elements == 1 || info.name.starts_with("txtEnemy");
     return general ? 0 : element + 1;
 }
@@ -35,7 +35,7 @@ void TurnWheel(QWidget* widget, int notches) {
 
 // The widest text each box can be given by a load: its field's extreme numbers, or a name of
 // its widest letters.
-QString WidestShown(const ControlInfo& info) {
+QString WidestShown(const Field& info) {
     const auto range = StoredRangeOf(info.name);
     if (!range.has_value())
         return {};
@@ -54,7 +54,7 @@ private slots:
     void everyBoxHasItsLengthLimit() {
         Editor editor;
         int boxes = 0;
-        for (const ControlInfo& info : FormControls()) {
+        for (const Field& info : FormControls()) {
             if (info.kind != ControlKind::Box)
                 continue;
             for (int e = 0; e < info.elements; ++e) {
@@ -74,7 +74,7 @@ private slots:
     // box's length limit still holds for typing, and a short value gets the box's own font back.
     void everyBoxShowsItsWidestValueWhole() {
         Editor editor;
-        for (const ControlInfo& info : FormControls()) {
+        for (const Field& info : FormControls()) {
             if (info.kind != ControlKind::Box)
                 continue;
             const QString widest = WidestShown(info);
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         Editor editor;
-        const ControlInfo* info = FindControl(box.section('_', 0, 0).toStdString());
+        const Field* info = FindControl(box.section('_', 0, 0).toStdString());
         QVERIFY(info != nullptr);
         ClickTab(*editor.window, TabOf(*info, box.section('_', 1, 1).toInt()));
         TypeInto(editor.Box(box), keys);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         Editor editor;
-        const ControlInfo* info = FindControl(box.section('_', 0, 0).toStdString());
+        const Field* info = FindControl(box.section('_', 0, 0).toStdString());
         ClickTab(*editor.window, TabOf(*info, box.section('_', 1, 1).toInt()));
         QLineEdit* target = editor.Box(box);
         TypeInto(target, keys);

@@ -48,7 +48,7 @@ class CharacterTest : public QObject {
 private slots:
     void everySlotStartsWithTheDefaultPortrait() {
         Editor editor;
-        for (int slot = 0; slot < layout::kSlotCount; ++slot) {
+        for (int slot = 0; slot < test::zsnes::kSlotCount; ++slot) {
             QCOMPARE(Shown(editor, slot), Picture(Portrait::Default));
             QCOMPARE(CharacterList(editor, slot)->currentIndex(), -1);
             QCOMPARE(CharacterList(editor, slot)->count(), 8);
@@ -74,8 +74,8 @@ private slots:
         const TempDir dir;
         Bytes image = MakeSaveState(); // character c is named by letter c and "x"
         const std::uint8_t n = kNoNameCharacter;
-        SetBytes(image, layout::RosterName(id).offset, {45, 73, 65, n, 0, 0, 0, 0}); // "Mia"
-        SetSlot(image, slot, layout::slot::kCharacter, 0);
+        SetBytes(image, test::zsnes::RosterName(id).offset, {45, 73, 65, n, 0, 0, 0, 0}); // "Mia"
+        SetSlot(image, slot, test::zsnes::slot::kCharacter, 0);
         QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", image)));
         ClickTab(*editor.window, slot + 1);
         QLineEdit* name = editor.Box(QStringLiteral("txtName_%1").arg(slot));
@@ -119,10 +119,10 @@ private slots:
     void loadedSlotsShowCharacterPortraitAndName() {
         TempDir dir;
         Bytes image = MakeSaveState(7);
-        SetBytes(image, layout::RosterName(5).offset, {50, 65, 77, 66, 65, 82, 68, 255});
-        SetSlot(image, 0, layout::slot::kCharacter, 5);
-        SetSlot(image, 1, layout::slot::kCharacter, 0);
-        SetSlot(image, 2, layout::slot::kCharacter, 9);
+        SetBytes(image, test::zsnes::RosterName(5).offset, {50, 65, 77, 66, 65, 82, 68, 255});
+        SetSlot(image, 0, test::zsnes::slot::kCharacter, 5);
+        SetSlot(image, 1, test::zsnes::slot::kCharacter, 0);
+        SetSlot(image, 2, test::zsnes::slot::kCharacter, 9);
         Editor editor;
         ClickTab(*editor.window, 3);
         TypeInto(editor.Box("txtName_2"), "Kept");

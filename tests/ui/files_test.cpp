@@ -24,22 +24,22 @@
 
 using namespace ardentide;
 using namespace ardentide::test;
-namespace S = ardentide::layout::slot;
+namespace S = ardentide::test::zsnes::slot;
 
 namespace {
 
 // A state with values in every kind of field.
 Bytes SampleState() {
     Bytes image = MakeSaveState(3);
-    Set(image, layout::kMoney, 5000);
-    Set(image, layout::kFoodFirst, 100);
-    Set(image, layout::kFoodSecond, 50);
-    Set(image, layout::kBattles, 321);
-    Set(image, layout::kEra, 2);
-    Set(image, layout::kTimeHours, 7);
-    Set(image, layout::kTimeMinutes, 5);
-    Set(image, layout::EnemyHpLeft(1), 1234);
-    SetBytes(image, layout::RosterName(1).offset, {33, 66, 67, 255, 255, 255, 255, 255});
+    Set(image, test::zsnes::kMoney, 5000);
+    Set(image, test::zsnes::kFoodFirst, 100);
+    Set(image, test::zsnes::kFoodSecond, 50);
+    Set(image, test::zsnes::kBattles, 321);
+    Set(image, test::zsnes::kEra, 2);
+    Set(image, test::zsnes::kTimeHours, 7);
+    Set(image, test::zsnes::kTimeMinutes, 5);
+    Set(image, test::zsnes::EnemyHpLeft(1), 1234);
+    SetBytes(image, test::zsnes::RosterName(1).offset, {33, 66, 67, 255, 255, 255, 255, 255});
     SetSlot(image, 0, S::kCharacter, 1);
     SetSlot(image, 0, S::kLevel, 40);
     SetSlot(image, 0, S::kHpLeft, 2310);
@@ -53,7 +53,7 @@ Bytes SampleState() {
 // A bsnes state whose money box shows money.
 Bytes BstWithMoney(std::uint32_t money) {
     Bytes image = MakeSaveState(money);
-    Set(image, layout::kMoney, money);
+    Set(image, test::zsnes::kMoney, money);
     return Bst(BsnesV115Data(8192, WorkMemoryOf(image)));
 }
 
@@ -115,11 +115,11 @@ private slots:
                              ClickButton({})));
 
         const Bytes saved = ReadBytes(editor.pick.toStdString());
-        QCOMPARE(Get(saved, layout::kMoney), 42u);
-        QCOMPARE(Get(saved, layout::kFoodFirst) + Get(saved, layout::kFoodSecond), 65534u);
+        QCOMPARE(Get(saved, test::zsnes::kMoney), 42u);
+        QCOMPARE(Get(saved, test::zsnes::kFoodFirst) + Get(saved, test::zsnes::kFoodSecond), 65534u);
         QCOMPARE(GetSlot(saved, 0, S::kConstitution), 255u);
         QCOMPARE(GetSlot(saved, 0, S::kLevel), 41u);
-        const layout::Offset name = layout::RosterName(1).offset;
+        const test::zsnes::Offset name = test::zsnes::RosterName(1).offset;
         QCOMPARE(Bytes(saved.begin() + name, saved.begin() + name + 8),
                  (Bytes{58, 69, 68, 255, 255, 255, 255, 255}));
         QCOMPARE(GetSlot(saved, 0, S::Equipment(0)), 139u);
@@ -163,7 +163,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             save();
         QCOMPARE(backupCount(), 1);
-        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), layout::kMoney), 42u);
+        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), test::zsnes::kMoney), 42u);
     }
 
     void saveWithNoFileDoesNothing() {
@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(editor.Box("txtMoney")->text(), QString("99"));
 
         PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(Get(ReadBytes(first.toStdString()), layout::kMoney), 99u);
-        QCOMPARE(Get(ReadBytes(second.toStdString()), layout::kMoney), 5000u);
+        QCOMPARE(Get(ReadBytes(first.toStdString()), test::zsnes::kMoney), 99u);
+        QCOMPARE(Get(ReadBytes(second.toStdString()), test::zsnes::kMoney), 5000u);
     }
 
     void unusableFilesAreNamedWithTheReason() {
@@ -269,7 +269,7 @@ private slots:
         editor.pick = WriteState(dir, "live.zst", SampleState());
         PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
         Bytes changed = SampleState();
-        Set(changed, layout::kMoney, 777); // the emulator saved over the file
+        Set(changed, test::zsnes::kMoney, 777); // the emulator saved over the file
         WriteState(dir, "live.zst", changed);
 
         TypeInto(editor.Box("txtMoney"), "11");
@@ -278,7 +278,7 @@ private slots:
                             ClickButton(answer, &seen)));
         QVERIFY(seen.text.contains(editor.pick));
         QCOMPARE(seen.buttons, 3);
-        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), layout::kMoney), fileMoney);
+        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), test::zsnes::kMoney), fileMoney);
         QCOMPARE(editor.Box("txtMoney")->text(), shownMoney);
     }
 

@@ -26,7 +26,7 @@
 
 using namespace ardentide;
 using namespace ardentide::test;
-namespace L = ardentide::layout;
+namespace L = ardentide::test::zsnes;
 
 namespace {
 
@@ -134,7 +134,7 @@ private slots:
         Set(mine, L::kMoney, 1200);
         Bytes theirs = mine;
         Set(theirs, L::kMoney, 77);
-        SetSlot(theirs, 2, layout::slot::kLevel, 9);
+        SetSlot(theirs, 2, test::zsnes::slot::kLevel, 9);
         Set(mine, L::EnemyHpLeft(3), 321);
         Set(theirs, L::EnemyHpLeft(3), 5);
         QVERIFY(editor.window->loadPath(WriteState(dir, "mine.zst", mine)));

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, code);
         QVERIFY(lang::UseLanguage(code, true));
         QSet<QString> captions;
-        for (const ControlInfo& info : FormControls()) {
+        for (const Field& info : FormControls()) {
             const QString name = QString::fromLatin1(info.name.data(), info.name.size());
             // The option buttons are one control, the "Item Editor".
             const int elements = info.kind == ControlKind::Options ? 1 : info.elements;

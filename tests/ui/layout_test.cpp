@@ -15,7 +15,7 @@ class LayoutTest : public QObject {
 private slots:
     void everyControlOfTheTableIsThereByName() {
         Editor editor;
-        for (const ControlInfo& info : FormControls()) {
+        for (const Field& info : FormControls()) {
             for (int e = 0; e < info.elements; ++e) {
                 const QString name = ui::ControlName(info.name, e, info.elements);
                 QVERIFY2(editor.Find<QWidget>(name) != nullptr, qPrintable(name));

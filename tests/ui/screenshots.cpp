@@ -24,7 +24,7 @@
 
 using namespace ardentide;
 using namespace ardentide::test;
-namespace L = ardentide::layout;
+namespace L = ardentide::test::zsnes;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 using namespace ardentide;
 using namespace ardentide::test;
-namespace S = ardentide::layout::slot;
+namespace S = ardentide::test::zsnes::slot;
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 using namespace ardentide;
 using namespace ardentide::test;
-namespace L = ardentide::layout;
-namespace S = ardentide::layout::slot;
+namespace L = ardentide::test::zsnes;
+namespace S = ardentide::test::zsnes::slot;
 
 namespace {
 

@@ -35,9 +35,8 @@ struct Peeled {
         Slice,      // the inner bytes are [offset, offset + length) of the layer's bytes
         Unpacked,   // the inner bytes are a new buffer (a compression undone)
         WorkMemory, // innermost: the 128 KiB work memory starts at offset of the layer's bytes
-        Image,      // innermost: the bytes are laid out like a ZSNES state (every field in place)
     };
-    Kind kind = Kind::Image;
+    Kind kind = Kind::WorkMemory;
     std::size_t offset = 0;
     std::size_t length = 0;
     Bytes unpacked;
