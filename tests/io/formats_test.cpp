@@ -1,7 +1,8 @@
 // Every format and wrapping of the emulators' states, generated around one work memory: each
 // shows and saves what a ZSNES state of the same work memory shows and saves, changing nothing
-// but its work memory; and each kind of damage is refused with the layer and the reason, the form
-// and the file untouched, nothing read out of bounds (the sanitizer build runs this too).
+// but its work memory; the emulators' own states, which hold the test program's work memory and
+// change only there when edited; and each kind of damage is refused with the layer and the reason,
+// the form and the file untouched, nothing read out of bounds (the sanitizer build runs this too).
 
 #include "format_support.h"
 #include "support/retroarch.h"
@@ -10,11 +11,14 @@
 
 #include "io/layers/gzip_layer.h"
 #include "io/layers/rzip_layer.h"
+#include "io/opened_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -230,6 +234,136 @@ TEST_P(EveryFormat, ShowsAndSavesWhatItsZsnesTwinDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat, testing::ValuesIn(Formats()),
                          [](const testing::TestParamInfo<Format>& info) {
+                             return info.param.name;
+                         });
+
+// ---- The emulators' own states, in ../shared/fixtures ----
+
+struct RealState {
+    std::string name;
+    std::string fixture;
+    std::string fileName; // the name of the copy that is edited
+    std::function<Bytes(const Bytes& fixture)> file;
+    std::string format;
+    bool formatInFull; // or only a part of what the state is named
+    // The bytes the work memory lies in, and where it lies in them.
+    std::function<Bytes(const Bytes& file)> unpack;
+    std::function<std::size_t(const Bytes& unpacked)> workMemoryAt;
+    // Checks that the parts around the unpacked bytes are as they were.
+    std::function<void(const Bytes& before, const Bytes& after)> expectKept;
+};
+
+void PrintTo(const RealState& state, std::ostream* out) {
+    *out << state.name;
+}
+
+std::vector<RealState> RealStates() {
+    const auto asItIs = [](const Bytes& file) { return file; };
+    const auto at = [](std::size_t offset) { return [offset](const Bytes&) { return offset; }; };
+    const auto samePreview = [](const Bytes& before, const Bytes& after) {
+        EXPECT_EQ(test::BstPreview(after), test::BstPreview(before));
+    };
+    const auto entry = [](const Bytes& archive) { return test::ZipEntries(archive).front().data; };
+    const auto rzipCore = [](const Bytes& file) { return test::RzipUnpack(file); };
+    return {
+        {"BsnesState", "bsnes-v115-slot1.bst", "bsnes-v115-slot1.bst", asItIs,
+         "bsnes state / bsnes 115 core data, 8 KiB of battery memory", true, test::CoreOfBst,
+         at(test::kV115WorkMemory + test::kFixtureBatteryMemory), samePreview},
+        {"BsnesArchive", "bsnes-v115.bsz", "bsnes-v115.bsz", asItIs,
+         "bsnes state archive, entry \"Quick/Slot 1.bst\" / bsnes state / bsnes 115 core data, "
+         "8 KiB of battery memory",
+         true, [entry](const Bytes& file) { return test::CoreOfBst(entry(file)); },
+         at(test::kV115WorkMemory + test::kFixtureBatteryMemory),
+         [entry, samePreview](const Bytes& before, const Bytes& after) {
+             samePreview(entry(before), entry(after));
+         }},
+        {"Mesen2", "mesen2.mss", "mesen2.mss", asItIs,
+         "Mesen 2 state (format 4, SNES) / Mesen 2 SNES data, 1341 records", true,
+         [](const Bytes& file) { return test::MssUnpack(file); },
+         [](const Bytes& data) { return test::RecordValueOffset(data, test::kWorkRamKey); },
+         [](const Bytes& before, const Bytes& after) {
+             std::size_t start = 0, startAfter = 0;
+             test::MssUnpack(before, &start);
+             test::MssUnpack(after, &startAfter);
+             ASSERT_EQ(startAfter, start);
+             // Header, screenshot, ROM name and flag as they were; both sizes match the data.
+             EXPECT_TRUE(std::equal(before.begin(), before.begin() + static_cast<long>(start) - 8,
+                                    after.begin()));
+         }},
+        // The work memory of the MEM block (which starts 16 bytes in) after 8 KiB of battery
+        // memory.
+        {"RetroArchBsnesMercury", "retroarch-bsnes-mercury.state", "game.state", asItIs,
+         "RetroArch rzip (128 KiB chunks) / RetroArch state / bsnes-mercury (Balanced) core data, "
+         "8 KiB of battery memory",
+         true, rzipCore,
+         at(test::kRastateMemData + test::kMercuryWorkMemory + test::kFixtureBatteryMemory),
+         [](const Bytes& before, const Bytes& after) {
+             ASSERT_GE(after.size(), 12u);
+             EXPECT_TRUE(std::equal(before.begin(), before.begin() + 12, after.begin()))
+                 << "rzip with the same chunk size";
+         }},
+        // The real bsnes state's core data as RetroArch would wrap it.
+        {"BsnesStateInRetroArchsWrapping", "bsnes-v115-slot1.bst", "game.state",
+         [](const Bytes& bst) {
+             return layers::RzipCompress(test::RastateOf(test::BstCoreData(bst)));
+         },
+         "bsnes 115 core data, 8 KiB of battery memory", false, rzipCore,
+         at(test::kRastateMemData + test::kV115WorkMemory + test::kFixtureBatteryMemory),
+         [](const Bytes&, const Bytes&) {}},
+    };
+}
+
+class RealStateOf : public testing::TestWithParam<RealState> {
+protected:
+    // The state's bytes, or nothing where ../shared is absent (the test then skips).
+    std::optional<Bytes> File() const {
+        const auto fixture = test::SharedFixture(GetParam().fixture);
+        if (!fixture)
+            return std::nullopt;
+        return GetParam().file(test::ReadBytes(*fixture));
+    }
+};
+
+TEST_P(RealStateOf, HoldsTheTestProgramsWorkMemory) {
+    const RealState& state = GetParam();
+    const auto file = File();
+    if (!file)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real states need it";
+    OpenedState opened = OpenState(state.fileName, *file);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    EXPECT_EQ(test::WorkMemoryOf(opened.Image()), test::TestProgramMemory());
+    if (state.formatInFull)
+        EXPECT_EQ(opened.Format(), state.format);
+    else
+        EXPECT_TRUE(test::Contains(opened.Format(), state.format)) << opened.Format();
+}
+
+TEST_P(RealStateOf, AnEditChangesOnlyItsWorkMemory) {
+    const RealState& state = GetParam();
+    const auto original = File();
+    if (!original)
+        GTEST_SKIP() << "../shared/fixtures is absent; the real states need it";
+    test::Workspace w(*original, state.fileName);
+    // The test program's memory puts no known character in the slots, so no name is stored.
+    w.form.txtMoney = "123456";
+    w.form.txtHPR[0] = "999";
+    const SaveResult saved = w.Save();
+    ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
+    EXPECT_EQ(test::ReadBytes(saved.backupPath), *original);
+    EXPECT_EQ(w.form.txtMoney, "123456");
+
+    const Bytes written = w.Contents();
+    ASSERT_NO_FATAL_FAILURE(state.expectKept(*original, written));
+    const Bytes before = state.unpack(*original);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectOnlyWorkMemoryChanged(before, state.unpack(written),
+                                                              state.workMemoryAt(before)));
+    test::Workspace again(written, "again-" + state.fileName);
+    EXPECT_EQ(again.form.txtMoney, "123456");
+    EXPECT_EQ(again.form.txtHPR[0], "999");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RealStateOf, testing::ValuesIn(RealStates()),
+                         [](const testing::TestParamInfo<RealState>& info) {
                              return info.param.name;
                          });
 

@@ -13,14 +13,11 @@
 namespace ardentide {
 namespace {
 
-namespace L = layout;
 using test::Contains;
 using test::CoreOfBst;
 using test::ExpectOnlyWorkMemoryChanged;
 using test::kFixtureBatteryMemory;
 using test::kV115WorkMemory;
-using test::kWorkRamKey;
-using test::RecordValueOffset;
 
 TEST(BsnesRle, PacksExactlyAsBsnes) {
     const auto sized = [](std::initializer_list<std::uint8_t> body, std::uint64_t size) {
@@ -63,28 +60,6 @@ TEST(BsnesRle, PacksExactlyAsBsnes) {
     }
 }
 
-TEST(StandaloneStates, EachRealFileHoldsTheTestProgramsWorkMemory) {
-    const struct {
-        const char* name;
-        const char* format;
-    } fixtures[] = {
-        {"bsnes-v115-slot1.bst", "bsnes state / bsnes 115 core data, 8 KiB of battery memory"},
-        {"bsnes-v115.bsz", "bsnes state archive, entry \"Quick/Slot 1.bst\" / bsnes state / "
-                           "bsnes 115 core data, 8 KiB of battery memory"},
-        {"mesen2.mss", "Mesen 2 state (format 4, SNES) / Mesen 2 SNES data, 1341 records"},
-    };
-    for (const auto& f : fixtures) {
-        SCOPED_TRACE(f.name);
-        const auto fixture = test::SharedFixture(f.name);
-        if (!fixture)
-            GTEST_SKIP() << "../shared/fixtures is absent; the real states need it";
-        OpenedState opened = OpenState(*fixture, test::ReadBytes(*fixture));
-        ASSERT_TRUE(opened.ok()) << opened.error();
-        EXPECT_EQ(test::WorkMemoryOf(opened.Image()), test::TestProgramMemory());
-        EXPECT_EQ(opened.Format(), f.format);
-    }
-}
-
 TEST(BsnesState, TheRealStatePackedAgainUnchangedIsTheSameFile) {
     const auto fixture = test::SharedFixture("bsnes-v115-slot1.bst");
     if (!fixture)
@@ -94,48 +69,6 @@ TEST(BsnesState, TheRealStatePackedAgainUnchangedIsTheSameFile) {
     ASSERT_TRUE(opened.ok()) << opened.error();
     ASSERT_EQ(opened.Pack(), "");
     EXPECT_TRUE(opened.File() == file) << "bsnes's run-length code, byte for byte";
-}
-
-TEST(StandaloneStates, AnEditOfARealFileChangesOnlyItsWorkMemory) {
-    for (const char* name : {"bsnes-v115-slot1.bst", "bsnes-v115.bsz", "mesen2.mss"}) {
-        SCOPED_TRACE(name);
-        const auto fixture = test::SharedFixture(name);
-        if (!fixture)
-            GTEST_SKIP() << "../shared/fixtures is absent; the real states need it";
-        const Bytes original = test::ReadBytes(*fixture);
-        test::Workspace w(original, name);
-        // The test program's memory puts no known character in the slots, so no name is stored.
-        w.form.txtMoney = "123456";
-        w.form.txtHPR[0] = "999";
-        const SaveResult saved = w.Save();
-        ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
-        EXPECT_EQ(test::ReadBytes(saved.backupPath), original);
-        const Bytes written = w.Contents();
-
-        const std::string file = name;
-        if (file.ends_with(".mss")) {
-            std::size_t start = 0, startAfter = 0;
-            const Bytes before = test::MssUnpack(original, &start);
-            const Bytes after = test::MssUnpack(written, &startAfter);
-            ASSERT_EQ(startAfter, start);
-            // Header, screenshot, ROM name and flag as they were; both sizes match the data.
-            EXPECT_TRUE(std::equal(original.begin(),
-                                   original.begin() + static_cast<long>(start) - 8,
-                                   written.begin()));
-            ExpectOnlyWorkMemoryChanged(before, after, RecordValueOffset(before, kWorkRamKey));
-        } else {
-            const Bytes bstBefore =
-                file.ends_with(".bsz") ? test::ZipEntries(original).front().data : original;
-            const Bytes bstAfter =
-                file.ends_with(".bsz") ? test::ZipEntries(written).front().data : written;
-            EXPECT_EQ(test::BstPreview(bstAfter), test::BstPreview(bstBefore));
-            ExpectOnlyWorkMemoryChanged(CoreOfBst(bstBefore), CoreOfBst(bstAfter),
-                                        kV115WorkMemory + kFixtureBatteryMemory);
-        }
-        test::Workspace again(written, std::string("again-") + name);
-        EXPECT_EQ(again.form.txtMoney, "123456");
-        EXPECT_EQ(again.form.txtHPR[0], "999");
-    }
 }
 
 TEST(BsnesArchive, AStateIsPickedByNameAndEveryOtherEntryIsKept) {
