@@ -36,7 +36,7 @@ std::optional<StoredRange> StoredRangeOf(std::string_view control) {
     const Field* field = FindControl(control);
     if (field == nullptr || field->kind != ControlKind::Box)
         return std::nullopt;
-    StoredRange range{.control = field->name, .caption = field->rangeCaption};
+    StoredRange range{.control = field->name, .caption = field->rangeCaption, .form = {}};
     const std::size_t width = field->at.width;
     switch (field->codec) {
     case Codec::Name:

@@ -57,11 +57,7 @@ bool WriteConsole(RetroArch& retroArch, const Bytes& memory) {
 }
 
 TEST(LiveRetroArch, ShowAndSetOnTheRunningGameMatchTheFile) {
-    if (const auto why = RetroArchUnavailable(kCore)) {
-        if (std::getenv("ARDENTIDE_REQUIRE_RETROARCH"))
-            FAIL() << *why;
-        GTEST_SKIP() << *why;
-    }
+    ARDENTIDE_SKIP_UNLESS_RETROARCH_RUNS(kCore);
     const TempDir dir;
     ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
     const std::string content = dir.Write("test.sfc", TestRom(kBatteryKiB));

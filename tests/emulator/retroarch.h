@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,15 @@ namespace ardentide::test {
 // Why RetroArch cannot run the core (a file name without "_libretro.so") on this machine, or
 // nothing where it can.
 std::optional<std::string> RetroArchUnavailable(const std::string& core);
+
+// In a GoogleTest body: where RetroArch cannot run the core the test skips with the reason; CI
+// sets ARDENTIDE_REQUIRE_RETROARCH, where a missing package is a failure instead.
+#define ARDENTIDE_SKIP_UNLESS_RETROARCH_RUNS(core)                                                 \
+    if (const auto why = ::ardentide::test::RetroArchUnavailable(core)) {                          \
+        if (std::getenv("ARDENTIDE_REQUIRE_RETROARCH"))                                            \
+            FAIL() << *why;                                                                        \
+        GTEST_SKIP() << *why;                                                                      \
+    }
 
 class RetroArch {
 public:

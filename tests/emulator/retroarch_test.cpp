@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,15 +24,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBatteryKiB = 8; // as most cartridges with a battery
 constexpr std::size_t kKiB = 1024;
 const char* const kContentFile = "test.sfc";
-
-// Where RetroArch or the core is missing, the test skips with the reason; CI sets
-// ARDENTIDE_REQUIRE_RETROARCH, where a missing package is a failure instead.
-#define SKIP_UNLESS_RETROARCH_RUNS(core)                                                           \
-    if (const auto why = RetroArchUnavailable(core)) {                                             \
-        if (std::getenv("ARDENTIDE_REQUIRE_RETROARCH"))                                            \
-            FAIL() << *why;                                                                        \
-        GTEST_SKIP() << *why;                                                                      \
-    }
 
 std::string CoreName(const testing::TestParamInfo<std::string>& info) {
     return info.param;
@@ -60,7 +50,7 @@ class RetroArchStates : public testing::TestWithParam<std::string> {};
 
 TEST_P(RetroArchStates, HoldTheWorkMemoryAfterTheBatteryMemoryTheHeaderDeclares) {
     const std::string core = GetParam();
-    SKIP_UNLESS_RETROARCH_RUNS(core);
+    ARDENTIDE_SKIP_UNLESS_RETROARCH_RUNS(core);
     std::vector<std::size_t> workMemoryAt;
     for (const std::size_t batteryKiB : {std::size_t{0}, kBatteryKiB}) {
         SCOPED_TRACE(std::to_string(batteryKiB) + " KiB of battery memory");
@@ -114,7 +104,7 @@ class RetroArchRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(RetroArchRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
     const std::string core = GetParam();
-    SKIP_UNLESS_RETROARCH_RUNS(core);
+    ARDENTIDE_SKIP_UNLESS_RETROARCH_RUNS(core);
     const TempDir dir;
     const std::string content = dir.Write(kContentFile, TestRom(kBatteryKiB));
     RetroArch retroArch(dir.path(), core, content);

@@ -6,7 +6,8 @@
 # sample state gets its emulator's type, by name and by content alone, and a Zstandard file, a ZIP
 # archive or a text file keeps its own.
 #   install_test.sh CMAKE BUILD_DIR APP_ID VERSION GUI|"" WRITE_SAMPLE_STATES QT_PROBE|"" FIXTURES
-# A missing tool skips the test (exit 77), or fails it where ARDENTIDE_REQUIRE_TOOLS is set (CI).
+# A missing tool skips the test (exit 77), or fails it where ARDENTIDE_REQUIRE_TOOLS is set (CI);
+# without FIXTURES only generated states are checked, unless ARDENTIDE_REQUIRE_SHARED is set (CI).
 set -uo pipefail
 cmake=$1 build=$2 id=$3 version=$4 gui=$5 write_samples=$6 qt_probe=$7 fixtures=$8
 
@@ -155,6 +156,8 @@ if [ -d "$fixtures" ]; then
         cp "$fixtures/$name" "$samples/${name%.*}-content"
         cases+=("${name%.*}-content $type")
     done
+elif [ -n "${ARDENTIDE_REQUIRE_SHARED:-}" ]; then
+    fail "$fixtures is absent (ARDENTIDE_REQUIRE_SHARED is set): the emulators' own states are needed"
 else
     echo "NOTE: $fixtures is absent: the emulators' own states are not checked, only generated ones"
 fi

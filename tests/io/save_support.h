@@ -34,9 +34,10 @@ struct Workspace {
 
 // A file that does not load: it is refused with a message naming it and giving reason, and
 // neither the form nor the file changes.
-inline void ExpectLoadRefused(const Bytes& file, const std::string& reason) {
+inline void ExpectLoadRefused(const Bytes& file, const std::string& reason,
+                              const std::string& name = "game.state") {
     const TempDir dir;
-    const std::string path = dir.Write("game.state", file);
+    const std::string path = dir.Write(name, file);
     EditorForm form;
     EditingSession session;
     const LoadResult loaded = LoadFile(path, form, session);

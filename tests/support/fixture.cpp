@@ -3,6 +3,7 @@
 #include "model/byte_access.h"
 #include "model/name_codec.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -96,9 +97,13 @@ Bytes ReadBytes(const std::string& path) {
 
 std::optional<std::string> SharedFixture(const std::string& name) {
     const fs::path file = fs::path(ARDENTIDE_SHARED_FIXTURES) / name;
-    if (!fs::exists(file))
-        return std::nullopt;
-    return file.string();
+    if (fs::exists(file))
+        return file.string();
+    if (const char* required = std::getenv("ARDENTIDE_REQUIRE_SHARED"); required && *required)
+        throw MissingSharedFixture(file.string() +
+                                   " is absent, and ARDENTIDE_REQUIRE_SHARED is set: the test "
+                                   "fails instead of skipping");
+    return std::nullopt;
 }
 
 } // namespace ardentide::test

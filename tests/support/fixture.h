@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace ardentide::test {
@@ -51,7 +52,14 @@ private:
 
 Bytes ReadBytes(const std::string& path);
 
-// Path of a file of ../shared/fixtures, or nothing where that folder is absent.
+// Path of a file of ../shared/fixtures, or nothing where it is absent: the test then skips,
+// saying why, so that a clone without ../shared stays green. Where ARDENTIDE_REQUIRE_SHARED is set
+// (CI sets it) an absent file throws MissingSharedFixture instead, which fails the test with the
+// path it looked for.
 std::optional<std::string> SharedFixture(const std::string& name);
+
+struct MissingSharedFixture : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace ardentide::test

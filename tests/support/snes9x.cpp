@@ -78,4 +78,15 @@ std::vector<Snes9xBlock> Snes9xBlocks(const Bytes& state) {
     return blocks;
 }
 
+std::size_t Snes9xBlockDataAt(const Bytes& state, const std::string& name) {
+    std::size_t at = 14;
+    for (const Snes9xBlock& block : Snes9xBlocks(state)) {
+        at += 11 + (block.longLength ? 4 : 0);
+        if (block.name == name)
+            return at;
+        at += block.data.size();
+    }
+    throw std::runtime_error("no " + name + " block");
+}
+
 } // namespace ardentide::test

@@ -30,5 +30,7 @@ Bytes WorkMemoryOf(const Bytes& zsnesImage);
 
 // Blocks of an unpacked state, in order.
 std::vector<Snes9xBlock> Snes9xBlocks(const Bytes& state);
+// Where the data of the block of that name starts in an unpacked state; throws where none is.
+std::size_t Snes9xBlockDataAt(const Bytes& state, const std::string& name);
 
 } // namespace ardentide::test

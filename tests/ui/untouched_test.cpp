@@ -330,7 +330,12 @@ private slots:
     }
 
     void theRealStateOfAnotherGameAsks() {
-        const auto fixture = SharedFixture("other-game-zsnes-v143.zst");
+        std::optional<std::string> fixture;
+        try {
+            fixture = SharedFixture("other-game-zsnes-v143.zst");
+        } catch (const MissingSharedFixture& missing) {
+            QFAIL(missing.what()); // as CI runs it, where ../shared must be there
+        }
         if (!fixture)
             QSKIP("../shared/fixtures is absent; the other game's state needs it");
         Editor editor;
