@@ -137,7 +137,7 @@ void ApplySlotBytes(Image image, const EditorForm& form, int slot, const Edited&
         if (!edited(list, i))
             continue;
         const int index = (form.*list)[i];
-        const ItemCode code = IndexToItemCode(ItemLabel(index), index);
+        const ItemCode code = IndexToItemCode(index);
         const L::Offset offset = at(S::Equipment(piece)).offset;
         image[offset] = code.item;
         image[offset + 1] = code.bank;
