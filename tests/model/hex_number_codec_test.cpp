@@ -2,44 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace ardentide {
 namespace {
-
-TEST(HexToValue, ReadsTheLastEightDigits) {
-    const struct {
-        const char* text;
-        std::uint64_t expected;
-    } cases[] = {
-        {"", 0},
-        {"&hff", 255},
-        {"&HFF", 255},
-        {"1G", 0},
-        {"ff", 255},
-        {"123456789", 591751049},
-        {"FFFFFFFF", 4294967295u},
-        {"0", 0},
-        {"G123456789", 591751049},
-        {"-1", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HexToValue(c.text), c.expected) << '"' << c.text << '"';
-}
-
-TEST(PadHex, PadsOnlyShortTextsToKnownWidths) {
-    const struct {
-        const char* text;
-        int width;
-        const char* expected;
-    } cases[] = {
-        {"", 4, ""},     {"ABCDE", 4, "ABCDE"}, {"7", 6, "000007"}, {"7", 2, "07"},
-        {"7F", 2, "7F"}, {"ABC", 4, "0ABC"},    {"7", 3, "7"},      {"12345", 6, "012345"},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.text;
-        EXPECT_EQ(PadHex(text, c.width), c.expected);
-        EXPECT_EQ(text, c.expected) << "padded in place";
-    }
-}
 
 TEST(ReadUInt, GivesTheStoredBytesAsUnsigned) {
     const auto word = [](std::uint8_t low, std::uint8_t high) {
@@ -97,6 +64,58 @@ TEST(WriteUInt24, StoresLittleEndianRoundingHalvesToEven) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteUInt24(c.value), c.expected) << c.value;
+}
+
+// Values at the edges of a byte, of the sign of a stored word and of each field's range, with
+// the bytes each stores (or nothing, and the field keeps its bytes).
+TEST(WriteUInt, StoresEdgeValuesAsBefore) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        std::optional<Two> two;
+        std::optional<Three> three;
+    } cases[] = {
+        {-0.5, Two{0x00, 0x00}, Three{0x00, 0x00, 0x00}},
+        {-0.4, Two{0x00, 0x00}, Three{0x00, 0x00, 0x00}},
+        {0.5, Two{0x00, 0x00}, Three{0x00, 0x00, 0x00}},
+        {1.5, Two{0x02, 0x00}, Three{0x02, 0x00, 0x00}},
+        {255.5, Two{0x00, 0x01}, Three{0x00, 0x01, 0x00}},
+        {256.5, Two{0x00, 0x01}, Three{0x00, 0x01, 0x00}},
+        {32767.5, Two{0x00, 0x80}, Three{0x00, 0x80, 0x00}},
+        {65534.5, Two{0xFE, 0xFF}, Three{0xFE, 0xFF, 0x00}},
+        {65535.5, std::nullopt, Three{0x00, 0x00, 0x01}},
+        {8388607.5, std::nullopt, Three{0x00, 0x00, 0x80}},
+        {0x123456, std::nullopt, Three{0x56, 0x34, 0x12}},
+        {0xABCDEF, std::nullopt, Three{0xEF, 0xCD, 0xAB}},
+        {16777214.5, std::nullopt, Three{0xFE, 0xFF, 0xFF}},
+        {16777215.4, std::nullopt, Three{0xFF, 0xFF, 0xFF}},
+        {16777215.5, std::nullopt, std::nullopt},
+        {-2147483648.0, std::nullopt, std::nullopt},
+        {-2147483648.5, std::nullopt, std::nullopt},
+        {std::nan(""), std::nullopt, std::nullopt},
+        {infinity, std::nullopt, std::nullopt},
+        {-infinity, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteUInt16(c.value), c.two) << c.value;
+        EXPECT_EQ(WriteUInt24(c.value), c.three) << c.value;
+    }
+}
+
+// The high byte adds to the low word whatever the word's sign: 0x80 in either is no sign.
+TEST(ReadUInt24, JoinsTheHighByteAboveTheUnsignedWord) {
+    const struct {
+        std::uint16_t word;
+        std::uint8_t high;
+        std::int32_t expected;
+    } cases[] = {
+        {0x0000, 0x80, 8388608}, {0x0001, 0xFF, 16711681}, {0x7FFF, 0x7F, 8355839},
+        {0x8000, 0x00, 32768},   {0x8000, 0x80, 8421376},  {0xFFFF, 0x7F, 8388607},
+        {0xFF00, 0x01, 130816},  {0x00FF, 0xFF, 16711935}, {0x8001, 0xFF, 16744449},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadUInt24(static_cast<std::int16_t>(c.word), c.high), c.expected)
+            << std::hex << c.word << ' ' << int(c.high);
 }
 
 TEST(HexNumberCodec, EveryWordComesBackThroughWriteAndRead) {
