@@ -3,9 +3,9 @@
 #include "contained.h"
 #include "control_behaviour.h"
 #include "model/byte_access.h"
-#include "model/hex_number_codec.h"
 #include "model/item_catalogue.h"
 #include "model/number_text.h"
+#include "model/word_codec.h"
 #include "opened_state.h"
 #include "sources/live_source.h"
 

@@ -1,4 +1,4 @@
-#include "hex_number_codec.h"
+#include "word_codec.h"
 
 #include "number_text.h"
 

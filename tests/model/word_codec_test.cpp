@@ -1,4 +1,4 @@
-#include "model/hex_number_codec.h"
+#include "model/word_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST(ReadUInt24, JoinsTheHighByteAboveTheUnsignedWord) {
             << std::hex << c.word << ' ' << int(c.high);
 }
 
-TEST(HexNumberCodec, EveryWordComesBackThroughWriteAndRead) {
+TEST(WordCodec, EveryWordComesBackThroughWriteAndRead) {
     for (int v = 0; v <= 0xFFFF; ++v) {
         const auto bytes = WriteUInt16(v);
         ASSERT_TRUE(bytes);
