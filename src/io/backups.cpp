@@ -200,8 +200,8 @@ BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
         return failed(folder, ec.message());
     const fs::path target = NextBackup(folder, name, now);
     RemoveStaleTemporaries(folder, name + ".");
-    if (Report failure = WriteAtomically(target, content, kLiveBackupMode); !failure.empty())
-        return failed(target, std::move(failure));
+    if (auto failure = WriteAtomically(target, content, kLiveBackupMode))
+        return failed(target, std::move(failure->report));
     PruneIn(folder, name, kBackupsKept);
     result.path = target.string();
     return result;
@@ -238,8 +238,8 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
     // backup cut short.
     RemoveStaleTemporaries(folder, fileName + ".");
     if (::link(file.c_str(), target.c_str()) != 0) {
-        if (Report failure = WriteAtomically(target, content, kBackupMode); !failure.empty())
-            return failed(target, std::move(failure));
+        if (auto failure = WriteAtomically(target, content, kBackupMode))
+            return failed(target, std::move(failure->report));
     }
     result.path = target.string();
     return result;

@@ -3,7 +3,7 @@
 #include "control_behaviour.h"
 #include "field_table.h"
 #include "model/byte_access.h"
-#include "model/hex_number_codec.h"
+#include "model/word_codec.h"
 #include "model/number_text.h"
 
 #include <cmath>
@@ -147,7 +147,7 @@ void WriteAt(Memory memory, const Field& field, Range at, EditorForm& form, int 
         return;
     case Codec::ItemCode: {
         const int index = *field.index(form, element);
-        const ItemCode code = IndexToItemCode(ItemLabel(index), index);
+        const ItemCode code = IndexToItemCode(index);
         memory[at.offset] = code.item;
         memory[at.offset + 1] = code.bank;
         return;

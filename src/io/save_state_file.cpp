@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr const char* kNoTemporaryFile =
+    ARDENTIDE_TEXT("io", "cannot create a temporary file beside it (%1)");
 
 std::string Reason(int error) {
     return std::strerror(error);
@@ -219,54 +221,60 @@ Report ReplaceFileContent(const std::string& path, const Bytes& content, const W
 
     // A save that died part-way leaves its temporary file behind; this one clears it away.
     RemoveStaleTemporaries(target.parent_path(), target.filename().string());
-    Report failure = WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
-    if (failure.empty())
+    std::optional<WriteFailure> failure =
+        WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
+    if (!failure)
         return {};
     // Without a temporary file nothing was written at all.
-    if (std::string_view(failure.text) == kNoTemporaryFile)
+    if (failure->step == WriteStep::CreateTemporary)
         return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path),
-                      std::move(failure));
+                      std::move(failure->report));
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. The file was not changed."),
-                  Quoted(path), std::move(failure));
+                  Quoted(path), std::move(failure->report));
 }
 
-Report WriteAtomically(const std::filesystem::path& target, const Bytes& content, unsigned mode,
-                       const struct stat* owner, const WriteProbe& probe) {
+std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
+                                            const Bytes& content, unsigned mode,
+                                            const struct stat* owner, const WriteProbe& probe) {
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
             .string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0)
-        return Report(kNoTemporaryFile, Reason(errno));
+        return WriteFailure{WriteStep::CreateTemporary, Report(kNoTemporaryFile, Reason(errno))};
     // what: a text with %1 where the system's reason goes.
-    const auto fail = [&](const char* what) {
-        Report message(what, Reason(errno));
+    const auto fail = [&](WriteStep step, const char* what) {
+        WriteFailure failure{step, Report(what, Reason(errno))};
         ::close(temporary.release());
         ::unlink(pattern.c_str());
-        return message;
+        return failure;
     };
     if (::fchmod(temporary.get(), static_cast<mode_t>(mode)) != 0)
-        return fail(ARDENTIDE_TEXT("io", "cannot set the permissions of the temporary file (%1)"));
+        return fail(WriteStep::SetPermissions,
+                    ARDENTIDE_TEXT("io", "cannot set the permissions of the temporary file (%1)"));
     if (owner != nullptr && ::geteuid() == 0 &&
         ::fchown(temporary.get(), owner->st_uid, owner->st_gid) != 0)
-        return fail(ARDENTIDE_TEXT("io", "cannot set the owner of the temporary file (%1)"));
+        return fail(WriteStep::SetOwner,
+                    ARDENTIDE_TEXT("io", "cannot set the owner of the temporary file (%1)"));
     if (!WriteAll(temporary.get(), content, probe))
-        return fail(ARDENTIDE_TEXT("io", "writing failed (%1)"));
+        return fail(WriteStep::Write, ARDENTIDE_TEXT("io", "writing failed (%1)"));
     if (::fsync(temporary.get()) != 0)
-        return fail(ARDENTIDE_TEXT("io", "flushing to disk failed (%1)"));
+        return fail(WriteStep::Flush, ARDENTIDE_TEXT("io", "flushing to disk failed (%1)"));
     if (::close(temporary.release()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error));
+        return WriteFailure{WriteStep::Write,
+                            Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error))};
     }
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
-        return Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed (%1)"),
-                      Reason(error));
+        return WriteFailure{
+            WriteStep::Rename,
+            Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed (%1)"), Reason(error))};
     }
     SyncFolder(target.parent_path());
-    return {};
+    return std::nullopt;
 }
 
 } // namespace ardentide

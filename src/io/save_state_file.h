@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -65,18 +66,28 @@ Report ReplaceFileContent(const std::string& path, const Bytes& content,
 // Why the file at path cannot be replaced (missing, not a file, read-only, no access), or nothing.
 Report CheckWritable(const std::string& path);
 
+// The step at which an atomic write failed. Before the temporary file exists nothing has been
+// written anywhere; at any later step the temporary file is removed again. Either way the target
+// keeps its old content.
+enum class WriteStep { CreateTemporary, SetPermissions, SetOwner, Write, Flush, Rename };
+
+struct WriteFailure {
+    WriteStep step;
+    Report report; // what failed, with the system's reason
+};
+
 // Writes content into a temporary file beside target, flushes it and renames it over target, so
-// that target holds either its old content or all of the new. Returns what failed, with the
-// reason, or nothing. owner (when given, and when running as root) keeps the file's owner.
-Report WriteAtomically(const std::filesystem::path& target, const Bytes& content, unsigned mode,
-                       const struct stat* owner = nullptr, const WriteProbe& probe = {});
+// that target holds either its old content or all of the new. Returns what failed, or nothing.
+// owner (when given, and when running as root) keeps the file's owner.
+std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
+                                            const Bytes& content, unsigned mode,
+                                            const struct stat* owner = nullptr,
+                                            const WriteProbe& probe = {});
 
 // Removes temporary files that a killed write left for files named namePrefix... in folder.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix);
 
 inline constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
-inline constexpr const char* kNoTemporaryFile =
-    ARDENTIDE_TEXT("io", "cannot create a temporary file beside it (%1)");
 
 // The file a path stands for once symbolic links are followed (the path itself when it names
 // nothing that exists).

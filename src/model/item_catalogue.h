@@ -106,10 +106,10 @@ inline constexpr std::array<std::string_view, kItemCatalogueSize> ItemCatalogue{
 // catalogue lacks is entry 0 ("0-Nothing").
 int ItemCodeToIndex(std::uint8_t item, std::uint8_t bank);
 
-// Code to store for an equipment list: the item number is the leading number of the first three
-// characters of the list's text, the bank follows the list index. No selection (empty text,
-// index -1) stores item 0 of the first bank.
-ItemCode IndexToItemCode(std::string_view listText, int listIndex);
+// Code to store for catalogue entry index: the first bank's entries are items 0..255 of bank 0,
+// the second bank's items 0..63 of bank 1. No selection (-1, or any index below 0) stores item 0
+// of the first bank; an index past the catalogue stores item 0 of the second bank.
+ItemCode IndexToItemCode(int index);
 
 // Text of a list that shows catalogue entry index (empty for -1 or anything outside).
 std::string_view ItemLabel(int index);

@@ -55,7 +55,7 @@ void AddLanguageMenu(QMenu* view, EditorWindow* window) {
 
 } // namespace
 
-void AddEditorMenus(EditorWindow* window) {
+EditorMenus AddEditorMenus(EditorWindow* window) {
     QMenuBar* bar = window->menuBar();
 
     QMenu* file = bar->addMenu(EditorWindow::tr("&File"));
@@ -99,6 +99,7 @@ void AddEditorMenus(EditorWindow* window) {
     AddSeparator(help, "mnuHelpSep");
     QAction* about = AddEntry(help, "mnuHelpAbout", EditorWindow::tr("&About"));
     QObject::connect(about, &QAction::triggered, window, &EditorWindow::helpAbout);
+    return {save, revert, restore, compare};
 }
 
 } // namespace ardentide::ui

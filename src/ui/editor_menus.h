@@ -2,10 +2,20 @@
 // The main window's menu bar: File (Load, Save, Exit), View (Language)
 // and Help (Topics, About), with access keys.
 
+class QAction;
+
 namespace ardentide::ui {
 
 class EditorWindow;
 
-void AddEditorMenus(EditorWindow* window);
+// The File entries that only work on a loaded state, kept so that the window can enable them.
+struct EditorMenus {
+    QAction* save = nullptr;
+    QAction* revert = nullptr;
+    QAction* restore = nullptr;
+    QAction* compare = nullptr;
+};
+
+EditorMenus AddEditorMenus(EditorWindow* window);
 
 } // namespace ardentide::ui

@@ -108,9 +108,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     setAcceptDrops(true);
 
     setCentralWidget(MakeWorkingSurface());
-    AddEditorMenus(this);
-    save_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
-    save_->setEnabled(false); // nothing to save into until a file is loaded
+    menus_ = AddEditorMenus(this);
+    menus_.save->setEnabled(false); // nothing to save into until a file is loaded
     setStatusBar(new StatusBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
@@ -256,9 +255,7 @@ void EditorWindow::ShowFileName() {
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
-    for (QAction* action : {save_, findChild<QAction*>(QStringLiteral("mnuFileRevert")),
-                            findChild<QAction*>(QStringLiteral("mnuFileRestore")),
-                            findChild<QAction*>(QStringLiteral("mnuFileCompare"))})
+    for (QAction* action : {menus_.save, menus_.revert, menus_.restore, menus_.compare})
         action->setEnabled(loaded);
 }
 

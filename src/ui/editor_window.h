@@ -3,6 +3,7 @@
 // menus, and the save state being edited.
 
 #include "editor_document.h"
+#include "editor_menus.h"
 #include "portrait_store.h"
 
 #include <QMainWindow>
@@ -103,7 +104,7 @@ private:
     mutable std::array<CharacterPanel*, layout::kSlotCount> characters_{};
     mutable std::array<QWidget*, kPanelCount> panels_{};
     HelpWindow* help_ = nullptr;
-    QAction* save_ = nullptr;
+    EditorMenus menus_;
     QFileSystemWatcher* watcher_ = nullptr;
     QWidget* changeNotice_ = nullptr; // in the status bar: the file changed on disk, Reload
     bool placed_ = false;

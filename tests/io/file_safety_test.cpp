@@ -1,12 +1,14 @@
 #include "save_support.h"
 
 #include "io/backups.h"
+#include "io/save_state_file.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +138,80 @@ TEST(SaveSafety, AStaleTemporaryFileIsCleanedUpAndPermissionsKept) {
     EXPECT_EQ(FilesBeside(w.dir.path()), std::vector<std::string>{"state.zst"});
     EXPECT_EQ(fs::status(w.path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The step that failed is told as data beside the message, and a failure after the temporary
+// file was made takes it away again.
+TEST(AtomicWrite, SaysWhichStepFailedAndLeavesNothingBehind) {
+    const struct {
+        const char* what;
+        const char* target;  // within the test's folder
+        bool folderInTheWay; // a folder with a file in it stands where the target goes
+        bool refuseWriting;
+        std::optional<WriteStep> step;
+        const char* reason;
+    } cases[] = {
+        {"a folder that does not exist", "missing/state.zst", false, false,
+         WriteStep::CreateTemporary, "cannot create a temporary file beside it (No such file"},
+        {"a write that fails part-way", "state.zst", false, true, WriteStep::Write,
+         "writing failed"},
+        {"a folder where the file goes", "state.zst", true, false, WriteStep::Rename,
+         "renaming the temporary file failed"},
+        {"nothing in the way", "state.zst", false, false, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path target = dir.path() / c.target;
+        if (c.folderInTheWay) {
+            fs::create_directory(target);
+            std::ofstream{target / "inside"};
+        }
+        WriteProbe probe;
+        if (c.refuseWriting)
+            probe = [](std::size_t) { return false; };
+        const Bytes content(100000, 7);
+        const auto failure = WriteAtomically(target, content, 0644, nullptr, probe);
+        ASSERT_EQ(failure.has_value(), c.step.has_value());
+        if (failure) {
+            EXPECT_EQ(failure->step, *c.step);
+            EXPECT_TRUE(Contains(English(failure->report), c.reason)) << failure->report;
+            EXPECT_EQ(FilesBeside(dir.path()), c.folderInTheWay
+                                                   ? std::vector<std::string>{"state.zst"}
+                                                   : std::vector<std::string>{})
+                << "no temporary file is left";
+        } else {
+            EXPECT_EQ(test::ReadBytes(target.string()), content);
+        }
+    }
+}
+
+// Only a replacement that got as far as writing says that the file was not changed: without a
+// temporary file nothing was written at all.
+TEST(AtomicWrite, AReplacementSaysTheFileWasNotChangedOnlyOnceWritingBegan) {
+    const struct {
+        const char* what;
+        std::size_t nameLength; // the temporary file's name adds 22 characters to it
+        bool refuseWriting;
+        const char* ending;
+    } cases[] = {
+        {"a name too long for a temporary file beside it", 240, false,
+         ": cannot create a temporary file beside it (File name too long)."},
+        {"a write that fails part-way", 10, true, "). The file was not changed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const Bytes before(1000, 1);
+        const std::string path = dir.Write(std::string(c.nameLength, 'a'), before);
+        WriteProbe probe;
+        if (c.refuseWriting)
+            probe = [](std::size_t) { return false; };
+        const std::string said = English(ReplaceFileContent(path, Bytes(1000, 2), probe));
+        EXPECT_EQ(said.rfind("Cannot save " + Quoted(path) + ": ", 0), 0u) << said;
+        EXPECT_TRUE(said.ends_with(c.ending)) << said;
+        EXPECT_EQ(test::ReadBytes(path), before);
+    }
 }
 
 TEST(SaveSafety, ALinkStaysALinkAndItsTargetIsSaved) {

@@ -1,23 +1,11 @@
 #pragma once
-// Two- and three-byte unsigned values of the save state, converted through hexadecimal text: a
-// number is formatted as hexadecimal digits, padded with zeros to two digits per byte and cut into
-// two-digit groups, one per byte.
+// Two- and three-byte unsigned values of the save state, stored least significant byte first.
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace ardentide {
-
-// Unsigned value of the text's last eight hexadecimal digits (an optional "&H" in front is
-// dropped); 0 when any of them is not a hexadecimal digit. Never fails.
-std::uint64_t HexToValue(std::string_view text);
-
-// Pads text with zeros in front to width 2, 4 or 6 digits; any other width, an empty text or a
-// text already at or above the width stays as it is. Returns the padded text too.
-std::string PadHex(std::string& text, int width);
 
 // The stored two bytes, read as the signed 16-bit number they form, back to 0..65535.
 std::uint16_t ReadUInt16(std::int16_t raw);
