@@ -62,47 +62,48 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
         return result;
     }
     // From here on, a restore that writes nothing lets the source go on as it was.
-    const auto failed = [&](Report error) {
+    const auto failedWith = [&](Report error) {
         result.error = source->Failed(std::move(error));
         return result;
     };
+    const auto failed = [&](const char* text, auto... values) {
+        return failedWith(Report(text, Quoted(path), Quoted(backup), std::move(values)...));
+    };
     if (Report refused = source->Refuses(old.bytes, current.bytes, backup); !refused.empty())
-        return failed(std::move(refused));
+        return failedWith(std::move(refused));
     // A file that no longer reads as a state at all is what backups are for: only a backup that
     // reads as one is put back, and over a file of the same layers where it reads.
     const std::optional<StateKind> was = KindOf(backup, old.bytes),
                                    is = KindOf(path, current.bytes);
     if (!was)
-        return failed(Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no "
-                                                  "save state the editor reads. Nothing was "
-                                                  "written."),
-                             Quoted(path), Quoted(backup)));
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no save state "
+                                           "the editor reads. Nothing was written."));
     if (is && was->layers != is->layers)
-        return failed(Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is "
-                                                  "another kind of state (%3) than the file "
-                                                  "(%4). Nothing was written."),
-                             Quoted(path), Quoted(backup), was->format, is->format));
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is another kind "
+                                           "of state (%3) than the file (%4). Nothing was "
+                                           "written."),
+                      was->format, is->format);
     // Bytes that merely have a state's name are neither put in place nor written over unasked.
     if (!options.writeUnrecognised && !was->recognised) {
         result.unrecognised = true;
-        return failed(Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is none "
-                                                  "of the save states the editor reads; it "
-                                                  "starts with %3. Nothing was written."),
-                             Quoted(path), Quoted(backup), StartOfFile(old.bytes)));
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is none of the "
+                                           "save states the editor reads; it starts with %3. "
+                                           "Nothing was written."),
+                      StartOfFile(old.bytes));
     }
     if (!options.writeUnrecognised && is && !is->recognised) {
         result.unrecognised = true;
-        return failed(Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file is none of "
-                                                  "the save states the editor reads; it starts "
-                                                  "with %3. Nothing was written."),
-                             Quoted(path), Quoted(backup), StartOfFile(current.bytes)));
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file is none of the "
+                                           "save states the editor reads; it starts with %3. "
+                                           "Nothing was written."),
+                      StartOfFile(current.bytes));
     }
     if (Report error = source->CheckWritable(); !error.empty())
-        return failed(std::move(error));
+        return failedWith(std::move(error));
 
     const BackupResult kept = source->KeepBackup(current.bytes, now, BackupFor::Restore);
     if (!kept.error.empty())
-        return failed(kept.error);
+        return failedWith(kept.error);
     if (SourceWrite written =
             source->Write(current.bytes, old.bytes, {}, SourceUse::Restore, kept.path, backup);
         !written.error.empty()) {
