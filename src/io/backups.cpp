@@ -1,6 +1,6 @@
 #include "backups.h"
 
-#include "sources/live_source.h"
+#include "sources/source.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -150,10 +150,15 @@ void PruneBackups(const std::string& path, int keep) {
 }
 
 std::vector<BackupInfo> ListBackups(const std::string& path) {
-    if (live::IsLiveSource(path)) {
-        const fs::path folder = LiveBackupFolder();
-        return Listed(folder, BackupsOf(folder, {}));
-    }
+    return OpenSource(path)->Backups();
+}
+
+std::vector<BackupInfo> ListLiveBackups() {
+    const fs::path folder = LiveBackupFolder();
+    return Listed(folder, BackupsOf(folder, {}));
+}
+
+std::vector<BackupInfo> ListFileBackups(const std::string& path) {
     const fs::path file(ResolvedPath(path));
     // Named from the path as given, so that a relative path gives relative backup paths.
     const fs::path folder = fs::path(path).parent_path() / kBackupFolderName;

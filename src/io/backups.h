@@ -42,9 +42,13 @@ struct BackupInfo {
     std::uintmax_t size = 0;
 };
 
-// The file's backups, newest first; none when there is no backup folder. For a running game
-// (retroarch://...), the live backups of every game.
+// The backups of the source path names (sources/source.h), newest first: a file's, none when
+// there is no backup folder; for a running game (retroarch://...), the live backups of every game.
 std::vector<BackupInfo> ListBackups(const std::string& path);
+// The file's backups, newest first; none when there is no backup folder.
+std::vector<BackupInfo> ListFileBackups(const std::string& path);
+// The live backups of every game, newest first.
+std::vector<BackupInfo> ListLiveBackups();
 
 // The folder of live backups: $XDG_DATA_HOME/ardentide/live-backups ($HOME/.local/share/...,
 // or the temporary folder without either); empty when there is none of them.

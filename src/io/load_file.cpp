@@ -5,7 +5,7 @@
 #include "field_table.h"
 #include "model/byte_access.h"
 #include "opened_state.h"
-#include "sources/live_source.h"
+#include "sources/source.h"
 
 #include <algorithm>
 
@@ -100,27 +100,37 @@ void ForgetBulkChanges(EditorForm& form) {
 namespace {
 
 LoadResult Load(const std::string& path, EditorForm& form, EditingSession& session,
-                const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
+                const std::string& entry, Bytes* image, const SourceTiming& timing) {
     LoadResult result;
     if (path.empty())
         return result;
-    if (live::IsLiveSource(path))
-        return live::LoadLive(path, form, session, image, {.cancel = cancel});
-    ReadResult file = ReadWholeFile(path);
-    if (!file.ok()) {
+    const std::unique_ptr<Source> source = OpenSource(path, timing);
+    SourceRead read;
+    if (Report why = source->Unreachable(SourceUse::Load); !why.empty())
+        read.error = std::move(why);
+    else
+        read = source->Read(SourceUse::Load);
+    if (!read.ok()) {
         result.status = LoadStatus::Failed;
-        result.error = file.error;
+        result.error = std::move(read.error);
         return result;
     }
-    OpenedState state = OpenState(path, std::move(file.bytes), entry);
-    return LoadOpened(path, state, form, session, image);
+    OpenedState state = OpenState(path, std::move(read.bytes), source->Entry(entry));
+    result = LoadOpened(path, state, form, session, image);
+    result.format = source->Format(result.format);
+    if (!source->ComparesWithLoaded())
+        session.loadedImage.clear();
+    return result;
 }
 
 } // namespace
 
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
-                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel) {
-    return ReportingWhatIsThrown([&] { return Load(path, form, session, entry, image, cancel); },
+                    const std::string& entry, Bytes* image, const std::atomic<bool>* cancel,
+                    SourceTiming timing) {
+    if (timing.cancel == nullptr)
+        timing.cancel = cancel;
+    return ReportingWhatIsThrown([&] { return Load(path, form, session, entry, image, timing); },
                                  [&](Report::Value why) {
                                      LoadResult result;
                                      result.status = LoadStatus::Failed;

@@ -5,6 +5,7 @@
 #include "editor_form.h"
 #include "report.h"
 #include "save_state_file.h"
+#include "sources/source.h"
 
 #include <atomic>
 #include <span>
@@ -33,16 +34,17 @@ struct LoadResult {
     bool ok() const { return status != LoadStatus::Failed; }
 };
 
-// path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
+// path is a file, or a running game (retroarch://HOST[:PORT], see sources/source.h).
 // Reads the file once and fills every value control of the form; the General panel's orders
 // return to "leave as it is". An empty path does nothing. A missing, unreadable or too short file
 // fails with a message and changes nothing. entry picks the state of an archive of several (the
 // session keeps it for the save); an archive of one needs none. image, when given, receives the
 // state's work memory. cancel, when given and set from another thread, ends the wait
-// for a running game (see sources/retroarch_console.h).
+// for a running game (see sources/retroarch_console.h); timing, how long it waits (its cancel,
+// when set, stands for cancel).
 LoadResult LoadFile(const std::string& path, EditorForm& form, EditingSession& session,
                     const std::string& entry = {}, Bytes* image = nullptr,
-                    const std::atomic<bool>* cancel = nullptr);
+                    const std::atomic<bool>* cancel = nullptr, SourceTiming timing = {});
 
 class OpenedState;
 // The second half of a load: fills the form from a state opened from path (any source).

@@ -4,7 +4,7 @@
 #include "contained.h"
 #include "load_file.h"
 #include "opened_state.h"
-#include "sources/live_source.h"
+#include "sources/source.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,68 +33,89 @@ std::optional<StateKind> KindOf(const std::string& path, const Bytes& bytes) {
 
 RestoreResult Restore(const std::string& path, const std::string& backup,
                       std::chrono::system_clock::time_point now, const RestoreOptions& options) {
-    if (live::IsLiveSource(path))
-        return live::RestoreLive(path, backup, now, {.cancel = options.cancel});
     RestoreResult result;
     const auto cannot = [&](const char* text, auto... values) {
         result.error = Report(text, Quoted(path), Quoted(backup), std::move(values)...);
         return result;
     };
+    SourceTiming timing = options.timing;
+    if (timing.cancel == nullptr)
+        timing.cancel = options.cancel;
+    const std::unique_ptr<Source> source = OpenSource(path, timing);
+    if (Report why = source->Unreachable(SourceUse::Restore, backup); !why.empty()) {
+        result.error = std::move(why);
+        return result;
+    }
 
     const ReadResult old = ReadWholeFile(backup);
     if (!old.ok())
         return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup cannot be read "
                                            "(%3). Nothing was written."),
                       old.reason);
-    const ReadResult current = ReadWholeFile(path);
-    if (!current.ok())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file cannot be read "
-                                           "(%3). Nothing was written."),
-                      current.reason);
+    if (Report refused = source->Refuses(old.bytes, backup); !refused.empty()) {
+        result.error = std::move(refused);
+        return result;
+    }
+    SourceRead current = source->Read(SourceUse::Restore, backup);
+    if (!current.ok()) {
+        result.error = std::move(current.error);
+        return result;
+    }
+    // From here on, a restore that writes nothing lets the source go on as it was.
+    const auto failedWith = [&](Report error) {
+        result.error = source->Failed(std::move(error));
+        return result;
+    };
+    const auto failed = [&](const char* text, auto... values) {
+        return failedWith(Report(text, Quoted(path), Quoted(backup), std::move(values)...));
+    };
+    if (Report refused = source->Refuses(old.bytes, current.bytes, backup); !refused.empty())
+        return failedWith(std::move(refused));
     // A file that no longer reads as a state at all is what backups are for: only a backup that
     // reads as one is put back, and over a file of the same layers where it reads.
     const std::optional<StateKind> was = KindOf(backup, old.bytes),
                                    is = KindOf(path, current.bytes);
     if (!was)
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no save state "
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no save state "
                                            "the editor reads. Nothing was written."));
     if (is && was->layers != is->layers)
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is another kind "
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is another kind "
                                            "of state (%3) than the file (%4). Nothing was "
                                            "written."),
                       was->format, is->format);
     // Bytes that merely have a state's name are neither put in place nor written over unasked.
     if (!options.writeUnrecognised && !was->recognised) {
         result.unrecognised = true;
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is none of the "
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is none of the "
                                            "save states the editor reads; it starts with %3. "
                                            "Nothing was written."),
                       StartOfFile(old.bytes));
     }
     if (!options.writeUnrecognised && is && !is->recognised) {
         result.unrecognised = true;
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file is none of the "
+        return failed(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the file is none of the "
                                            "save states the editor reads; it starts with %3. "
                                            "Nothing was written."),
                       StartOfFile(current.bytes));
     }
-    if (Report error = CheckWritable(path); !error.empty()) {
-        result.error = std::move(error);
-        return result;
-    }
+    if (Report error = source->CheckWritable(); !error.empty())
+        return failedWith(std::move(error));
 
-    const BackupResult kept = WriteBackup(path, current.bytes, now, BackupFor::Restore);
-    if (!kept.error.empty()) {
-        result.error = kept.error;
+    const BackupResult kept = source->KeepBackup(current.bytes, now, BackupFor::Restore);
+    if (!kept.error.empty())
+        return failedWith(kept.error);
+    if (SourceWrite written =
+            source->Write(current.bytes, old.bytes, {}, SourceUse::Restore, kept.path, backup);
+        !written.error.empty()) {
+        if (!written.partWay) {
+            std::error_code ignored;
+            std::filesystem::remove(kept.path, ignored);
+        }
+        result.error = std::move(written.error);
         return result;
     }
-    if (Report error = ReplaceFileContent(path, old.bytes); !error.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(kept.path, ignored);
-        result.error = std::move(error);
-        return result;
-    }
-    PruneBackups(path);
+    source->PruneBackups(kBackupsKept);
+    result.warning = source->Done(SourceUse::Restore);
     result.keptAs = kept.path;
     return result;
 }

@@ -3,6 +3,7 @@
 // present content is first kept as a backup in turn.
 
 #include "report.h"
+#include "sources/source.h"
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,8 @@ struct RestoreOptions {
     bool writeUnrecognised = false;
     // Set from another thread, ends the wait for a running game.
     const std::atomic<bool>* cancel = nullptr;
+    // How long a running game's commands wait; its cancel, when set, stands for cancel.
+    SourceTiming timing{};
 };
 
 struct RestoreResult {

@@ -7,7 +7,7 @@
 #include "load_file.h"
 #include "model/byte_access.h"
 #include "opened_state.h"
-#include "sources/live_source.h"
+#include "sources/source.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +43,6 @@ void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
         roster[k] = encoded[k];
         WriteBytes(image, L::RosterName(c).offset, roster[k]);
     }
-}
-
-Report CannotSave(const std::string& path, Report::Value reason) {
-    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."), Quoted(path),
-                  std::move(reason));
 }
 
 // The file is replaced all at once or not at all; which of the two happened is not known here.
@@ -104,62 +99,67 @@ Report NothingToSave() {
 
 namespace {
 
+// Every source's save: read what it holds, write the form into it, and where that changes it,
+// keep a backup and write the change. Nothing is written, not even a backup, for a source that
+// cannot take the save.
 SaveResult Save(const std::string& path, EditorForm& form, EditingSession& session,
                 const SaveOptions& options) {
     SaveResult result;
     if (path.empty())
         return result;
-    if (live::IsLiveSource(path))
-        return live::SaveLive(path, form, session, options);
     result.status = SaveStatus::Failed;
+    SourceTiming timing = options.timing;
+    if (timing.cancel == nullptr)
+        timing.cancel = options.cancel;
+    const std::unique_ptr<Source> source = OpenSource(path, timing);
+    if (Report why = source->Unreachable(SourceUse::Save); !why.empty()) {
+        result.message = std::move(why);
+        return result;
+    }
 
-    ReadResult current = ReadWholeFile(path);
+    SourceRead current = source->Read(SourceUse::Save);
     if (!current.ok()) {
-        result.message = CannotSave(path, current.reason);
+        result.message = std::move(current.error);
         return result;
     }
-    const bool asLoaded = !session.loadedImage.empty() && current.bytes == session.loadedImage;
-    if (!session.loadedImage.empty() && !asLoaded && !options.saveIfChangedOnDisk) {
+    // From here on, a save that writes nothing lets the source go on as it was.
+    const auto failed = [&](Report message) {
+        result.message = source->Failed(std::move(message));
+        return result;
+    };
+    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
+    const bool asLoaded = compared && current.bytes == session.loadedImage;
+    if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
-        result.message = Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
-                                Quoted(path));
-        return result;
+        return failed(Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
+                             Quoted(path)));
     }
-    // The file's present content, to tell whether the save changes it and to back it up where no
-    // link can be made. The content as loaded is it whenever the file still holds that, so a
+    // The source's present content, to tell whether the save changes it and to back it up where
+    // no link can be made. The content as loaded is it whenever the file still holds that, so a
     // large file is copied only when it changed on disk.
     Bytes copy;
     if (!asLoaded)
         copy = current.bytes;
     const Bytes& present = asLoaded ? session.loadedImage : copy;
     // The content read is changed in place.
-    OpenedState state = OpenState(path, std::move(current.bytes), session.entry);
-    if (!state.ok()) {
-        result.message =
-            Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2: %3. Nothing was written."),
-                   Quoted(path), state.FailedLayer(), state.Failure());
-        return result;
-    }
-    if (state.Image().size() < WorkMemoryNeeded()) {
-        result.message = TooShortToSave(path, state.File().size());
-        return result;
-    }
+    OpenedState state = OpenState(path, std::move(current.bytes), source->Entry(session.entry));
+    if (!state.ok())
+        return failed(Report(source->Texts().cannotOpenToSave, Quoted(path), state.FailedLayer(),
+                             state.Failure()));
+    if (state.Image().size() < WorkMemoryNeeded())
+        return failed(TooShortToSave(path, state.File().size()));
     // A file that merely has a save state's name (an archive, a picture) would be damaged by the
     // game's values: it is written only at the caller's word.
     if (!state.Recognised() && !options.writeUnrecognised) {
         result.status = SaveStatus::Unrecognised;
-        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is none of the save "
-                                                     "states the editor reads; it starts with %2. "
-                                                     "Nothing was written."),
-                                Quoted(path), StartOfFile(state.File()));
-        return result;
+        return failed(Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is none of the save "
+                                                  "states the editor reads; it starts with %2. "
+                                                  "Nothing was written."),
+                             Quoted(path), StartOfFile(state.File())));
     }
 
-    // Nothing, not even a backup, is written for a file that cannot take the save.
-    if (Report error = CheckWritable(path); !error.empty()) {
-        result.message = std::move(error);
-        return result;
-    }
+    if (Report error = source->CheckWritable(); !error.empty())
+        return failed(std::move(error));
     RosterBytes roster = session.rosterBytes;
     ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
               &session);
@@ -168,32 +168,41 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
     if (!state.WorkMemoryChanged()) {
         result.nothingToSave = true;
     } else if (std::string packError = state.Pack(); !packError.empty()) {
-        result.message = CannotSave(path, std::move(packError));
-        return result;
+        return failed(Report(source->Texts().cannotPackToSave, Quoted(path), std::move(packError)));
     } else {
         result.nothingToSave = state.File() == present;
     }
     if (result.nothingToSave) {
         result.message = NothingToSave();
     } else {
-        const BackupResult backup = WriteBackup(path, present, std::chrono::system_clock::now());
-        if (!backup.error.empty()) {
-            result.message = backup.error;
-            return result;
-        }
-        if (Report error = ReplaceFileContent(path, state.File(), options.probe); !error.empty()) {
-            // The file keeps its content, so the backup of it would only push an older one out.
-            std::error_code ignored;
-            std::filesystem::remove(backup.path, ignored);
-            result.message = std::move(error);
+        const BackupResult backup =
+            source->KeepBackup(present, std::chrono::system_clock::now(), BackupFor::Save);
+        if (!backup.error.empty())
+            return failed(backup.error);
+        if (SourceWrite written =
+                source->Write(present, state.File(), options.probe, SourceUse::Save, backup.path);
+            !written.error.empty()) {
+            if (written.partWay) {
+                result.backupPath = backup.path;
+            } else {
+                // The source keeps its content, so the backup of it would only push an older
+                // one out.
+                std::error_code ignored;
+                std::filesystem::remove(backup.path, ignored);
+            }
+            result.message = std::move(written.error);
             return result;
         }
         result.backupPath = backup.path;
-        PruneBackups(path, options.backupsKept);
+        source->PruneBackups(options.backupsKept);
     }
+    result.warning = source->Done(SourceUse::Save);
 
     ShowSaved(state.Image(), form, session, options, result);
-    session.loadedImage = state.TakeFile();
+    if (source->ComparesWithLoaded())
+        session.loadedImage = state.TakeFile();
+    else
+        session.loadedImage.clear();
     result.status = SaveStatus::Saved;
     return result;
 }

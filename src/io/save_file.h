@@ -5,6 +5,7 @@
 #include "editing_session.h"
 #include "editor_form.h"
 #include "save_state_file.h"
+#include "sources/source.h"
 #include "storage_notes.h"
 
 #include <atomic>
@@ -38,6 +39,8 @@ struct SaveOptions {
     // Set from another thread, ends the wait for a running game: the save then fails as one that
     // got no answer does (see sources/retroarch_console.h). A file's save does not look at it.
     const std::atomic<bool>* cancel = nullptr;
+    // How long a running game's commands wait; its cancel, when set, stands for cancel.
+    SourceTiming timing{};
 };
 
 struct SaveResult {
@@ -59,7 +62,7 @@ struct SaveResult {
 // What a save that found every value already in place says.
 Report NothingToSave();
 
-// path is a file, or a running game (retroarch://HOST[:PORT], see sources/live_source.h).
+// path is a file, or a running game (retroarch://HOST[:PORT], see sources/source.h).
 // Reads the file's current content, writes every control and bulk change into it, backs up the
 // previous content, replaces the file atomically and reloads the form from what was written.
 // When that leaves the content as it was, nothing is written and the result says so.

@@ -1,7 +1,7 @@
 #include "editor_document.h"
 
 #include "io/restore_backup.h"
-#include "io/sources/live_source.h"
+#include "io/sources/source.h"
 
 #include "connect_dialog.h"
 #include "control_caption.h"
@@ -256,7 +256,7 @@ bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
                                  {.cancel = &cancel});
         // The failed save left the game paused; with its memory back, it plays on.
         if (restored.ok())
-            resumeError = live::ResumeLive(file, {.cancel = &cancel});
+            resumeError = OpenSource(file, {.cancel = &cancel})->PlayOn();
     });
     if (!restored.ok()) {
         ShowProblem(QObject::tr("Cannot restore"), lang::Word(restored.error));

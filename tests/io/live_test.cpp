@@ -7,6 +7,7 @@
 #include "io/backups.h"
 #include "io/layers/live_memory_layer.h"
 #include "io/load_file.h"
+#include "io/restore_backup.h"
 #include "io/save_file.h"
 #include "io/sources/live_source.h"
 #include "io/sources/retroarch_commands.h"
@@ -29,6 +30,12 @@ namespace L = test::zsnes;
 using namespace ardentide::live;
 
 constexpr ConsoleTiming kQuick{std::chrono::milliseconds(150), 3};
+
+SaveOptions QuickSave() {
+    SaveOptions options;
+    options.timing = kQuick;
+    return options;
+}
 
 Bytes WorkMemoryOf(const Bytes& image) {
     return Bytes(image.begin() + L::kWorkMemoryStart,
@@ -254,7 +261,8 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
         EditorForm form;
         EditingSession session;
         Bytes image;
-        const LoadResult loaded = LoadLive(retroArch.Source(), form, session, &image, kQuick);
+        const LoadResult loaded =
+            LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
         if (*c.error == 0) {
             ASSERT_TRUE(loaded.ok()) << loaded.error;
             EXPECT_EQ(image, memory);
@@ -278,7 +286,7 @@ TEST_F(Live, AReplyFromAnotherPortIsIgnored) {
     EditorForm form;
     EditingSession session;
     Bytes image;
-    ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, &image, kQuick).ok());
+    ASSERT_TRUE(LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick).ok());
     EXPECT_EQ(image, memory);
 }
 
@@ -287,11 +295,11 @@ TEST_F(Live, AFailureMidwaySaysWhatWasWrittenAndTheBackupPutsItBack) {
     FakeRetroArch retroArch(memory);
     EditorForm form;
     EditingSession session;
-    ASSERT_TRUE(LoadLive(retroArch.Source(), form, session, nullptr, kQuick).ok());
+    ASSERT_TRUE(LoadFile(retroArch.Source(), form, session, {}, nullptr, nullptr, kQuick).ok());
     form.txtMoney = "999";
     form.txtBattles = "4321";
     retroArch.RefuseWrite(2);
-    const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
+    const SaveResult saved = SaveFile(retroArch.Source(), form, session, QuickSave());
     ASSERT_EQ(saved.status, SaveStatus::Failed);
     EXPECT_NE(English(saved.message).find("refused to write"), std::string::npos) << saved.message;
     EXPECT_NE(English(saved.message).find("Written before that (1 of 2 changed ranges): 7E"),
@@ -335,9 +343,10 @@ TEST_F(Live, AGameThatIsNotRunningIsSaidSo) {
     retroArch.SetContentless();
     EditorForm form;
     EditingSession session;
-    const LoadResult loaded = LoadLive(retroArch.Source(), form, session, nullptr, kQuick);
+    const LoadResult loaded =
+        LoadFile(retroArch.Source(), form, session, {}, nullptr, nullptr, kQuick);
     EXPECT_NE(English(loaded.error).find("runs no game"), std::string::npos) << loaded.error;
-    const SaveResult saved = SaveLive(retroArch.Source(), form, session, {}, kQuick);
+    const SaveResult saved = SaveFile(retroArch.Source(), form, session, QuickSave());
     EXPECT_EQ(saved.status, SaveStatus::Failed);
     EXPECT_NE(English(saved.message).find("Nothing was written"), std::string::npos)
         << saved.message;
@@ -440,18 +449,18 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
              game.SetTamper(statusLostAfterARead(true));
              EditorForm form;
              EditingSession session;
-             return LoadLive(game.Source(), form, session, nullptr, kQuick).error;
+             return LoadFile(game.Source(), form, session, {}, nullptr, nullptr, kQuick).error;
          },
          "refused to read 7E0000"},
         {"a save whose backup cannot be written",
          [&](FakeRetroArch& game) {
              EditorForm form;
              EditingSession session;
-             EXPECT_TRUE(LoadLive(game.Source(), form, session, nullptr, kQuick).ok());
+             EXPECT_TRUE(LoadFile(game.Source(), form, session, {}, nullptr, nullptr, kQuick).ok());
              form.txtMoney = "4242";
              game.SetTamper(statusLostAfterARead(false));
              ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
-             return SaveLive(game.Source(), form, session, {}, kQuick).message;
+             return SaveFile(game.Source(), form, session, QuickSave()).message;
          },
          "the backup of the game's memory could not be written"},
         {"a restore of another game's backup",
@@ -459,20 +468,21 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
              game.SetTamper(statusLostAfterARead(false));
              const std::string other =
                  dir.Write("other.bak", layers::LiveMemoryFile("other", memory));
-             return RestoreLive(game.Source(), other, now, kQuick).error;
+             return RestoreBackup(game.Source(), other, now, {.timing = kQuick}).error;
          },
          "but RetroArch runs \"test\""},
         {"a restore whose backup of the present memory cannot be written",
          [&](FakeRetroArch& game) {
              game.SetTamper(statusLostAfterARead(false));
              ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
-             return RestoreLive(game.Source(), sameGame, now, kQuick).error;
+             return RestoreBackup(game.Source(), sameGame, now, {.timing = kQuick}).error;
          },
          "the backup of the game's memory could not be written"},
         {"a restore that puts the backup back",
          [&](FakeRetroArch& game) {
              game.SetTamper(statusLostAfterARead(false));
-             const RestoreResult restored = RestoreLive(game.Source(), sameGame, now, kQuick);
+             const RestoreResult restored =
+                 RestoreBackup(game.Source(), sameGame, now, {.timing = kQuick});
              EXPECT_TRUE(restored.ok()) << restored.error;
              EXPECT_EQ(game.Memory(), memory);
              return restored.warning;
@@ -511,7 +521,7 @@ TEST_F(Live, ACancelledWaitSendsNothingMore) {
         });
         EditorForm form;
         EditingSession session;
-        const LoadResult loaded = LoadLive(silent.Source(), form, session, nullptr,
+        const LoadResult loaded = LoadFile(silent.Source(), form, session, {}, nullptr, nullptr,
                                            {std::chrono::milliseconds(1000), 3, &cancel});
         player.join();
         EXPECT_FALSE(loaded.ok());
@@ -526,7 +536,7 @@ TEST_F(Live, ACancelledWaitSendsNothingMore) {
     FakeRetroArch game(memory);
     EditorForm form;
     EditingSession session;
-    ASSERT_TRUE(LoadLive(game.Source(), form, session, nullptr, kQuick).ok());
+    ASSERT_TRUE(LoadFile(game.Source(), form, session, {}, nullptr, nullptr, kQuick).ok());
     form.txtMoney = "999";
     std::atomic<bool> cancel{false};
     game.SetTamper(

@@ -2,9 +2,9 @@
 
 #include "io/backups.h"
 #include "io/layers/live_memory_layer.h"
-#include "io/opened_state.h"
 #include "model/layout.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace ardentide::live {
@@ -226,172 +226,175 @@ std::string LiveSourceText(const LiveAddress& address) {
            std::to_string(address.port);
 }
 
-LoadResult LoadLive(const std::string& source, EditorForm& form, EditingSession& session,
-                    Bytes* image, ConsoleTiming timing) {
-    LoadResult result;
-    result.status = LoadStatus::Failed;
-    std::optional<LiveAddress> address;
-    if (const std::string why = Parsed(source, address); !why.empty()) {
-        result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source), why);
-        return result;
-    }
-    RetroArchConsole console(*address, timing);
-    Reading reading = ReadGame(console, false);
-    if (!reading.error.empty()) {
-        // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
-        result.error =
-            Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source), reading.error);
-        return result;
-    }
-    OpenedState state = OpenState(source, layers::LiveMemoryFile(reading.game, reading.memory));
-    result = LoadOpened(source, state, form, session, image);
-    result.format = console.Name() + ", running \"" + reading.game + "\"";
-    // The memory of a running game changes all the time: a save compares with nothing.
-    session.loadedImage.clear();
-    return result;
-}
+namespace {
 
-SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession& session,
-                    const SaveOptions& options, ConsoleTiming timing) {
-    SaveResult result;
-    result.status = SaveStatus::Failed;
-    const auto cannot = [&](const char* text, auto... values) {
-        result.message = Report(text, Quoted(source), std::move(values)...);
-        return result;
-    };
-    std::optional<LiveAddress> address;
-    if (const std::string why = Parsed(source, address); !why.empty())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."), why);
-    if (timing.cancel == nullptr)
-        timing.cancel = options.cancel;
-    RetroArchConsole console(*address, timing);
-    Reading reading = ReadGame(console, true);
-    // Nothing was written: the game plays on, or the message says why it does not.
-    const auto resumed = [&](SaveResult failed) {
-        if (reading.pausedHere)
-            failed.message = Then(std::move(failed.message), ResumeGame(console));
-        return failed;
-    };
-    if (!reading.error.empty())
-        return cannot(
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
-            reading.error);
+// The running game's work memory is read while the game stands still; a save or a restore keeps
+// it paused (when it paused it) until it ends.
+class LiveSource final : public Source {
+public:
+    LiveSource(std::string source, const SourceTiming& timing) : source_(std::move(source)) {
+        if (const std::string why = Parsed(source_, address_); !why.empty())
+            why_ = why;
+        else
+            console_.emplace(*address_, timing);
+    }
 
-    const Bytes before = layers::LiveMemoryFile(reading.game, reading.memory);
-    OpenedState state = OpenState(source, before);
-    if (!state.ok())
-        return resumed(cannot(
+    const SourceTexts& Texts() const override {
+        static constexpr SourceTexts kTexts{
             ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
-            state.FailedLayer(), state.Failure()));
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
-              &session);
-    if (std::string error = state.Pack(); !error.empty())
-        return resumed(
-            cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
-                   error));
-    const layers::ByteView oldMemory =
-        layers::ByteView(before).subspan(layers::kLiveMemoryHeaderLength);
-    const layers::ByteView newMemory =
-        layers::ByteView(state.File()).subspan(layers::kLiveMemoryHeaderLength);
-
-    if (!std::equal(oldMemory.begin(), oldMemory.end(), newMemory.begin())) {
-        const BackupResult backup =
-            WriteLiveBackup(source, reading.game, before, std::chrono::system_clock::now());
-        if (!backup.error.empty()) {
-            result.message = backup.error;
-            return resumed(result);
-        }
-        if (Report error = WriteChanges(console, oldMemory, newMemory); !error.empty()) {
-            result.backupPath = backup.path;
-            return cannot(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"), std::move(error),
-                          PutBack(backup.path, source));
-        }
-        result.backupPath = backup.path;
-    } else {
-        result.nothingToSave = true;
-        result.message = NothingToSave();
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
+        };
+        return kTexts;
     }
-    if (reading.pausedHere)
-        if (Report note = ResumeGame(console); !note.empty())
-            result.warning =
-                Report(ARDENTIDE_TEXT("io", "The changes were written. %1"), std::move(note));
-    ShowSaved(state.Image(), form, session, options, result);
-    session.loadedImage.clear();
-    result.status = SaveStatus::Saved;
-    return result;
-}
 
-RestoreResult RestoreLive(const std::string& source, const std::string& backup,
-                          std::chrono::system_clock::time_point now, ConsoleTiming timing) {
-    RestoreResult result;
-    // Nothing was written: the game plays on, or the message says why it does not.
-    const auto resumed = [&](RetroArchConsole& console, bool pausedHere) {
-        if (pausedHere)
-            result.error = Then(std::move(result.error), ResumeGame(console));
-        return result;
-    };
-    const auto cannot = [&](const char* text, auto... values) {
-        result.error = Report(text, Quoted(source), Quoted(backup), std::move(values)...);
-        return result;
-    };
-    std::optional<LiveAddress> address;
-    if (const std::string why = Parsed(source, address); !why.empty())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
-                      why);
-    const ReadResult old = ReadWholeFile(backup);
-    if (!old.ok())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup cannot be read "
-                                           "(%3). Nothing was written."),
-                      old.reason);
-    if (old.bytes.size() != layers::kLiveMemoryFileLength ||
-        !layers::StartsWith(old.bytes, layers::kLiveMemoryMark))
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
+    Report Unreachable(SourceUse use, const std::string& backup) const override {
+        if (why_.empty())
+            return {};
+        switch (use) {
+        case SourceUse::Load:
+            return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source_), why_);
+        case SourceUse::Save:
+            return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."),
+                          Quoted(source_), why_);
+        case SourceUse::Restore:
+            break;
+        }
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
+                      Quoted(source_), Quoted(backup), why_);
+    }
+
+    // The memory of a running game changes all the time: a save compares with nothing.
+    bool ComparesWithLoaded() const override { return false; }
+
+    // A running game's memory is one state, never an archive of them.
+    std::string Entry(const std::string&) const override { return {}; }
+
+    std::string Format(const std::string&) const override {
+        return console_->Name() + ", running \"" + reading_.game + "\"";
+    }
+
+    SourceRead Read(SourceUse use, const std::string& backup) override {
+        // A game that cannot play on after it was read is no good start for a load; a save or a
+        // restore keeps it still until it has written.
+        reading_ = ReadGame(*console_, use != SourceUse::Load);
+        SourceRead read;
+        if (reading_.error.empty()) {
+            read.bytes = layers::LiveMemoryFile(reading_.game, reading_.memory);
+            return read;
+        }
+        switch (use) {
+        case SourceUse::Load:
+            // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
+            read.error =
+                Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source_), reading_.error);
+            break;
+        case SourceUse::Save:
+            read.error = Report(
+                ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
+                Quoted(source_), reading_.error);
+            break;
+        case SourceUse::Restore:
+            read.error = Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was "
+                                                     "written to the game."),
+                                Quoted(source_), Quoted(backup), reading_.error);
+            break;
+        }
+        return read;
+    }
+
+    Report Refuses(const Bytes& backup, const std::string& backupPath) const override {
+        if (backup.size() == layers::kLiveMemoryFileLength &&
+            layers::StartsWith(backup, layers::kLiveMemoryMark))
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
                                            "running game's memory (those are in %3). Nothing was "
                                            "written."),
-                      Quoted(LiveBackupFolder()));
-    RetroArchConsole console(*address, timing);
-    Reading reading = ReadGame(console, true);
-    if (!reading.error.empty())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was written to "
-                                           "the game."),
-                      reading.error);
-    const std::string backupGame = layers::LiveMemoryGame(old.bytes);
-    if (backupGame != reading.game) {
-        cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
-                                    "of %3, but RetroArch runs %4. Nothing was written to "
-                                    "the game."),
-               Quoted(backupGame), Quoted(reading.game));
-        return resumed(console, reading.pausedHere);
+                      Quoted(source_), Quoted(backupPath), Quoted(LiveBackupFolder()));
     }
-    const Bytes present = layers::LiveMemoryFile(reading.game, reading.memory);
-    const BackupResult kept =
-        WriteLiveBackup(source, reading.game, present, now, BackupFor::Restore);
-    if (!kept.error.empty()) {
-        result.error = kept.error;
-        return resumed(console, reading.pausedHere);
-    }
-    const layers::ByteView from =
-        layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
-    const layers::ByteView to =
-        layers::ByteView(old.bytes).subspan(layers::kLiveMemoryHeaderLength);
-    if (Report error = WriteChanges(console, from, to); !error.empty())
-        return cannot(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"), std::move(error),
-                      PutBack(kept.path, source));
-    if (reading.pausedHere)
-        if (Report note = ResumeGame(console); !note.empty())
-            result.warning =
-                Report(ARDENTIDE_TEXT("io", "The backup was put back. %1"), std::move(note));
-    result.keptAs = kept.path;
-    return result;
-}
 
-Report ResumeLive(const std::string& source, ConsoleTiming timing) {
-    std::optional<LiveAddress> address;
-    if (std::string why = Parsed(source, address); !why.empty())
-        return Report(ARDENTIDE_TEXT("io", "Cannot resume %1: %2."), Quoted(source), why);
-    RetroArchConsole console(*address, timing);
-    return console.Resume();
+    Report Refuses(const Bytes& backup, const Bytes&,
+                   const std::string& backupPath) const override {
+        const std::string backupGame = layers::LiveMemoryGame(backup);
+        if (backupGame == reading_.game)
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
+                                           "of %3, but RetroArch runs %4. Nothing was written to "
+                                           "the game."),
+                      Quoted(source_), Quoted(backupPath), Quoted(backupGame),
+                      Quoted(reading_.game));
+    }
+
+    Report CheckWritable() const override { return {}; }
+
+    BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
+                            BackupFor use) override {
+        return WriteLiveBackup(source_, reading_.game, present, now, use);
+    }
+
+    // Only the ranges that differ are written, and read back; a failure leaves the game paused
+    // with what was written before it.
+    SourceWrite Write(const Bytes& present, const Bytes& wanted, const WriteProbe&, SourceUse use,
+                      const std::string& keptAs, const std::string& restoring) override {
+        const layers::ByteView from =
+            layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
+        const layers::ByteView to =
+            layers::ByteView(wanted).subspan(layers::kLiveMemoryHeaderLength);
+        Report error = WriteChanges(*console_, from, to);
+        if (error.empty())
+            return {};
+        if (use == SourceUse::Restore)
+            return {Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"),
+                           Quoted(source_), Quoted(restoring), std::move(error),
+                           PutBack(keptAs, source_)),
+                    true};
+        return {Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"), Quoted(source_),
+                       std::move(error), PutBack(keptAs, source_)),
+                true};
+    }
+
+    // Every live backup prunes the game's backups as it is written.
+    void PruneBackups(int) override {}
+
+    // Nothing was written: the game plays on, or the message says why it does not.
+    Report Failed(Report message) override {
+        if (!reading_.pausedHere)
+            return message;
+        reading_.pausedHere = false;
+        return Then(std::move(message), ResumeGame(*console_));
+    }
+
+    Report Done(SourceUse use) override {
+        if (!reading_.pausedHere)
+            return {};
+        reading_.pausedHere = false;
+        Report note = ResumeGame(*console_);
+        if (note.empty())
+            return {};
+        if (use == SourceUse::Restore)
+            return Report(ARDENTIDE_TEXT("io", "The backup was put back. %1"), std::move(note));
+        return Report(ARDENTIDE_TEXT("io", "The changes were written. %1"), std::move(note));
+    }
+
+    Report PlayOn() override {
+        if (!why_.empty())
+            return Report(ARDENTIDE_TEXT("io", "Cannot resume %1: %2."), Quoted(source_), why_);
+        return console_->Resume();
+    }
+
+    std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
+
+private:
+    std::string source_;
+    std::optional<LiveAddress> address_;
+    std::string why_; // why source_ names no running game
+    std::optional<RetroArchConsole> console_;
+    Reading reading_;
+};
+
+} // namespace
+
+std::unique_ptr<Source> OpenLiveSource(const std::string& source, const SourceTiming& timing) {
+    return std::make_unique<LiveSource>(source, timing);
 }
 
 } // namespace ardentide::live

@@ -7,16 +7,12 @@
 // A save pauses a game that plays, reads the whole work memory, keeps it as a live backup,
 // writes the changed ranges in commands of at most 256 bytes, reads them back to compare, and
 // resumes the game. Where it fails part-way it says exactly what was written, leaves the game
-// paused and names the backup that puts the memory back.
+// paused and names the backup that puts the memory back. A restore of a live backup does the
+// same with the backup's memory, and refuses a backup of another game.
 
-#include "io/editing_session.h"
-#include "io/editor_form.h"
-#include "io/load_file.h"
-#include "io/restore_backup.h"
-#include "io/save_file.h"
 #include "retroarch_console.h"
+#include "source.h"
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,17 +28,8 @@ std::optional<LiveAddress> ParseLiveSource(std::string_view text, std::string& w
 // "retroarch://host:port"
 std::string LiveSourceText(const LiveAddress& address);
 
-LoadResult LoadLive(const std::string& source, EditorForm& form, EditingSession& session,
-                    Bytes* image = nullptr, ConsoleTiming timing = {});
-SaveResult SaveLive(const std::string& source, EditorForm& form, EditingSession& session,
-                    const SaveOptions& options = {}, ConsoleTiming timing = {});
-// Puts a live backup's memory back into the running game (only the bytes that differ), after
-// keeping the game's present memory as a backup in turn. A backup of another game is refused.
-RestoreResult RestoreLive(const std::string& source, const std::string& backup,
-                          std::chrono::system_clock::time_point now, ConsoleTiming timing = {});
-
-// Resumes the game when it is paused (after a save that failed midway was undone); returns what
-// failed, or nothing.
-Report ResumeLive(const std::string& source, ConsoleTiming timing = {});
+// The running game that source names. One whose address names none is opened all the same: every
+// use of it then fails, saying why.
+std::unique_ptr<Source> OpenLiveSource(const std::string& source, const SourceTiming& timing);
 
 } // namespace ardentide::live
