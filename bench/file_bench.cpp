@@ -9,8 +9,8 @@
 // The files live in a new folder inside ARDENTIDE_BENCH_DIR (default: the current folder), so
 // that the disk measured is the one chosen.
 
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -5,8 +5,8 @@
 //   ardentide-make-demo FILE           writes the demo state into FILE
 //   ardentide-make-demo --check FILE   exits 1 unless FILE holds exactly the demo state
 
-#include "io/opened_state.h"
-#include "io/save_file.h"
+#include "editing/save_file.h"
+#include "formats/opened_state.h"
 #include "model/name_codec.h"
 
 #include <cstdio>

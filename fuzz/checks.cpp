@@ -1,14 +1,14 @@
 #include "checks.h"
 
 #include "edit_script.h"
-#include "io/field_table.h"
-#include "io/load_file.h"
-#include "io/opened_state.h"
-#include "io/save_file.h"
-#include "io/sources/live_source.h"
-#include "io/sources/retroarch_commands.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "fields/field_table.h"
+#include "formats/opened_state.h"
 #include "model/layout.h"
 #include "model/utf8.h"
+#include "stores/live_source.h"
+#include "stores/retroarch_commands.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,10 +3,10 @@
 // box's length limit (ill-formed UTF-8 included, as the command line can pass it), any list entry
 // or none, and every General-panel choice; plus the draws for a random item list.
 
+#include "fields/bulk_changes.h"
+#include "fields/editor_form.h"
+#include "fields/form_controls.h"
 #include "fuzz_input.h"
-#include "io/bulk_changes.h"
-#include "io/editor_form.h"
-#include "io/form_controls.h"
 
 #include <cstdint>
 #include <string>

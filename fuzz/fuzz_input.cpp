@@ -1,10 +1,10 @@
 #include "fuzz_input.h"
 
-#include "io/field_table.h"
-#include "io/layers/bsnes_layout.h"
-#include "io/layers/gzip_layer.h"
-#include "io/layers/rzip_layer.h"
-#include "io/layers/zsnes_layer.h"
+#include "fields/field_table.h"
+#include "formats/bsnes_layout.h"
+#include "formats/gzip_layer.h"
+#include "formats/rzip_layer.h"
+#include "formats/zsnes_layer.h"
 #include "model/layout.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a fuzzer's input as a stream of choices, and turning its bytes into save-state files.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // element of a control array. Each one is checked completely before anything is loaded or saved,
 // then applied to the form as a player would type, paste or pick it.
 
-#include "io/editor_form.h"
-#include "io/form_controls.h"
+#include "fields/editor_form.h"
+#include "fields/form_controls.h"
 
 #include <string>
 #include <string_view>

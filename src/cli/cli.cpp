@@ -2,9 +2,9 @@
 
 #include "ardentide/version.h"
 #include "assignment.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
 #include "history.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
 #include "lang/language.h"
 #include "messages.h"
 #include "show_json.h"

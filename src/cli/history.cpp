@@ -1,12 +1,12 @@
 #include "history.h"
 
 #include "cli.h"
-#include "io/backups.h"
-#include "io/load_file.h"
-#include "io/restore_backup.h"
-#include "io/state_diff.h"
+#include "editing/load_file.h"
+#include "editing/restore_backup.h"
+#include "fields/state_diff.h"
 #include "lang/language.h"
 #include "messages.h"
+#include "stores/backups.h"
 #include "words.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "show_json.h"
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // "show --json": every value control of the form as one JSON object, each key named after its
 // control; control arrays become arrays in element order.
 
-#include "io/editor_form.h"
+#include "fields/editor_form.h"
 
 #include <string>
 

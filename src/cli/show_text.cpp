@@ -1,6 +1,6 @@
 #include "show_text.h"
 
-#include "io/field_table.h"
+#include "fields/field_table.h"
 #include "words.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // "show": what a window shows, as text grouped like the window (the General tab, then Chr#1 to
 // Chr#5), with the panels' labels and lists shown by their entries' labels.
 
-#include "io/editor_form.h"
+#include "fields/editor_form.h"
 
 #include <iosfwd>
 

@@ -1,6 +1,6 @@
 #include "usage.h"
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 #include "lang/language.h"
 #include "words.h"
 

@@ -3,7 +3,7 @@
 // written in and what is shown where a catalogue lacks a text; the window and the command line
 // look their texts up in one catalogue, built from translations/ardentide_*.ts.
 
-#include "io/report.h"
+#include "common/report.h"
 
 #include <QLocale>
 #include <QString>

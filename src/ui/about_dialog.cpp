@@ -4,7 +4,7 @@
 
 #include "ardentide/version.h"
 #include "fonts.h"
-#include "io/readable_formats.h"
+#include "formats/readable_formats.h"
 #include "lang/language.h"
 #include "twips.h"
 

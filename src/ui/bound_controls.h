@@ -2,7 +2,7 @@
 // The boxes and lists of a panel, each tied to its value in an EditorForm through the table of
 // controls, so that showing a form and collecting it back are one loop each.
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

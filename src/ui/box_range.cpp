@@ -1,7 +1,7 @@
 #include "box_range.h"
 
+#include "fields/control_behaviour.h"
 #include "fonts.h"
-#include "io/control_behaviour.h"
 #include "model/name_codec.h"
 
 #include <QStyle>

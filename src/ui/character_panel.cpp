@@ -1,8 +1,8 @@
 #include "character_panel.h"
 
 #include "box_range.h"
+#include "fields/control_behaviour.h"
 #include "fonts.h"
-#include "io/control_behaviour.h"
 #include "twips.h"
 #include "widget_factory.h"
 

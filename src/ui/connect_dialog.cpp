@@ -1,6 +1,6 @@
 #include "connect_dialog.h"
 
-#include "io/sources/live_source.h"
+#include "stores/live_source.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

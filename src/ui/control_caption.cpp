@@ -1,6 +1,6 @@
 #include "control_caption.h"
 
-#include "io/field_table.h"
+#include "fields/field_table.h"
 
 #include <QCoreApplication>
 

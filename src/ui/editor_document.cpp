@@ -1,13 +1,13 @@
 #include "editor_document.h"
 
-#include "io/restore_backup.h"
-#include "io/sources/source.h"
+#include "editing/restore_backup.h"
+#include "stores/source.h"
 
 #include "connect_dialog.h"
 #include "control_caption.h"
+#include "editing/load_file.h"
+#include "fields/form_controls.h"
 #include "general_panel.h"
-#include "io/form_controls.h"
-#include "io/load_file.h"
 #include "lang/language.h"
 
 #include <QFile>

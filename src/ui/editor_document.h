@@ -2,10 +2,10 @@
 // The save state the window edits: its path, the editing session that lives from a load to the
 // next save, and how the engine's outcomes reach the player (waits, message boxes).
 
-#include "io/editing_session.h"
-#include "io/editor_form.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/editing_session.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "fields/editor_form.h"
 #include "waiting.h"
 
 #include <QString>

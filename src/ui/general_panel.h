@@ -3,7 +3,7 @@
 // and the orders a save carries out (all treasures, the item list, the skill sets).
 
 #include "bound_controls.h"
-#include "io/bulk_changes.h"
+#include "fields/bulk_changes.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "help_content.h"
 
-#include "io/field_table.h"
-#include "io/readable_formats.h"
-#include "io/stored_ranges.h"
+#include "fields/field_table.h"
+#include "fields/stored_ranges.h"
+#include "formats/readable_formats.h"
 #include "lang/language.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "history_dialogs.h"
 
 #include "control_caption.h"
-#include "io/backups.h"
-#include "io/load_file.h"
+#include "editing/load_file.h"
 #include "lang/language.h"
+#include "stores/backups.h"
 #include "waiting.h"
 
 #include <QDialogButtonBox>

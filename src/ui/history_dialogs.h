@@ -2,7 +2,7 @@
 // Looking back from the window: the backups of the file being edited, with what each would
 // change, and a comparison of the file with another state.
 
-#include "io/state_diff.h"
+#include "fields/state_diff.h"
 
 #include <QDialog>
 #include <QString>

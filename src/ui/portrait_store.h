@@ -2,7 +2,7 @@
 // The eight portraits the party slots show, each loaded from the program's resources the first
 // time a slot shows it: a window that shows only the default portrait reads one picture.
 
-#include "io/editor_form.h"
+#include "fields/editor_form.h"
 
 #include <QPixmap>
 

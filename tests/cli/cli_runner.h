@@ -1,8 +1,8 @@
 #pragma once
 // Runs the built ardentide-cli as a player would, on fixture files.
 
-#include "io/save_state_file.h"
 #include "model/layout.h"
+#include "stores/save_state_file.h"
 #include "support/zsnes_layout.h"
 
 #include <string>

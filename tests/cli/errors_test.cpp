@@ -1,7 +1,7 @@
 // Every error has its exit status and one message line, and leaves the file as it was.
 
 #include "cli_runner.h"
-#include "io/backups.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // backups, restore and diff: looking back at what saves did, and undoing them.
 
 #include "cli_runner.h"
-#include "io/backups.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 #include "support/retroarch.h"
 #include "support/snes9x.h"
@@ -256,7 +256,8 @@ TEST(CliHistory, DiffCountsBytesNoControlShowsAndComparesAcrossFormats) {
     const std::string same = dir.Write("b.000", test::Snes9xStateWithRam(ram));
     EXPECT_EQ(RunCli({"diff", a, same}).status, 0);
 
-    ram[test::zsnes::kTreasureFlags.offset - test::zsnes::kWorkMemoryStart] ^= 0xFF; // no control shows it
+    ram[test::zsnes::kTreasureFlags.offset - test::zsnes::kWorkMemoryStart] ^=
+        0xFF; // no control shows it
     const std::string other = dir.Write("c.000", test::Snes9xStateWithRam(ram));
     const Outcome differ = RunCli({"diff", a, other});
     EXPECT_EQ(differ.status, 3);

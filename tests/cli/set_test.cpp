@@ -1,9 +1,9 @@
 // set stores what the window stores after the same edits, and nothing else.
 
 #include "cli_runner.h"
-#include "io/backups.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "ardentide/version.h"
 #include "cli_runner.h"
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

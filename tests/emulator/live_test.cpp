@@ -7,8 +7,8 @@
 #include "emulator/test_rom.h"
 #include "support/fixture.h"
 
-#include "io/sources/retroarch_commands.h"
 #include "model/layout.h"
+#include "stores/retroarch_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // home, log), its own command port, commands over UDP to 127.0.0.1 only. The process is always
 // stopped: QUIT, then a kill once a grace period runs out; it also dies with the test process.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <chrono>
 #include <cstdint>

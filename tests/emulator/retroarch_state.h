@@ -2,7 +2,7 @@
 // Just enough of RetroArch's state files for the emulator tests to look inside what RetroArch
 // wrote, independently of the engine: the rzip compression, and the block container's start.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <optional>
 #include <string>

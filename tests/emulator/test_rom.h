@@ -4,7 +4,7 @@
 // 16-bit word of bank 7E holds its own address (little-endian); every word of bank 7F holds the
 // complement of its address.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // A save killed at any moment leaves the file with either its old or its new content, never a mix,
 // and the next save clears away whatever the killed one left half done.
 
-#include "io/backups.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

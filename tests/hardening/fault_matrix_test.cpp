@@ -1,9 +1,9 @@
 // Saves that meet a hostile file system: a folder that may not be written, a path that is no longer
 // a file, a disk that fills up. Each ends in a clear message with the file as it was.
 
-#include "io/backups.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

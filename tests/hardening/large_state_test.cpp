@@ -1,9 +1,9 @@
 // A state far larger than any real one, as large as the editor takes, still loads and saves, and
 // each reads the file only once; one byte more is refused before it is read.
 
-#include "io/backups.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "stores/backups.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 //   ardentide-save-loop PATH MONEY_A MONEY_B
 // Writes one byte to file descriptor 3 once the state is loaded; exits with 2 if a save fails.
 
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
 
 #include <cstdio>
 #include <unistd.h>

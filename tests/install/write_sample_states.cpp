@@ -3,7 +3,7 @@
 // the desktop's file-type database names each one: by its name, and by its content alone.
 //   write_sample_states FOLDER
 
-#include "io/layers/rzip_layer.h"
+#include "formats/rzip_layer.h"
 #include "support/fixture.h"
 #include "support/retroarch.h"
 #include "support/snes9x.h"

@@ -1,6 +1,6 @@
 #include "save_support.h"
 
-#include "io/bulk_changes.h"
+#include "fields/bulk_changes.h"
 
 #include <gtest/gtest.h>
 

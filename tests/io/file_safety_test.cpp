@@ -1,7 +1,7 @@
 #include "save_support.h"
 
-#include "io/backups.h"
-#include "io/save_state_file.h"
+#include "stores/backups.h"
+#include "stores/save_state_file.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "save_support.h"
 #include "support/standalone.h"
 
-#include "io/layers/bst_layer.h"
+#include "formats/bst_layer.h"
 #include "model/layout.h"
 
 #include <gtest/gtest.h>

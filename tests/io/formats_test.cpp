@@ -9,9 +9,9 @@
 #include "support/snes9x.h"
 #include "support/standalone.h"
 
-#include "io/layers/gzip_layer.h"
-#include "io/layers/rzip_layer.h"
-#include "io/opened_state.h"
+#include "formats/gzip_layer.h"
+#include "formats/opened_state.h"
+#include "formats/rzip_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "support/fake_retroarch.h"
 #include "support/fixture.h"
 
-#include "io/backups.h"
-#include "io/layers/live_memory_layer.h"
-#include "io/load_file.h"
-#include "io/restore_backup.h"
-#include "io/save_file.h"
-#include "io/sources/live_source.h"
-#include "io/sources/retroarch_commands.h"
+#include "editing/load_file.h"
+#include "editing/restore_backup.h"
+#include "editing/save_file.h"
+#include "formats/live_memory_layer.h"
 #include "model/layout.h"
+#include "stores/backups.h"
+#include "stores/live_source.h"
+#include "stores/retroarch_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "io/load_file.h"
+#include "editing/load_file.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "support/snes9x.h"
 #include "support/standalone.h"
 
-#include "io/backups.h"
-#include "io/restore_backup.h"
+#include "editing/restore_backup.h"
+#include "stores/backups.h"
 
 #include <gtest/gtest.h>
 

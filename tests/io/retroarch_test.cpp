@@ -4,8 +4,8 @@
 #include "support/retroarch.h"
 #include "support/snes9x.h"
 
-#include "io/layers/rzip_layer.h"
-#include "io/opened_state.h"
+#include "formats/opened_state.h"
+#include "formats/rzip_layer.h"
 #include "model/byte_access.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Load a state, edit the form as a player would, save, and look at the bytes.
 
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

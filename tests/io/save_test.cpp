@@ -1,6 +1,6 @@
 #include "save_support.h"
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 #include "model/byte_access.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "support/snes9x.h"
 #include "support/standalone.h"
 
-#include "io/layers/bst_layer.h"
-#include "io/opened_state.h"
+#include "formats/bst_layer.h"
+#include "formats/opened_state.h"
 
 #include <gtest/gtest.h>
 

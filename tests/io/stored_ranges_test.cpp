@@ -1,7 +1,7 @@
-#include "io/form_controls.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
-#include "io/stored_ranges.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "fields/form_controls.h"
+#include "fields/stored_ranges.h"
 #include "support/fixture.h"
 #include "support/snes9x.h"
 

@@ -3,7 +3,7 @@
 // (GET_STATUS, PAUSE_TOGGLE, READ_CORE_MEMORY, WRITE_CORE_MEMORY on banks 7E-7F), so that tests
 // can make it lose, forge or refuse replies.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <atomic>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // from a seeded generator, and any field settable through the layout's names. Each test writes
 // its own copy into a temporary folder of its own.
 
-#include "io/save_state_file.h"
 #include "model/layout.h"
+#include "stores/save_state_file.h"
 #include "support/zsnes_layout.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "retroarch.h"
 
-#include "io/layers/bsnes_layout.h"
+#include "formats/bsnes_layout.h"
 #include "model/layout.h"
 #include "support/zsnes_layout.h"
 

@@ -2,7 +2,7 @@
 // RetroArch states and bsnes core data built from their published shapes, written here on their
 // own (not by the engine's writers), so that tests check the engine against the formats.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // then blocks of a three-letter name, ':', a six-digit length (or "------" and four bytes), ':'
 // and the data.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <string>
 #include <utility>

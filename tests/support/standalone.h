@@ -2,7 +2,7 @@
 // Files of the standalone bsnes and Mesen 2 emulators built from their published shapes, written
 // here on their own (not by the engine's writers), so that tests check the engine against them.
 
-#include "io/save_state_file.h"
+#include "stores/save_state_file.h"
 
 #include <cstdint>
 #include <string>

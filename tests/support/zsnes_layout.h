@@ -4,8 +4,8 @@
 // ZSNES layer's offset of the memory in its file. Tests that work on a work memory itself (an
 // opened state's image, a running game's memory) subtract kWorkMemoryStart.
 
-#include "io/field_table.h"
-#include "io/layers/zsnes_layer.h"
+#include "fields/field_table.h"
+#include "formats/zsnes_layer.h"
 #include "model/layout.h"
 
 #include <vector>

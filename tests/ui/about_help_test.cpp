@@ -1,9 +1,9 @@
 // The About box and the help name what the engine reads and what each box stores, from the same
 // tables the engine uses.
 
-#include "io/form_controls.h"
-#include "io/readable_formats.h"
-#include "io/stored_ranges.h"
+#include "fields/form_controls.h"
+#include "fields/stored_ranges.h"
+#include "formats/readable_formats.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"
 

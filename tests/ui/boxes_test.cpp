@@ -3,8 +3,8 @@
 
 #include "ui_test_support.h"
 
-#include "io/form_controls.h"
-#include "io/stored_ranges.h"
+#include "fields/form_controls.h"
+#include "fields/stored_ranges.h"
 #include "ui/box_range.h"
 #include "ui/list_box.h"
 #include "ui/widget_factory.h"

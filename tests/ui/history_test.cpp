@@ -3,9 +3,9 @@
 
 #include "ui_test_support.h"
 
-#include "io/backups.h"
 #include "lang/language.h"
 #include "model/layout.h"
+#include "stores/backups.h"
 #include "support/retroarch.h"
 #include "support/snes9x.h"
 #include "support/standalone.h"

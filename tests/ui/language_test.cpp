@@ -4,7 +4,7 @@
 
 #include "ui_test_support.h"
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 #include "lang/language.h"
 #include "ui/control_caption.h"
 #include "ui/language_setting.h"

@@ -3,7 +3,7 @@
 
 #include "ui_test_support.h"
 
-#include "io/form_controls.h"
+#include "fields/form_controls.h"
 #include "ui/portrait_store.h"
 #include "ui/widget_factory.h"
 

@@ -6,9 +6,9 @@
 
 #include "ui_test_support.h"
 
-#include "io/form_controls.h"
-#include "io/load_file.h"
-#include "io/save_file.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "fields/form_controls.h"
 #include "lang/language.h"
 #include "model/layout.h"
 #include "support/fake_retroarch.h"

@@ -5,9 +5,9 @@
 
 #include "ui_test_support.h"
 
-#include "io/backups.h"
 #include "lang/language.h"
 #include "model/layout.h"
+#include "stores/backups.h"
 #include "ui/list_box.h"
 
 #include <QAbstractItemView>

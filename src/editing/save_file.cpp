@@ -1,0 +1,223 @@
+#include "editing/save_file.h"
+
+#include "common/contained.h"
+#include "editing/load_file.h"
+#include "fields/field_codec.h"
+#include "fields/field_table.h"
+#include "formats/opened_state.h"
+#include "model/byte_access.h"
+#include "stores/backups.h"
+#include "stores/source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace ardentide {
+namespace {
+
+namespace L = layout;
+
+using Image = std::span<std::uint8_t>;
+
+// Writes the stored name of every character whose name the player changed: the name box of the
+// first slot that shows the character, when it differs from the character's stored name. With
+// nothing to compare with, every name is written. A name the game cannot show whole (empty, or
+// with a character other than A-Z and a-z) keeps the stored one: the game would end it at that
+// character, and a name that starts with none makes the state look like another game's.
+void ApplyNames(Image image, const EditorForm& form, RosterBytes& roster,
+                const RosterNameTexts* storedNames) {
+    std::array<SlotName, L::kSlotCount> slots;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i] = {form.cboCharacter[i], form.txtName[i]};
+    RosterBytes encoded = roster;
+    EncodeRosterNames(encoded, slots);
+    for (int c = 1; c <= L::kCharacterCount; ++c) {
+        const auto k = static_cast<std::size_t>(c - 1);
+        const auto first = std::find_if(slots.begin(), slots.end(),
+                                        [c](const SlotName& s) { return s.character == c; });
+        if (first != slots.end() && !IsShowableName(first->name))
+            continue;
+        if (storedNames != nullptr && (first == slots.end() || first->name == (*storedNames)[k]))
+            continue;
+        roster[k] = encoded[k];
+        WriteBytes(image, L::RosterName(c).offset, roster[k]);
+    }
+}
+
+// The file is replaced all at once or not at all; which of the two happened is not known here.
+Report CannotFinish(const std::string& path, Report::Value reason) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
+}
+
+Report TooShortToSave(const std::string& path, std::size_t size) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
+                                       "state (%2 bytes). The file was not changed."),
+                  Quoted(path), std::to_string(size));
+}
+
+} // namespace
+
+void ApplyForm(Image image, const EditorForm& form, RosterBytes& roster, const RandomDraw& draw,
+               const EditingSession* loaded) {
+    const EditorForm* shown =
+        loaded != nullptr && loaded->shownAtLoad ? &*loaded->shownAtLoad : nullptr;
+    WriteFields(image, form, shown);
+    ApplyNames(image, form, roster, shown != nullptr ? &loaded->rosterNameText : nullptr);
+    ApplyBulkChanges(image, form, draw);
+}
+
+void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
+               const SaveOptions& options, SaveResult& result) {
+    // The texts the player typed: every box changed since the load, as the form or the caller
+    // has them.
+    const EditorForm before = session.shownAtLoad.value_or(form);
+    std::vector<TypedText> typed = EditedBoxes(form, before);
+    for (const TypedText& t : options.typed) {
+        const auto same = std::find_if(typed.begin(), typed.end(), [&t](const TypedText& e) {
+            return e.control == t.control && e.element == t.element;
+        });
+        if (same != typed.end())
+            same->text = t.text;
+        else
+            typed.push_back(t);
+    }
+
+    // An order is carried out by the save it was given for, never again by a later one: a
+    // random list drawn anew at every save would change what the player did not ask for.
+    result.carriedOut = OrdersOf(form);
+    ForgetBulkChanges(form);
+
+    // Show what the file now holds.
+    LoadImage(image, form, session);
+    result.notStored = NotStoredAsTyped(typed, before, form);
+}
+
+Report NothingToSave() {
+    return Report(ARDENTIDE_TEXT("io", "Nothing to save: the file already holds these values."));
+}
+
+namespace {
+
+// Every source's save: read what it holds, write the form into it, and where that changes it,
+// keep a backup and write the change. Nothing is written, not even a backup, for a source that
+// cannot take the save.
+SaveResult Save(const std::string& path, EditorForm& form, EditingSession& session,
+                const SaveOptions& options) {
+    SaveResult result;
+    if (path.empty())
+        return result;
+    result.status = SaveStatus::Failed;
+    SourceTiming timing = options.timing;
+    if (timing.cancel == nullptr)
+        timing.cancel = options.cancel;
+    const std::unique_ptr<Source> source = OpenSource(path, timing);
+    if (Report why = source->Unreachable(SourceUse::Save); !why.empty()) {
+        result.message = std::move(why);
+        return result;
+    }
+
+    SourceRead current = source->Read(SourceUse::Save);
+    if (!current.ok()) {
+        result.message = std::move(current.error);
+        return result;
+    }
+    // From here on, a save that writes nothing lets the source go on as it was.
+    const auto failed = [&](Report message) {
+        result.message = source->Failed(std::move(message));
+        return result;
+    };
+    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
+    const bool asLoaded = compared && current.bytes == session.loadedImage;
+    if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
+        result.status = SaveStatus::ChangedOnDisk;
+        return failed(Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
+                             Quoted(path)));
+    }
+    // The source's present content, to tell whether the save changes it and to back it up where
+    // no link can be made. The content as loaded is it whenever the file still holds that, so a
+    // large file is copied only when it changed on disk.
+    Bytes copy;
+    if (!asLoaded)
+        copy = current.bytes;
+    const Bytes& present = asLoaded ? session.loadedImage : copy;
+    // The content read is changed in place.
+    OpenedState state = OpenState(path, std::move(current.bytes), source->Entry(session.entry));
+    if (!state.ok())
+        return failed(Report(source->Texts().cannotOpenToSave, Quoted(path), state.FailedLayer(),
+                             state.Failure()));
+    if (state.Image().size() < WorkMemoryNeeded())
+        return failed(TooShortToSave(path, state.File().size()));
+    // A file that merely has a save state's name (an archive, a picture) would be damaged by the
+    // game's values: it is written only at the caller's word.
+    if (!state.Recognised() && !options.writeUnrecognised) {
+        result.status = SaveStatus::Unrecognised;
+        return failed(Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is none of the save "
+                                                  "states the editor reads; it starts with %2. "
+                                                  "Nothing was written."),
+                             Quoted(path), StartOfFile(state.File())));
+    }
+
+    if (Report error = source->CheckWritable(); !error.empty())
+        return failed(std::move(error));
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
+              &session);
+    // A compressed state packed again need not come out byte for byte as its emulator wrote
+    // it: where the work memory stays as it was, there is nothing to write.
+    if (!state.WorkMemoryChanged()) {
+        result.nothingToSave = true;
+    } else if (std::string packError = state.Pack(); !packError.empty()) {
+        return failed(Report(source->Texts().cannotPackToSave, Quoted(path), std::move(packError)));
+    } else {
+        result.nothingToSave = state.File() == present;
+    }
+    if (result.nothingToSave) {
+        result.message = NothingToSave();
+    } else {
+        const BackupResult backup =
+            source->KeepBackup(present, std::chrono::system_clock::now(), BackupFor::Save);
+        if (!backup.error.empty())
+            return failed(backup.error);
+        if (SourceWrite written =
+                source->Write(present, state.File(), options.probe, SourceUse::Save, backup.path);
+            !written.error.empty()) {
+            if (written.partWay) {
+                result.backupPath = backup.path;
+            } else {
+                // The source keeps its content, so the backup of it would only push an older
+                // one out.
+                std::error_code ignored;
+                std::filesystem::remove(backup.path, ignored);
+            }
+            result.message = std::move(written.error);
+            return result;
+        }
+        result.backupPath = backup.path;
+        source->PruneBackups(options.backupsKept);
+    }
+    result.warning = source->Done(SourceUse::Save);
+
+    ShowSaved(state.Image(), form, session, options, result);
+    if (source->ComparesWithLoaded())
+        session.loadedImage = state.TakeFile();
+    else
+        session.loadedImage.clear();
+    result.status = SaveStatus::Saved;
+    return result;
+}
+
+} // namespace
+
+SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& session,
+                    const SaveOptions& options) {
+    return ReportingWhatIsThrown([&] { return Save(path, form, session, options); },
+                                 [&](Report::Value why) {
+                                     SaveResult result;
+                                     result.status = SaveStatus::Failed;
+                                     result.message = CannotFinish(path, std::move(why));
+                                     return result;
+                                 });
+}
+
+} // namespace ardentide

@@ -1,0 +1,46 @@
+#include "formats/zlib_codec.h"
+
+#include <zlib.h>
+
+namespace ardentide::layers {
+
+Bytes Deflate(ByteView data, int level, int windowBits) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, windowBits, kZlibMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return {};
+    Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return status == Z_STREAM_END ? out : Bytes{};
+}
+
+InflateResult InflateInto(ByteView in, std::span<std::uint8_t> out, int windowBits,
+                          std::size_t& produced) {
+    produced = 0;
+    z_stream z{};
+    if (inflateInit2(&z, windowBits) != Z_OK)
+        return InflateResult::Damaged;
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = inflate(&z, Z_FINISH);
+    produced = out.size() - z.avail_out;
+    const uInt unread = z.avail_in;
+    inflateEnd(&z);
+    if (status == Z_STREAM_END)
+        return unread == 0 ? InflateResult::Ok : InflateResult::Trailing;
+    // With the window full and no stream end, more output was waiting (or the stream was cut
+    // exactly there): either way it does not fit.
+    if (status == Z_BUF_ERROR && produced == out.size())
+        return InflateResult::Overrun;
+    return InflateResult::Damaged;
+}
+
+} // namespace ardentide::layers

@@ -1,0 +1,400 @@
+#include "stores/live_source.h"
+
+#include "formats/live_memory_layer.h"
+#include "model/layout.h"
+#include "stores/backups.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ardentide::live {
+namespace {
+
+namespace L = layout;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAddressForm = "retroarch://HOST or retroarch://HOST:PORT";
+constexpr std::size_t kLongestHost = 253; // the longest name DNS allows
+
+bool IsHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
+}
+
+// A run of bytes that differ between the memory as read and as it is to be.
+struct Change {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+std::vector<Change> Changes(layers::ByteView before, layers::ByteView after) {
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        std::size_t end = i;
+        while (end < before.size() && before[end] != after[end])
+            ++end;
+        changes.push_back({i, end - i});
+        i = end;
+    }
+    return changes;
+}
+
+std::string RangeText(std::size_t offset, std::size_t length) {
+    const auto first = static_cast<std::uint32_t>(kWorkMemoryAddress + offset);
+    return length == 1 ? AddressText(first)
+                       : AddressText(first) + "-" +
+                             AddressText(static_cast<std::uint32_t>(first + length - 1));
+}
+
+std::string Bytes_(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+// The running game's work memory, read while the game stands still.
+struct Reading {
+    Report error;
+    std::string game;
+    Bytes memory;
+    bool pausedHere = false; // the read paused the game, and it is still paused
+};
+
+// Resumes the game this program paused. Where it still stands, returns what the player learns of
+// it: why, and that they resume it themselves; nothing when it plays on.
+Report ResumeGame(RetroArchConsole& console) {
+    Report error = console.Resume();
+    if (error.empty())
+        return {};
+    if (console.Cancelled())
+        return Report(ARDENTIDE_TEXT("io", "The game is left paused; resume it in RetroArch."));
+    return Report(ARDENTIDE_TEXT("io", "The game could not be resumed: %1 Resume it in RetroArch."),
+                  std::move(error));
+}
+
+// what, then note when there is one.
+Report Then(Report what, Report note) {
+    if (note.empty())
+        return what;
+    return Report(ARDENTIDE_TEXT("io", "%1 %2"), std::move(what), std::move(note));
+}
+
+Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
+    Reading reading;
+    StatusReply status;
+    if ((reading.error = console.Status(status)).empty()) {
+        if (status.state == RunState::Contentless)
+            reading.error = console.NoGame();
+        else
+            reading.error = console.Pause(reading.pausedHere);
+    }
+    if (!reading.error.empty())
+        return reading;
+    reading.game = status.content;
+    reading.error = console.Read(kWorkMemoryAddress, L::kWorkMemorySize, reading.memory);
+    if (!reading.error.empty() && reading.pausedHere) {
+        reading.pausedHere = false;
+        reading.error = Then(std::move(reading.error), ResumeGame(console));
+    } else if (!stayPaused && reading.pausedHere) {
+        // A game that cannot play on after it was read is no good start for a load.
+        reading.pausedHere = false;
+        reading.error = ResumeGame(console);
+    }
+    return reading;
+}
+
+// Writes every change of after over before into the game and reads it back. Returns what failed
+// with what was written before it, or nothing.
+Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::ByteView after) {
+    const std::vector<Change> changes = Changes(before, after);
+    std::vector<std::string> written;
+    // what ends as a sentence.
+    const auto failure = [&](Report::Value what) {
+        if (written.empty())
+            return Report(ARDENTIDE_TEXT("io", "%1 Nothing was written to the game."),
+                          std::move(what));
+        std::string list;
+        for (const std::string& w : written)
+            list += (list.empty() ? "" : ", ") + w;
+        return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
+                      std::move(what), std::to_string(written.size()),
+                      std::to_string(changes.size()), list);
+    };
+    for (const Change& c : changes) {
+        std::size_t done = 0;
+        Report error = console.Write(static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset),
+                                     after.subspan(c.offset, c.length), done);
+        if (done > 0)
+            written.push_back(RangeText(c.offset, done) + " (" + Bytes_(done) + ")");
+        if (!error.empty())
+            return failure(std::move(error));
+    }
+    // Read back what was written: the game holds it, or the player hears of it.
+    for (const Change& c : changes) {
+        Bytes back;
+        const auto at = static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset);
+        for (std::size_t done = 0; done < c.length; done += kMostBytesPerRead) {
+            const std::size_t chunk = std::min(kMostBytesPerRead, c.length - done);
+            Bytes part;
+            if (Report error = console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
+                !error.empty())
+                return failure(
+                    Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
+                           std::move(error)));
+            back.insert(back.end(), part.begin(), part.end());
+        }
+        if (!std::equal(back.begin(), back.end(), after.begin() + static_cast<long>(c.offset)))
+            return failure(
+                Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                       RangeText(c.offset, c.length)));
+    }
+    return {};
+}
+
+std::string Parsed(const std::string& source, std::optional<LiveAddress>& address) {
+    std::string why;
+    address = ParseLiveSource(source, why);
+    return why;
+}
+
+Report PutBack(const std::string& backup, const std::string& source) {
+    return Report(ARDENTIDE_TEXT("io", "The game is left paused. Its memory as it was is kept in "
+                                       "%1; %2 (or File > Restore Backup) puts it back."),
+                  Quoted(backup), Quoted("ardentide-cli restore " + source + " " + backup));
+}
+
+} // namespace
+
+bool IsLiveSource(std::string_view text) {
+    return text.substr(0, kScheme.size()) == kScheme;
+}
+
+std::optional<LiveAddress> ParseLiveSource(std::string_view text, std::string& why) {
+    const auto fail = [&](const std::string& reason) -> std::optional<LiveAddress> {
+        why = reason + " (" + std::string(kAddressForm) + ")";
+        return std::nullopt;
+    };
+    if (!IsLiveSource(text))
+        return fail("not a RetroArch address");
+    std::string_view rest = text.substr(kScheme.size());
+    if (!rest.empty() && rest.back() == '/')
+        rest.remove_suffix(1);
+    LiveAddress address;
+    std::string_view host, port;
+    if (!rest.empty() && rest.front() == '[') { // an IPv6 address: [::1]:55355
+        const auto close = rest.find(']');
+        if (close == std::string_view::npos)
+            return fail("the host's \"[\" is not closed");
+        host = rest.substr(1, close - 1);
+        const std::string_view after = rest.substr(close + 1);
+        if (!after.empty() && after.front() != ':')
+            return fail("only a port may follow the host");
+        port = after.empty() ? after : after.substr(1);
+        if (host.empty() || host.find_first_not_of("0123456789abcdefABCDEF:.") != host.npos)
+            return fail("the host is no IPv6 address");
+        if (!after.empty() && port.empty())
+            return fail("the port is missing after \":\"");
+    } else {
+        const auto colon = rest.find(':');
+        host = rest.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            port = rest.substr(colon + 1);
+            if (port.empty())
+                return fail("the port is missing after \":\"");
+        }
+        if (host.empty())
+            return fail("the host is missing");
+        if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
+            return fail("the host may hold only letters, digits, \".\", \"-\" and \"_\"");
+    }
+    if (host.size() > kLongestHost)
+        return fail("the host is too long");
+    address.host = std::string(host);
+    if (!port.empty()) {
+        unsigned value = 0;
+        const auto [end, fault] = std::from_chars(port.data(), port.data() + port.size(), value);
+        if (fault != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535)
+            return fail("the port must be a number from 1 to 65535");
+        address.port = static_cast<std::uint16_t>(value);
+    }
+    return address;
+}
+
+std::string LiveSourceText(const LiveAddress& address) {
+    const bool v6 = address.host.find(':') != std::string::npos;
+    return std::string(kScheme) + (v6 ? "[" + address.host + "]" : address.host) + ":" +
+           std::to_string(address.port);
+}
+
+namespace {
+
+// The running game's work memory is read while the game stands still; a save or a restore keeps
+// it paused (when it paused it) until it ends.
+class LiveSource final : public Source {
+public:
+    LiveSource(std::string source, const SourceTiming& timing) : source_(std::move(source)) {
+        if (const std::string why = Parsed(source_, address_); !why.empty())
+            why_ = why;
+        else
+            console_.emplace(*address_, timing);
+    }
+
+    const SourceTexts& Texts() const override {
+        static constexpr SourceTexts kTexts{
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
+        };
+        return kTexts;
+    }
+
+    Report Unreachable(SourceUse use, const std::string& backup) const override {
+        if (why_.empty())
+            return {};
+        switch (use) {
+        case SourceUse::Load:
+            return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source_), why_);
+        case SourceUse::Save:
+            return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."),
+                          Quoted(source_), why_);
+        case SourceUse::Restore:
+            break;
+        }
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
+                      Quoted(source_), Quoted(backup), why_);
+    }
+
+    // The memory of a running game changes all the time: a save compares with nothing.
+    bool ComparesWithLoaded() const override { return false; }
+
+    // A running game's memory is one state, never an archive of them.
+    std::string Entry(const std::string&) const override { return {}; }
+
+    std::string Format(const std::string&) const override {
+        return console_->Name() + ", running \"" + reading_.game + "\"";
+    }
+
+    SourceRead Read(SourceUse use, const std::string& backup) override {
+        // A game that cannot play on after it was read is no good start for a load; a save or a
+        // restore keeps it still until it has written.
+        reading_ = ReadGame(*console_, use != SourceUse::Load);
+        SourceRead read;
+        if (reading_.error.empty()) {
+            read.bytes = layers::LiveMemoryFile(reading_.game, reading_.memory);
+            return read;
+        }
+        switch (use) {
+        case SourceUse::Load:
+            // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
+            read.error =
+                Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source_), reading_.error);
+            break;
+        case SourceUse::Save:
+            read.error = Report(
+                ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
+                Quoted(source_), reading_.error);
+            break;
+        case SourceUse::Restore:
+            read.error = Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was "
+                                                     "written to the game."),
+                                Quoted(source_), Quoted(backup), reading_.error);
+            break;
+        }
+        return read;
+    }
+
+    Report Refuses(const Bytes& backup, const std::string& backupPath) const override {
+        if (backup.size() == layers::kLiveMemoryFileLength &&
+            layers::StartsWith(backup, layers::kLiveMemoryMark))
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
+                                           "running game's memory (those are in %3). Nothing was "
+                                           "written."),
+                      Quoted(source_), Quoted(backupPath), Quoted(LiveBackupFolder()));
+    }
+
+    Report Refuses(const Bytes& backup, const Bytes&,
+                   const std::string& backupPath) const override {
+        const std::string backupGame = layers::LiveMemoryGame(backup);
+        if (backupGame == reading_.game)
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
+                                           "of %3, but RetroArch runs %4. Nothing was written to "
+                                           "the game."),
+                      Quoted(source_), Quoted(backupPath), Quoted(backupGame),
+                      Quoted(reading_.game));
+    }
+
+    Report CheckWritable() const override { return {}; }
+
+    BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
+                            BackupFor use) override {
+        return WriteLiveBackup(source_, reading_.game, present, now, use);
+    }
+
+    // Only the ranges that differ are written, and read back; a failure leaves the game paused
+    // with what was written before it.
+    SourceWrite Write(const Bytes& present, const Bytes& wanted, const WriteProbe&, SourceUse use,
+                      const std::string& keptAs, const std::string& restoring) override {
+        const layers::ByteView from =
+            layers::ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
+        const layers::ByteView to =
+            layers::ByteView(wanted).subspan(layers::kLiveMemoryHeaderLength);
+        Report error = WriteChanges(*console_, from, to);
+        if (error.empty())
+            return {};
+        if (use == SourceUse::Restore)
+            return {Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"),
+                           Quoted(source_), Quoted(restoring), std::move(error),
+                           PutBack(keptAs, source_)),
+                    true};
+        return {Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"), Quoted(source_),
+                       std::move(error), PutBack(keptAs, source_)),
+                true};
+    }
+
+    // Every live backup prunes the game's backups as it is written.
+    void PruneBackups(int) override {}
+
+    // Nothing was written: the game plays on, or the message says why it does not.
+    Report Failed(Report message) override {
+        if (!reading_.pausedHere)
+            return message;
+        reading_.pausedHere = false;
+        return Then(std::move(message), ResumeGame(*console_));
+    }
+
+    Report Done(SourceUse use) override {
+        if (!reading_.pausedHere)
+            return {};
+        reading_.pausedHere = false;
+        Report note = ResumeGame(*console_);
+        if (note.empty())
+            return {};
+        if (use == SourceUse::Restore)
+            return Report(ARDENTIDE_TEXT("io", "The backup was put back. %1"), std::move(note));
+        return Report(ARDENTIDE_TEXT("io", "The changes were written. %1"), std::move(note));
+    }
+
+    Report PlayOn() override {
+        if (!why_.empty())
+            return Report(ARDENTIDE_TEXT("io", "Cannot resume %1: %2."), Quoted(source_), why_);
+        return console_->Resume();
+    }
+
+    std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
+
+private:
+    std::string source_;
+    std::optional<LiveAddress> address_;
+    std::string why_; // why source_ names no running game
+    std::optional<RetroArchConsole> console_;
+    Reading reading_;
+};
+
+} // namespace
+
+std::unique_ptr<Source> OpenLiveSource(const std::string& source, const SourceTiming& timing) {
+    return std::make_unique<LiveSource>(source, timing);
+}
+
+} // namespace ardentide::live

@@ -1,0 +1,276 @@
+#include "stores/save_state_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ardentide {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr const char* kNoTemporaryFile =
+    ARDENTIDE_TEXT("io", "cannot create a temporary file beside it (%1)");
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        if (probe && !probe(written)) {
+            errno = EIO;
+            return false;
+        }
+        const std::size_t chunk = std::min(kChunk, content.size() - written);
+        const ssize_t n = ::write(fd, content.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix) {
+    const std::string prefix = "." + namePrefix;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (name.rfind(prefix, 0) == 0 && name.find(kTemporaryMarker) != std::string::npos)
+            fs::remove(it->path(), ignored);
+    }
+}
+
+namespace {
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::string ResolvedPath(const std::string& path) {
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+namespace {
+
+ReadResult Unreadable(const std::string& path, Report::Value reason) {
+    ReadResult result;
+    result.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(path), reason);
+    result.reason = std::move(reason);
+    return result;
+}
+
+constexpr std::uintmax_t kMiB = 1u << 20;
+
+Report TooLarge(std::uintmax_t size) {
+    return Report(ARDENTIDE_TEXT("io", "the file is %1 MiB, larger than any save state (at most "
+                                       "%2 MiB)"),
+                  std::to_string((size + kMiB - 1) / kMiB),
+                  std::to_string(kLargestStateFile / kMiB));
+}
+
+ReadResult ReadWithinLimit(const std::string& path) {
+    ReadResult result;
+    const auto fail = [&](Report::Value reason) { return Unreadable(path, std::move(reason)); };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return fail(Reason(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(Reason(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(Report(ARDENTIDE_TEXT("io", "it is not a file")));
+    // Refused before a byte is read: no buffer is ever sized by a file that cannot be a state.
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestStateFile)
+        return fail(TooLarge(static_cast<std::uintmax_t>(info.st_size)));
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (true) {
+        if (got > kLargestStateFile)
+            return fail(TooLarge(got)); // it grew while it was read
+        if (got == result.bytes.size()) {
+            // The whole expected size is in; a one-byte read tells whether the file grew since.
+            std::uint8_t more = 0;
+            const ssize_t n = ::read(fd.get(), &more, 1);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(Reason(errno));
+            }
+            result.bytes.push_back(more);
+            result.bytes.resize(result.bytes.size() + kChunk);
+            ++got;
+            continue;
+        }
+        const ssize_t n = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(Reason(errno));
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+    return result;
+}
+
+} // namespace
+
+ReadResult ReadWholeFile(const std::string& path) {
+    try {
+        return ReadWithinLimit(path);
+    } catch (const std::bad_alloc&) {
+        return Unreadable(path, Report(ARDENTIDE_TEXT("io", "there is not enough memory to read "
+                                                            "it")));
+    }
+}
+
+namespace {
+
+struct WritableFile {
+    fs::path target; // symbolic links followed
+    struct stat info {};
+    Report error;
+};
+
+WritableFile FindWritableFile(const std::string& path) {
+    WritableFile file;
+    std::error_code ec;
+    file.target = fs::canonical(path, ec);
+    const auto cannot = [&](std::string reason) {
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
+    };
+    if (ec)
+        file.error = cannot(Reason(ec.value()));
+    else if (::stat(file.target.c_str(), &file.info) != 0)
+        file.error = cannot(Reason(errno));
+    else if (!S_ISREG(file.info.st_mode))
+        file.error =
+            Report(ARDENTIDE_TEXT("io", "Cannot save %1: it is not a file."), Quoted(path));
+    // A file nobody may write stays as it is, even for a user who could replace it.
+    else if ((file.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        file.error =
+            Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is read-only."), Quoted(path));
+    else if (FileDescriptor probe(::open(file.target.c_str(), O_WRONLY | O_CLOEXEC));
+             probe.get() < 0)
+        file.error = cannot(Reason(errno));
+    return file;
+}
+
+} // namespace
+
+Report CheckWritable(const std::string& path) {
+    return FindWritableFile(path).error;
+}
+
+Report ReplaceFileContent(const std::string& path, const Bytes& content, const WriteProbe& probe) {
+    const WritableFile file = FindWritableFile(path);
+    if (!file.error.empty())
+        return file.error;
+    const fs::path& target = file.target;
+    const struct stat& info = file.info;
+
+    // A save that died part-way leaves its temporary file behind; this one clears it away.
+    RemoveStaleTemporaries(target.parent_path(), target.filename().string());
+    std::optional<WriteFailure> failure =
+        WriteAtomically(target, content, info.st_mode & 07777, &info, probe);
+    if (!failure)
+        return {};
+    // Without a temporary file nothing was written at all.
+    if (failure->step == WriteStep::CreateTemporary)
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path),
+                      std::move(failure->report));
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. The file was not changed."),
+                  Quoted(path), std::move(failure->report));
+}
+
+std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
+                                            const Bytes& content, unsigned mode,
+                                            const struct stat* owner, const WriteProbe& probe) {
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
+            .string();
+    FileDescriptor temporary(::mkstemp(pattern.data()));
+    if (temporary.get() < 0)
+        return WriteFailure{WriteStep::CreateTemporary, Report(kNoTemporaryFile, Reason(errno))};
+    // what: a text with %1 where the system's reason goes.
+    const auto fail = [&](WriteStep step, const char* what) {
+        WriteFailure failure{step, Report(what, Reason(errno))};
+        ::close(temporary.release());
+        ::unlink(pattern.c_str());
+        return failure;
+    };
+    if (::fchmod(temporary.get(), static_cast<mode_t>(mode)) != 0)
+        return fail(WriteStep::SetPermissions,
+                    ARDENTIDE_TEXT("io", "cannot set the permissions of the temporary file (%1)"));
+    if (owner != nullptr && ::geteuid() == 0 &&
+        ::fchown(temporary.get(), owner->st_uid, owner->st_gid) != 0)
+        return fail(WriteStep::SetOwner,
+                    ARDENTIDE_TEXT("io", "cannot set the owner of the temporary file (%1)"));
+    if (!WriteAll(temporary.get(), content, probe))
+        return fail(WriteStep::Write, ARDENTIDE_TEXT("io", "writing failed (%1)"));
+    if (::fsync(temporary.get()) != 0)
+        return fail(WriteStep::Flush, ARDENTIDE_TEXT("io", "flushing to disk failed (%1)"));
+    if (::close(temporary.release()) != 0) {
+        const int error = errno;
+        ::unlink(pattern.c_str());
+        return WriteFailure{WriteStep::Write,
+                            Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error))};
+    }
+    if (::rename(pattern.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(pattern.c_str());
+        return WriteFailure{
+            WriteStep::Rename,
+            Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed (%1)"), Reason(error))};
+    }
+    SyncFolder(target.parent_path());
+    return std::nullopt;
+}
+
+} // namespace ardentide

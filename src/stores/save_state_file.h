@@ -1,0 +1,78 @@
+#pragma once
+// The file side of a save state: one read of the whole file, and an all-or-nothing replacement of
+// its content (temporary file in the same folder, flushed, renamed over the original).
+
+#include "common/bytes.h"
+#include "common/report.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+struct stat;
+
+namespace ardentide {
+
+struct ReadResult {
+    Bytes bytes;
+    Report error;         // empty on success; otherwise names the file and the reason
+    Report::Value reason; // the reason alone ("No such file or directory")
+    bool ok() const { return error.empty(); }
+};
+
+// No save state comes near this size: a larger file is refused before it is read, so that no
+// file can make the editor take all the memory.
+inline constexpr std::uintmax_t kLargestStateFile = std::uintmax_t{64} << 20;
+
+// The whole content of a regular file of at most kLargestStateFile bytes.
+ReadResult ReadWholeFile(const std::string& path);
+
+// Lets tests make a write fail part-way: called before each chunk of the temporary file is
+// written with the number of bytes written so far; returning false fails the write.
+using WriteProbe = std::function<bool(std::size_t written)>;
+
+// Replaces the content of an existing file. A symbolic link is followed and stays a link; the
+// file keeps its permissions. Fails, leaving the file untouched, when the file is missing,
+// read-only, not a regular file, or anything on the way fails. Returns a message naming the file
+// and the reason, or nothing on success.
+Report ReplaceFileContent(const std::string& path, const Bytes& content,
+                          const WriteProbe& probe = {});
+
+// Why the file at path cannot be replaced (missing, not a file, read-only, no access), or nothing.
+Report CheckWritable(const std::string& path);
+
+// The step at which an atomic write failed. Before the temporary file exists nothing has been
+// written anywhere; at any later step the temporary file is removed again. Either way the target
+// keeps its old content.
+enum class WriteStep { CreateTemporary, SetPermissions, SetOwner, Write, Flush, Rename };
+
+struct WriteFailure {
+    WriteStep step;
+    Report report; // what failed, with the system's reason
+};
+
+// Writes content into a temporary file beside target, flushes it and renames it over target, so
+// that target holds either its old content or all of the new. Returns what failed, or nothing.
+// owner (when given, and when running as root) keeps the file's owner.
+std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
+                                            const Bytes& content, unsigned mode,
+                                            const struct stat* owner = nullptr,
+                                            const WriteProbe& probe = {});
+
+// Removes temporary files that a killed write left for files named namePrefix... in folder.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix);
+
+inline constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
+
+// The file a path stands for once symbolic links are followed (the path itself when it names
+// nothing that exists).
+std::string ResolvedPath(const std::string& path);
+
+} // namespace ardentide

@@ -1,0 +1,115 @@
+#pragma once
+// Where a state is kept and how it is read and written: a file, or a running game. Loading,
+// saving and restoring go through this one interface and never ask which of the two they have;
+// OpenSource picks it, once, from the path.
+//
+// A save or a restore runs the same steps on every source: read the state's present bytes, keep
+// them as a backup, write what changed. A file is replaced whole, atomically, so a write that
+// fails leaves it as it was; a running game takes only the changed ranges and is read back, so a
+// write that fails part-way leaves it changed and names the backup that puts it back.
+
+#include "common/report.h"
+#include "stores/backups.h"
+#include "stores/retroarch_console.h"
+#include "stores/save_state_file.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ardentide {
+
+// How long a source waits: a running game's commands wait a bounded time for every reply, and the
+// player may stop the wait (cancel). A file does not wait.
+using SourceTiming = live::ConsoleTiming;
+
+// What a source is read and written for: its failures are worded for it.
+enum class SourceUse { Load, Save, Restore };
+
+// The state's present bytes, or why they cannot be read (worded whole, for the use).
+struct SourceRead {
+    Report error;
+    Bytes bytes; // a file's content; a running game's memory as a live memory file
+    bool ok() const { return error.empty(); }
+};
+
+// A write that failed: error is what the player reads. Where the source may hold part of what
+// was written, the backup taken before is what puts it back, so it stays and error names it;
+// otherwise the source is as it was and the backup only pushes an older one out.
+struct SourceWrite {
+    Report error;
+    bool partWay = false;
+};
+
+// The texts a source words its own way. Each takes the source's path (%1) first.
+struct SourceTexts {
+    const char* cannotOpenToSave; // %2 the layer, %3 why: "Cannot save %1: %2: %3. ..."
+    const char* cannotPackToSave; // %2 why: "Cannot save %1: %2. ..."
+};
+
+class Source {
+public:
+    virtual ~Source() = default;
+
+    virtual const SourceTexts& Texts() const = 0;
+
+    // Why the source cannot be reached at all (a running game's address that names none), worded
+    // for the use; restoring names backup. Nothing for a source that can be.
+    virtual Report Unreachable(SourceUse use, const std::string& backup = {}) const = 0;
+
+    // Whether a save compares what it reads with the content as loaded (a file may have been
+    // changed by another program since), and so whether a session keeps that content.
+    virtual bool ComparesWithLoaded() const = 0;
+
+    // The state that entry names in an archive of several, as this source holds it.
+    virtual std::string Entry(const std::string& entry) const = 0;
+
+    // How a load describes the state, given its layers' description.
+    virtual std::string Format(const std::string& layers) const = 0;
+
+    // Reads the state's present bytes. A save or a restore keeps the source as it then is until
+    // it ends: a running game stands still (Failed and Done let it go on).
+    virtual SourceRead Read(SourceUse use, const std::string& backup = {}) = 0;
+
+    // Why backup (the bytes of the file named backupPath) can never be put into this source, said
+    // before the source is read; or nothing.
+    virtual Report Refuses(const Bytes& backup, const std::string& backupPath) const = 0;
+    // Why backup cannot be put in place of present (the source as read), or nothing.
+    virtual Report Refuses(const Bytes& backup, const Bytes& present,
+                           const std::string& backupPath) const = 0;
+
+    // Why nothing can be written into the source, or nothing; asked before the backup is taken.
+    virtual Report CheckWritable() const = 0;
+
+    // Keeps present (the bytes Read gave) as the source's newest backup.
+    virtual BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
+                                    BackupFor use) = 0;
+
+    // Writes wanted in place of present. keptAs is the backup KeepBackup took, restoring the
+    // backup a restore puts back.
+    virtual SourceWrite Write(const Bytes& present, const Bytes& wanted, const WriteProbe& probe,
+                              SourceUse use, const std::string& keptAs,
+                              const std::string& restoring = {}) = 0;
+
+    // Removes the oldest backups beyond keep, where the backup did not already.
+    virtual void PruneBackups(int keep) = 0;
+
+    // After Read, a save or a restore that wrote nothing ends with message: the source goes on as
+    // it was, or message says why it does not.
+    virtual Report Failed(Report message) = 0;
+    // After a save or a restore that succeeded: what the player should know still, or nothing.
+    virtual Report Done(SourceUse use) = 0;
+
+    // Lets a source that a failed save left waiting go on: a running game left paused resumes.
+    // Returns what failed, or nothing.
+    virtual Report PlayOn() = 0;
+
+    // The backups of the source, newest first.
+    virtual std::vector<BackupInfo> Backups() const = 0;
+};
+
+// The source that path names: a running game for "retroarch://HOST[:PORT]", a file otherwise.
+std::unique_ptr<Source> OpenSource(const std::string& path, const SourceTiming& timing = {});
+
+} // namespace ardentide
