@@ -5,8 +5,12 @@
 
 namespace ardentide {
 
+SourceKind SourceKindOf(std::string_view path) {
+    return live::IsLiveSource(path) ? SourceKind::RunningGame : SourceKind::File;
+}
+
 std::unique_ptr<Source> OpenSource(const std::string& path, const SourceTiming& timing) {
-    if (live::IsLiveSource(path))
+    if (SourceKindOf(path) == SourceKind::RunningGame)
         return live::OpenLiveSource(path, timing);
     return OpenFileSource(path);
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ardentide {
@@ -108,6 +109,11 @@ public:
     // The backups of the source, newest first.
     virtual std::vector<BackupInfo> Backups() const = 0;
 };
+
+enum class SourceKind { File, RunningGame };
+// Which kind of source a path names: "retroarch://HOST[:PORT]" a running game, anything else a
+// file. The one place that tells them apart; OpenSource and the window both ask it.
+SourceKind SourceKindOf(std::string_view path);
 
 // The source that path names: a running game for "retroarch://HOST[:PORT]", a file otherwise.
 std::unique_ptr<Source> OpenSource(const std::string& path, const SourceTiming& timing = {});

@@ -1,6 +1,7 @@
 #include "connect_dialog.h"
 
 #include "stores/live_source.h"
+#include "stores/source.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,7 +23,7 @@ constexpr int kHighestPort = 65535;
 } // namespace
 
 bool IsLivePath(const QString& path) {
-    return live::IsLiveSource(path.toStdString());
+    return SourceKindOf(path.toStdString()) == SourceKind::RunningGame;
 }
 
 ConnectDialog::ConnectDialog(QWidget* parent) : QDialog(parent) {
