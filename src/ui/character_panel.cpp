@@ -2,6 +2,7 @@
 
 #include "box_range.h"
 #include "fields/control_behaviour.h"
+#include "fields/field_table.h"
 #include "fonts.h"
 #include "twips.h"
 #include "widget_factory.h"
@@ -100,7 +101,7 @@ void CharacterPanel::MakeBoxes() {
     for (const ControlPlace& place : kBoxes) {
         QLineEdit* box = MakeBox(this, bound_, place.control, slot_,
                                  TwipsRect(place.left, place.top, place.width, kBoxHeight));
-        if (place.control == "txtName")
+        if (FindControl(place.control)->codec == Codec::Name)
             name_ = box;
     }
 }
