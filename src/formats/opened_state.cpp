@@ -95,10 +95,11 @@ OpenedState OpenState(const std::string& path, Bytes file, const std::string& en
             // A layer that reads any file may find less than the whole memory; the rest is not
             // the state's to read or write.
             const std::size_t held = peeled.offset < length ? length - peeled.offset : 0;
-            const auto memory =
-                opened.buffers_[buffer].begin() + static_cast<std::ptrdiff_t>(opened.workOffset_);
-            opened.image_.assign(
-                memory, memory + static_cast<std::ptrdiff_t>(std::min(held, L::kWorkMemorySize)));
+            opened.image_.resize(std::min(held, L::kWorkMemorySize));
+            if (!opened.image_.empty())
+                std::copy_n(opened.buffers_[buffer].begin() +
+                                static_cast<std::ptrdiff_t>(opened.workOffset_),
+                            opened.image_.size(), opened.image_.begin());
             opened.steps_.push_back(std::move(step));
             return opened;
         }
@@ -131,6 +132,8 @@ std::span<const std::uint8_t> OpenedState::CoreData() const {
 bool OpenedState::WorkMemoryChanged() const {
     if (!ok())
         return true;
+    if (image_.empty())
+        return false;
     const auto inFile = buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_);
     return !std::equal(image_.begin(), image_.end(), inFile);
 }
@@ -142,8 +145,9 @@ std::size_t OpenedState::FileLengthHolding(std::size_t memoryBytes) const {
 std::string OpenedState::Pack() {
     if (!ok())
         return "the state is not open";
-    std::copy(image_.begin(), image_.end(),
-              buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_));
+    if (!image_.empty())
+        std::copy(image_.begin(), image_.end(),
+                  buffers_[workBuffer_].begin() + static_cast<std::ptrdiff_t>(workOffset_));
 
     // New bytes of the layer just wrapped, where they cannot be changed in place.
     std::optional<Bytes> wrapped;
