@@ -2,6 +2,9 @@
 // then ends the program. Watching the server rather than the program lets the editor and any other
 // Qt program be timed the same way, without changing either.
 //   ardentide-window-watch TIMEOUT_MS PROGRAM [ARGUMENTS...]
+// With --peak SETTLE_MS first, it prints instead the program's peak resident memory in KiB, read
+// SETTLE_MS after the window was mapped (so that work the program defers until its window stands
+// is counted too), just before the program is ended.
 // Exits with 1 when no window is mapped within the time or the program ends first.
 
 #include <xcb/xcb.h>
@@ -10,9 +13,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -48,14 +55,33 @@ Outcome WaitForMap(xcb_connection_t* x, pid_t child, Clock::time_point deadline)
     return Outcome::TimedOut;
 }
 
+// The most the program has held in memory so far (VmHWM), in KiB; -1 where it cannot be read.
+long PeakKib(pid_t child) {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    const std::string key = "VmHWM:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TIMEOUT_MS PROGRAM [ARGUMENTS...]\n", argv[0]);
+    int first = 1;
+    long settleMs = -1; // only the time is asked for
+    if (argc > 2 && std::strcmp(argv[1], "--peak") == 0) {
+        settleMs = std::atol(argv[2]);
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: %s [--peak SETTLE_MS] TIMEOUT_MS PROGRAM [ARGUMENTS...]\n",
+                     argv[0]);
         return 2;
     }
-    const auto timeout = std::chrono::milliseconds(std::atoi(argv[1]));
+    const auto timeout = std::chrono::milliseconds(std::atoi(argv[first]));
+    char** program = argv + first + 1;
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
@@ -71,25 +97,39 @@ int main(int argc, char* argv[]) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(xcb_get_file_descriptor(x));
-        ::execvp(argv[2], argv + 2);
-        std::perror(argv[2]);
+        ::execvp(program[0], program);
+        std::perror(program[0]);
         ::_exit(127);
     }
     if (child < 0) {
         std::perror("fork");
         return 2;
     }
-    const Outcome outcome = WaitForMap(x, child, start + timeout);
+    Outcome outcome = WaitForMap(x, child, start + timeout);
     const double elapsed = MillisecondsSince(start);
+    long peak = -1;
+    if (outcome == Outcome::Mapped && settleMs >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+        peak = PeakKib(child);
+        if (::waitpid(child, nullptr, WNOHANG) == child)
+            outcome = Outcome::Exited; // ended while settling: its figure is not the window's
+    }
     if (outcome != Outcome::Exited) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
     xcb_disconnect(x);
     if (outcome != Outcome::Mapped) {
-        std::fprintf(stderr, "%s showed no window\n", argv[2]);
+        std::fprintf(stderr, "%s showed no window\n", program[0]);
         return 1;
     }
-    std::printf("%.1f\n", elapsed);
+    if (settleMs < 0) {
+        std::printf("%.1f\n", elapsed);
+    } else if (peak < 0) {
+        std::fprintf(stderr, "cannot read the peak memory of %s\n", program[0]);
+        return 1;
+    } else {
+        std::printf("%ld\n", peak);
+    }
     return 0;
 }

@@ -18,6 +18,10 @@
 #include <exception>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ardentide::ui {
 namespace {
 
@@ -175,6 +179,12 @@ void ReportStopped(const std::exception& thrown) {
 }
 
 int RunEditor(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // One heap for every thread: the window's threads (a file read or a running game answered
+    // on a thread of its own, the window system's reader) allocate little and seldom, and each
+    // would otherwise keep an arena of its own, holding on to what a load once needed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         NameApplication();
