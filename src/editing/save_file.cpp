@@ -117,7 +117,15 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         return result;
     }
 
-    SourceRead current = source->Read(SourceUse::Save);
+    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
+    // A file that is still the one loaded, untouched, holds what the load read.
+    const bool trusted = compared && options.trustFileIdentity && session.loadedIdentity &&
+                         source->StillAsRead(*session.loadedIdentity);
+    SourceRead current;
+    if (trusted)
+        current.bytes = session.loadedImage;
+    else
+        current = source->Read(SourceUse::Save);
     if (!current.ok()) {
         result.message = std::move(current.error);
         return result;
@@ -127,8 +135,7 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         result.message = source->Failed(std::move(message));
         return result;
     };
-    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
-    const bool asLoaded = compared && current.bytes == session.loadedImage;
+    const bool asLoaded = compared && (trusted || current.bytes == session.loadedImage);
     if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
         return failed(Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
@@ -203,6 +210,8 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         session.loadedImage = state.TakeFile();
     else
         session.loadedImage.clear();
+    // The file written is new, and its time too recent to tell a later write.
+    session.loadedIdentity.reset();
     result.status = SaveStatus::Saved;
     return result;
 }
