@@ -199,6 +199,48 @@ TEST(SaveSafety, AChangeOnDiskIsNoticedWhetherTheIdentityIsTrustedOrNot) {
     }
 }
 
+// A save that trusts the identity works on the buffer the load read: one that fails (the write
+// of the file, or of its backup) gives it back as loaded, so that a later save still tells a
+// change on disk and writes from the content as it was.
+TEST(SaveSafety, ATrustedSaveThatFailsKeepsTheContentAsLoaded) {
+    const struct timespec anHourAgo { ::time(nullptr) - 3600, 0 };
+    const struct {
+        const char* what;
+        bool failTheWrite; // else the backup cannot be written
+    } cases[] = {{"the write fails", true}, {"the backup cannot be written", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir dir;
+        const std::string path = dir.Write("state.zst", test::MakeSaveState());
+        SetModified(path, anHourAgo);
+        const Bytes before = test::ReadBytes(path);
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(path, form, session).ok());
+
+        form.txtMoney = "5000";
+        SaveOptions options;
+        options.trustFileIdentity = true;
+        options.draw = [] { return 0.5f; };
+        const fs::path backups = dir.path() / kBackupFolderName;
+        if (c.failTheWrite) {
+            options.probe = [](std::size_t written) { return written == 0; };
+        } else {
+            dir.Write(kBackupFolderName, {1}); // a file where the backups' folder goes
+        }
+        EXPECT_EQ(SaveFile(path, form, session, options).status, SaveStatus::Failed);
+        fs::remove(backups);
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_EQ(session.loadedImage, before);
+
+        options.probe = {};
+        ASSERT_EQ(SaveFile(path, form, session, options).status, SaveStatus::Saved);
+        Bytes wanted = before;
+        test::Set(wanted, L::kMoney, 5000);
+        EXPECT_EQ(test::ReadBytes(path), wanted);
+    }
+}
+
 TEST(SaveSafety, AWriteThatFailsHalfwayLeavesTheOriginalIntact) {
     test::Workspace w(test::MakeSaveState());
     const Bytes before = w.Contents();
