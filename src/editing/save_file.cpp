@@ -179,9 +179,10 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
                 return;
             }
             session.loadedImage = state.TakeFile();
-            std::copy(memoryBefore.begin(), memoryBefore.end(),
-                      session.loadedImage.begin() +
-                          static_cast<std::ptrdiff_t>(state.FileLengthHolding(0)));
+            if (!memoryBefore.empty()) // packed, or packing failed part-way
+                std::copy(memoryBefore.begin(), memoryBefore.end(),
+                          session.loadedImage.begin() +
+                              static_cast<std::ptrdiff_t>(state.FileLengthHolding(0)));
         };
     }
     const Bytes& present = inPlace                ? state.File()
