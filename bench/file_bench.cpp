@@ -15,9 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +26,7 @@
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ardentide::bench {
@@ -197,17 +198,18 @@ void SaveLoop(benchmark::State& state, const fs::path& path) {
 }
 
 // Sets of path as the command line does them (a fresh form loaded, one field changed, saved with
-// the file's identity trusted), each on a file last written an hour before where aged says so.
-void SetLoop(benchmark::State& state, const fs::path& path, bool aged = true) {
+// the file's identity trusted), each on a file last written more than two seconds before where
+// settled says so: the wait is not measured.
+void SetLoop(benchmark::State& state, const fs::path& path, bool settled = true) {
     SaveOptions options;
     options.draw = [] { return 0.5f; };
     options.trustFileIdentity = true;
     int money = 0;
     for (auto _ : state) {
-        if (aged) {
-            const struct timespec anHourAgo { ::time(nullptr) - 3600, 0 };
-            const struct timespec times[2] = {anHourAgo, anHourAgo};
-            Check(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0, "utimensat");
+        if (settled) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            state.ResumeTiming();
         }
         EditorForm form;
         EditingSession session;
