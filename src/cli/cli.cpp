@@ -184,6 +184,8 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
                           [](const Edit& e) { return e.control->codec != Codec::Name; });
     SaveOptions options;
     options.writeUnrecognised = force;
+    // The save follows the load at once: a file that is still the same one holds what was read.
+    options.trustFileIdentity = true;
     for (const Edit& edit : edits) {
         ApplyControlEdit(form, edit, session.rosterNameText);
         if (edit.control->kind == ControlKind::Box)

@@ -18,6 +18,9 @@ struct EditingSession {
     // so that a value the player did not touch keeps its bytes even where showing it loses detail.
     std::optional<EditorForm> shownAtLoad;
     Bytes loadedImage; // to tell the player when the file changed on disk since it was loaded
+    // The identity of the file loadedImage was read from, where it tells a later change
+    // (SaveOptions::trustFileIdentity).
+    std::optional<FileIdentity> loadedIdentity;
     std::string entry; // the state of an archive that was loaded, and that a save rewrites
 };
 

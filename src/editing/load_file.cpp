@@ -120,6 +120,8 @@ LoadResult Load(const std::string& path, EditorForm& form, EditingSession& sessi
     result.format = source->Format(result.format);
     if (!source->ComparesWithLoaded())
         session.loadedImage.clear();
+    else if (result.status == LoadStatus::Loaded)
+        session.loadedIdentity = read.identity;
     return result;
 }
 
@@ -162,6 +164,7 @@ LoadResult LoadOpened(const std::string& path, OpenedState& state, EditorForm& f
         *image = state.Image();
     session.entry = state.Entry();
     session.loadedImage = state.TakeFile();
+    session.loadedIdentity.reset(); // known only to a load that read the file itself
     result.status = LoadStatus::Loaded;
     return result;
 }

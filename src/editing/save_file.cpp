@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace ardentide {
 namespace {
@@ -54,6 +56,15 @@ Report TooShortToSave(const std::string& path, std::size_t size) {
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
                                        "state (%2 bytes). The file was not changed."),
                   Quoted(path), std::to_string(size));
+}
+
+// A copy made at the speed of memcpy: copying a Bytes element by element (its allocator
+// constructs each one) takes longer than reading the file again.
+Bytes CopyOf(const Bytes& bytes) {
+    Bytes copy(bytes.size());
+    if (!bytes.empty())
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+    return copy;
 }
 
 } // namespace
@@ -117,18 +128,30 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         return result;
     }
 
-    SourceRead current = source->Read(SourceUse::Save);
+    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
+    // A file that is still the one loaded, untouched, holds what the load read.
+    const bool trusted = compared && options.trustFileIdentity && session.loadedIdentity &&
+                         source->StillAsRead(*session.loadedIdentity);
+    SourceRead current;
+    if (trusted)
+        current.bytes = std::move(session.loadedImage); // given back below where the save fails
+    else
+        current = source->Read(SourceUse::Save);
     if (!current.ok()) {
         result.message = std::move(current.error);
         return result;
     }
+    // A trusted save works on the load's own buffer, so that a large file is not copied once
+    // more; a save that fails gives the session back the content as loaded.
+    std::function<void()> giveBack;
     // From here on, a save that writes nothing lets the source go on as it was.
     const auto failed = [&](Report message) {
+        if (giveBack)
+            giveBack();
         result.message = source->Failed(std::move(message));
         return result;
     };
-    const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
-    const bool asLoaded = compared && current.bytes == session.loadedImage;
+    const bool asLoaded = compared && (trusted || current.bytes == session.loadedImage);
     if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
         return failed(Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
@@ -140,9 +163,31 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
     Bytes copy;
     if (!asLoaded)
         copy = current.bytes;
-    const Bytes& present = asLoaded ? session.loadedImage : copy;
     // The content read is changed in place.
     OpenedState state = OpenState(path, std::move(current.bytes), source->Entry(session.entry));
+    // Where the work memory lies in the file itself, packing changes nothing but the memory's
+    // bytes: until then the file's buffer is the content as loaded, and those bytes kept aside
+    // make it that again. A state that a layer unpacks is copied whole instead.
+    const bool inPlace = trusted && state.MemoryLiesInFile();
+    Bytes memoryBefore;
+    if (trusted && !inPlace)
+        copy = CopyOf(state.File());
+    if (trusted) {
+        giveBack = [&] {
+            if (!inPlace) {
+                session.loadedImage = std::move(copy);
+                return;
+            }
+            session.loadedImage = state.TakeFile();
+            if (!memoryBefore.empty()) // packed, or packing failed part-way
+                std::copy(memoryBefore.begin(), memoryBefore.end(),
+                          session.loadedImage.begin() +
+                              static_cast<std::ptrdiff_t>(state.FileLengthHolding(0)));
+        };
+    }
+    const Bytes& present = inPlace                ? state.File()
+                           : asLoaded && !trusted ? session.loadedImage
+                                                  : copy;
     if (!state.ok())
         return failed(Report(source->Texts().cannotOpenToSave, Quoted(path), state.FailedLayer(),
                              state.Failure()));
@@ -163,12 +208,29 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
     RosterBytes roster = session.rosterBytes;
     ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
               &session);
+    // Packs the state, keeping aside first the bytes that packing in place changes; returns
+    // whether that failed (the save then fails).
+    const auto packFails = [&] {
+        if (inPlace) {
+            const auto memory =
+                state.File().begin() + static_cast<std::ptrdiff_t>(state.FileLengthHolding(0));
+            memoryBefore.assign(memory, memory + static_cast<std::ptrdiff_t>(state.Image().size()));
+        }
+        std::string packError = state.Pack();
+        if (packError.empty())
+            return false;
+        failed(Report(source->Texts().cannotPackToSave, Quoted(path), std::move(packError)));
+        return true;
+    };
     // A compressed state packed again need not come out byte for byte as its emulator wrote
     // it: where the work memory stays as it was, there is nothing to write.
     if (!state.WorkMemoryChanged()) {
         result.nothingToSave = true;
-    } else if (std::string packError = state.Pack(); !packError.empty()) {
-        return failed(Report(source->Texts().cannotPackToSave, Quoted(path), std::move(packError)));
+    } else if (inPlace) {
+        // Packing writes the changed memory into the file's bytes, so the file changes; it is
+        // packed once the backup holds its content as loaded (present, the same buffer).
+    } else if (packFails()) {
+        return result;
     } else {
         result.nothingToSave = state.File() == present;
     }
@@ -179,9 +241,17 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
             source->KeepBackup(present, std::chrono::system_clock::now(), BackupFor::Save);
         if (!backup.error.empty())
             return failed(backup.error);
+        if (inPlace && packFails()) {
+            std::error_code ignored;
+            std::filesystem::remove(backup.path, ignored);
+            return result;
+        }
+        // A trusted source replaces the whole file and does not look at present (now packed).
         if (SourceWrite written =
                 source->Write(present, state.File(), options.probe, SourceUse::Save, backup.path);
             !written.error.empty()) {
+            if (giveBack)
+                giveBack();
             if (written.partWay) {
                 result.backupPath = backup.path;
             } else {
@@ -203,6 +273,8 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         session.loadedImage = state.TakeFile();
     else
         session.loadedImage.clear();
+    // The file written is new, and its time too recent to tell a later write.
+    session.loadedIdentity.reset();
     result.status = SaveStatus::Saved;
     return result;
 }

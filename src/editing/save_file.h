@@ -27,6 +27,13 @@ enum class SaveStatus {
 struct SaveOptions {
     // Write even when the file changed on disk since it was loaded (the player said so).
     bool saveIfChangedOnDisk = false;
+    // Take the file as still holding what the load read, without reading it again, where it is
+    // the same file with the same size and modification time (EditingSession::loadedIdentity);
+    // where it is not, its content is read and compared as without this. For a save that follows
+    // its load at once, as the command line's set does. The window compares the content: minutes
+    // pass between its load and its save, and an emulator may write a state on a card whose file
+    // system keeps coarse times.
+    bool trustFileIdentity = false;
     // Write into a file that no layer recognises (LoadResult::recognised; the player said so).
     bool writeUnrecognised = false;
     RandomDraw draw;  // draws for a random item list; a clock-seeded generator when empty

@@ -55,6 +55,10 @@ public:
     // lies in the file itself (not in bytes a layer unpacked); 0 where it does not.
     std::size_t FileLengthHolding(std::size_t memoryBytes) const;
 
+    // Whether the work memory lies in the file's own bytes (no layer unpacks it): Pack then
+    // changes nothing in File() but the memory's bytes, at FileLengthHolding(0).
+    bool MemoryLiesInFile() const { return workBuffer_ == 0; }
+
     // Wraps the image's work memory back into every layer, from the inside out, each as it was
     // found. Afterwards File() holds the new content. Returns what failed, or nothing.
     std::string Pack();

@@ -22,6 +22,10 @@ public:
     // Another program may have written the file since it was loaded.
     bool ComparesWithLoaded() const override { return true; }
 
+    bool StillAsRead(const FileIdentity& identity) const override {
+        return IdentityOf(path_) == identity;
+    }
+
     std::string Entry(const std::string& entry) const override { return entry; }
 
     std::string Format(const std::string& layers) const override { return layers; }
@@ -31,6 +35,7 @@ public:
         SourceRead read;
         if (file.ok()) {
             read.bytes = std::move(file.bytes);
+            read.identity = file.identity;
             return read;
         }
         switch (use) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -110,6 +111,30 @@ Report TooLarge(std::uintmax_t size) {
                   std::to_string(kLargestStateFile / kMiB));
 }
 
+FileIdentity IdentityFrom(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
+// The coarsest modification time a file system keeps (FAT's two seconds): a file last written
+// longer ago than this has a time that any later write moves.
+constexpr std::int64_t kCoarsestTimeSeconds = 2;
+
+// The file's identity where it tells every later write, else nothing (see ReadResult).
+std::optional<FileIdentity> SettledIdentity(const struct stat& info) {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return std::nullopt;
+    const struct timespec& modified = info.st_mtim;
+    const bool settled =
+        modified.tv_sec < now.tv_sec - kCoarsestTimeSeconds ||
+        (modified.tv_sec == now.tv_sec - kCoarsestTimeSeconds && modified.tv_nsec < now.tv_nsec);
+    if (!settled)
+        return std::nullopt;
+    return IdentityFrom(info);
+}
+
 ReadResult ReadWithinLimit(const std::string& path) {
     ReadResult result;
     const auto fail = [&](Report::Value reason) { return Unreadable(path, std::move(reason)); };
@@ -124,6 +149,8 @@ ReadResult ReadWithinLimit(const std::string& path) {
     // Refused before a byte is read: no buffer is ever sized by a file that cannot be a state.
     if (static_cast<std::uintmax_t>(info.st_size) > kLargestStateFile)
         return fail(TooLarge(static_cast<std::uintmax_t>(info.st_size)));
+    // Taken before the read: a write while it reads then moves the time away from it.
+    result.identity = SettledIdentity(info);
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (true) {
@@ -156,10 +183,20 @@ ReadResult ReadWithinLimit(const std::string& path) {
         got += static_cast<std::size_t>(n);
     }
     result.bytes.resize(got);
+    // A file that grew or shrank while it was read has no identity for what was read.
+    if (result.identity && static_cast<std::int64_t>(got) != result.identity->size)
+        result.identity.reset();
     return result;
 }
 
 } // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return IdentityFrom(info);
+}
 
 ReadResult ReadWholeFile(const std::string& path) {
     try {

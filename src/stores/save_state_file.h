@@ -20,8 +20,26 @@ struct stat;
 
 namespace ardentide {
 
+// What tells a file apart from the same path holding another content later: a write in place
+// moves the modification time, a replacement brings another inode, a copy elsewhere another
+// device. It may be trusted only while the file system's clock has moved on since the last write
+// (see ReadResult::identity).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 struct ReadResult {
     Bytes bytes;
+    // The identity of the file read, taken before its first byte. Absent where it cannot tell a
+    // later write: when the file was last modified so recently (or, by the clock, in the future)
+    // that another write in the same tick of the file system's clock would keep its time; some
+    // file systems keep times to two seconds.
+    std::optional<FileIdentity> identity;
     Report error;         // empty on success; otherwise names the file and the reason
     Report::Value reason; // the reason alone ("No such file or directory")
     bool ok() const { return error.empty(); }
@@ -33,6 +51,10 @@ inline constexpr std::uintmax_t kLargestStateFile = std::uintmax_t{64} << 20;
 
 // The whole content of a regular file of at most kLargestStateFile bytes.
 ReadResult ReadWholeFile(const std::string& path);
+
+// The identity of the file at path now (symbolic links followed), or nothing where it cannot be
+// told (missing, not a regular file).
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 // Lets tests make a write fail part-way: called before each chunk of the temporary file is
 // written with the number of bytes written so far; returning false fails the write.

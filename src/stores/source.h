@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ enum class SourceUse { Load, Save, Restore };
 struct SourceRead {
     Report error;
     Bytes bytes; // a file's content; a running game's memory as a live memory file
+    // A file's identity where it tells a later change (ReadResult::identity); nothing otherwise.
+    std::optional<FileIdentity> identity;
     bool ok() const { return error.empty(); }
 };
 
@@ -62,6 +65,10 @@ public:
     // Whether a save compares what it reads with the content as loaded (a file may have been
     // changed by another program since), and so whether a session keeps that content.
     virtual bool ComparesWithLoaded() const = 0;
+
+    // Whether the source still holds what the read that gave identity read, told without reading
+    // it: the file is the same one, of the same size and time. Only the file source tells it.
+    virtual bool StillAsRead(const FileIdentity& /*identity*/) const { return false; }
 
     // The state that entry names in an archive of several, as this source holds it.
     virtual std::string Entry(const std::string& entry) const = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -112,6 +114,131 @@ TEST(SaveSafety, AFileChangedOnDiskIsWrittenOnlyWhenAskedTo) {
     EXPECT_EQ(test::Get(saved, L::kBattles), 42u);
     EXPECT_EQ(test::Get(saved, L::kMoney), 777u); // the player did not change the money
     EXPECT_EQ(w.Save().status, SaveStatus::Saved) << "the reload takes the new content as loaded";
+}
+
+// Sets the file's modification time to the given one (seconds and nanoseconds).
+void SetModified(const std::string& path, const struct timespec& when) {
+    const struct timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+struct timespec Modified(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mtim;
+}
+
+// Writes content over the file's bytes in place: the same inode, the same size.
+void OverwriteInPlace(const std::string& path, const Bytes& content) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.write(reinterpret_cast<const char*>(content.data()),
+               static_cast<std::streamsize>(content.size()));
+    ASSERT_TRUE(file.good()) << path;
+}
+
+// A save that may trust the file's identity (device, inode, size, time) as the load found it
+// still notices every change that leaves another identity, and a change within the same tick of
+// the file system's clock as the write the load saw. The window's save never trusts it: the same
+// identity put back over another content is still noticed.
+TEST(SaveSafety, AChangeOnDiskIsNoticedWhetherTheIdentityIsTrustedOrNot) {
+    enum class Change { ReplacedKeepingTheTime, WrittenInPlace, WrittenInPlaceKeepingTheTime };
+    const struct timespec anHourAgo { ::time(nullptr) - 3600, 123456789 };
+    const struct {
+        const char* what;
+        bool trust;
+        bool writtenJustBeforeTheLoad; // else an hour before
+        Change change;
+    } cases[] = {
+        {"another file renamed over it, with the same size and time", true, false,
+         Change::ReplacedKeepingTheTime},
+        {"written in place with the same size", true, false, Change::WrittenInPlace},
+        {"written in place in the same tick as the write before the load", true, true,
+         Change::WrittenInPlaceKeepingTheTime},
+        {"the window's save, with the same identity put back", false, false,
+         Change::WrittenInPlaceKeepingTheTime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir dir;
+        const std::string path = dir.Write("state.zst", test::MakeSaveState());
+        if (!c.writtenJustBeforeTheLoad)
+            SetModified(path, anHourAgo);
+        const struct timespec loadedTime = Modified(path);
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(path, form, session).ok());
+
+        Bytes changed = test::ReadBytes(path);
+        test::Set(changed, L::kMoney, 777);
+        switch (c.change) {
+        case Change::ReplacedKeepingTheTime: {
+            const std::string other = dir.Write("other.zst", changed);
+            SetModified(other, loadedTime);
+            fs::rename(other, path);
+            break;
+        }
+        case Change::WrittenInPlace:
+            OverwriteInPlace(path, changed);
+            break;
+        case Change::WrittenInPlaceKeepingTheTime:
+            OverwriteInPlace(path, changed);
+            SetModified(path, loadedTime);
+            break;
+        }
+        ASSERT_EQ(test::ReadBytes(path).size(), session.loadedImage.size());
+
+        form.txtBattles = "42";
+        SaveOptions options;
+        options.trustFileIdentity = c.trust;
+        options.draw = [] { return 0.5f; };
+        const SaveResult refused = SaveFile(path, form, session, options);
+        EXPECT_EQ(refused.status, SaveStatus::ChangedOnDisk);
+        EXPECT_EQ(English(refused.message),
+                  Quoted(path) + " has changed on disk since it was loaded.");
+        EXPECT_EQ(test::ReadBytes(path), changed);
+    }
+}
+
+// A save that trusts the identity works on the buffer the load read: one that fails (the write
+// of the file, or of its backup) gives it back as loaded, so that a later save still tells a
+// change on disk and writes from the content as it was.
+TEST(SaveSafety, ATrustedSaveThatFailsKeepsTheContentAsLoaded) {
+    const struct timespec anHourAgo { ::time(nullptr) - 3600, 0 };
+    const struct {
+        const char* what;
+        bool failTheWrite; // else the backup cannot be written
+    } cases[] = {{"the write fails", true}, {"the backup cannot be written", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir dir;
+        const std::string path = dir.Write("state.zst", test::MakeSaveState());
+        SetModified(path, anHourAgo);
+        const Bytes before = test::ReadBytes(path);
+        EditorForm form;
+        EditingSession session;
+        ASSERT_TRUE(LoadFile(path, form, session).ok());
+
+        form.txtMoney = "5000";
+        SaveOptions options;
+        options.trustFileIdentity = true;
+        options.draw = [] { return 0.5f; };
+        const fs::path backups = dir.path() / kBackupFolderName;
+        if (c.failTheWrite) {
+            options.probe = [](std::size_t written) { return written == 0; };
+        } else {
+            dir.Write(kBackupFolderName, {1}); // a file where the backups' folder goes
+        }
+        EXPECT_EQ(SaveFile(path, form, session, options).status, SaveStatus::Failed);
+        fs::remove(backups);
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_EQ(session.loadedImage, before);
+
+        options.probe = {};
+        ASSERT_EQ(SaveFile(path, form, session, options).status, SaveStatus::Saved);
+        Bytes wanted = before;
+        test::Set(wanted, L::kMoney, 5000);
+        EXPECT_EQ(test::ReadBytes(path), wanted);
+    }
 }
 
 TEST(SaveSafety, AWriteThatFailsHalfwayLeavesTheOriginalIntact) {
