@@ -86,7 +86,7 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
         if (status.state == RunState::Contentless)
             reading.error = console.NoGame();
         else
-            reading.error = console.Pause(reading.pausedHere);
+            reading.error = console.Pause(status, reading.pausedHere);
     }
     if (!reading.error.empty())
         return reading;

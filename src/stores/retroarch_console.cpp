@@ -2,13 +2,9 @@
 
 #include "stores/udp_link.h"
 
-#include <thread>
-
 namespace ardentide::live {
 namespace {
 
-// How often the status is asked while waiting for a pause or a resume to take effect.
-constexpr std::chrono::milliseconds kStatusPoll{20};
 // How long a wait for a reply goes on before it looks whether the player stopped waiting.
 constexpr std::chrono::milliseconds kCancelPoll{50};
 
@@ -201,19 +197,26 @@ Report RetroArchConsole::WaitFor(RunState state, bool& timedOut) {
             return error;
         if (status.state == state)
             return {};
+        // No pause between the questions: RetroArch answers each in a pass of its loop, which
+        // paces them already.
         if (Cancelled())
             return Stopped();
-        std::this_thread::sleep_for(kStatusPoll);
     } while (std::chrono::steady_clock::now() < deadline);
     timedOut = true;
     return {};
 }
 
 Report RetroArchConsole::Pause(bool& paused) {
-    paused = false;
     StatusReply status;
-    if (Report error = Status(status); !error.empty())
+    if (Report error = Status(status); !error.empty()) {
+        paused = false;
         return error;
+    }
+    return Pause(status, paused);
+}
+
+Report RetroArchConsole::Pause(const StatusReply& status, bool& paused) {
+    paused = false;
     if (status.state == RunState::Contentless)
         return NoGame();
     if (status.state == RunState::Paused)

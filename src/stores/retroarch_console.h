@@ -57,6 +57,8 @@ public:
     Report Status(StatusReply& status);
     // Pauses the game when it plays; paused tells whether this call paused it.
     Report Pause(bool& paused);
+    // The same, where the status was just asked.
+    Report Pause(const StatusReply& status, bool& paused);
     Report Resume();
     // Whether the player stopped waiting (ConsoleTiming::cancel): every command fails at once.
     bool Cancelled() const;
