@@ -86,7 +86,7 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
         if (status.state == RunState::Contentless)
             reading.error = console.NoGame();
         else
-            reading.error = console.Pause(reading.pausedHere);
+            reading.error = console.Pause(status, reading.pausedHere);
     }
     if (!reading.error.empty())
         return reading;
@@ -109,7 +109,7 @@ Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::
     const std::vector<Change> changes = Changes(before, after);
     std::vector<std::string> written;
     // what ends as a sentence.
-    const auto failure = [&](Report::Value what) {
+    const auto failure = [&](Report::Value what, std::size_t changesWritten) {
         if (written.empty())
             return Report(ARDENTIDE_TEXT("io", "%1 Nothing was written to the game."),
                           std::move(what));
@@ -117,37 +117,44 @@ Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::
         for (const std::string& w : written)
             list += (list.empty() ? "" : ", ") + w;
         return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
-                      std::move(what), std::to_string(written.size()),
+                      std::move(what), std::to_string(changesWritten),
                       std::to_string(changes.size()), list);
     };
+    // Every write is sent together, then every read-back: RetroArch answers in the order it
+    // reads, so a read sent with the writes could overtake a write sent again.
+    std::vector<RetroArchConsole::Block> blocks;
+    std::vector<RetroArchConsole::Range> ranges;
     for (const Change& c : changes) {
-        std::size_t done = 0;
-        Report error = console.Write(static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset),
-                                     after.subspan(c.offset, c.length), done);
-        if (done > 0)
-            written.push_back(RangeText(c.offset, done) + " (" + Bytes_(done) + ")");
-        if (!error.empty())
-            return failure(std::move(error));
-    }
-    // Read back what was written: the game holds it, or the player hears of it.
-    for (const Change& c : changes) {
-        Bytes back;
         const auto at = static_cast<std::uint32_t>(kWorkMemoryAddress + c.offset);
-        for (std::size_t done = 0; done < c.length; done += kMostBytesPerRead) {
-            const std::size_t chunk = std::min(kMostBytesPerRead, c.length - done);
-            Bytes part;
-            if (Report error = console.Read(static_cast<std::uint32_t>(at + done), chunk, part);
-                !error.empty())
-                return failure(
-                    Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
-                           std::move(error)));
-            back.insert(back.end(), part.begin(), part.end());
-        }
-        if (!std::equal(back.begin(), back.end(), after.begin() + static_cast<long>(c.offset)))
+        blocks.push_back({at, after.subspan(c.offset, c.length)});
+        ranges.push_back({at, c.length});
+    }
+    std::vector<std::vector<RetroArchConsole::Run>> confirmed;
+    const Report writeError = console.Write(blocks, confirmed);
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        for (const RetroArchConsole::Run& run : confirmed[i])
+            written.push_back(RangeText(changes[i].offset + run.offset, run.length) + " (" +
+                              Bytes_(run.length) + ")");
+    // A change counts once, however many runs of it were confirmed.
+    const auto changesWritten = static_cast<std::size_t>(std::count_if(
+        confirmed.begin(), confirmed.end(), [](const auto& runs) { return !runs.empty(); }));
+    if (!writeError.empty())
+        return failure(writeError, changesWritten);
+    // Read back what was written: the game holds it, or the player hears of it.
+    std::vector<Bytes> back;
+    std::size_t failed = 0;
+    const Report readError = console.Read(ranges, back, failed);
+    for (std::size_t i = 0; i < back.size(); ++i)
+        if (!std::equal(back[i].begin(), back[i].end(),
+                        after.begin() + static_cast<long>(changes[i].offset)))
             return failure(
                 Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
-                       RangeText(c.offset, c.length)));
-    }
+                       RangeText(changes[i].offset, changes[i].length)),
+                changesWritten);
+    if (!readError.empty())
+        return failure(
+            Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"), readError),
+            changesWritten);
     return {};
 }
 

@@ -3,6 +3,12 @@
 // resuming, and reading and writing its memory. Every command waits a bounded time for its reply
 // and is sent again a bounded number of times; a reply that does not answer exactly what was
 // asked is never taken for data.
+//
+// A paused RetroArch reads its commands once a pass of its loop (about every 10 ms) and answers
+// all that wait in that pass, so the reads and writes of memory are sent together (as many as
+// the receive buffer holds replies for) and each reply is matched to its own command. Only a
+// command whose reply is lost is sent again. The outcome is the one of sending them one after
+// another: the failure of the first command, in order, that fails.
 
 #include "common/report.h"
 #include "stores/retroarch_commands.h"
@@ -14,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ardentide::live {
 
@@ -50,17 +57,48 @@ public:
     Report Status(StatusReply& status);
     // Pauses the game when it plays; paused tells whether this call paused it.
     Report Pause(bool& paused);
+    // The same, where the status was just asked.
+    Report Pause(const StatusReply& status, bool& paused);
     Report Resume();
     // Whether the player stopped waiting (ConsoleTiming::cancel): every command fails at once.
     bool Cancelled() const;
     // "RetroArch on ... runs no game.", for a status that says so.
     Report NoGame() const;
     Report Read(std::uint32_t address, std::size_t count, Bytes& into);
-    // written counts the bytes RetroArch confirmed, also when a later command fails.
-    Report Write(std::uint32_t address, std::span<const std::uint8_t> bytes, std::size_t& written);
+    // Reads every range, all sent together: into gets one Bytes per range. When one fails, those
+    // before it are read, failed is its index, and the failure is returned.
+    struct Range {
+        std::uint32_t address = 0;
+        std::size_t count = 0;
+    };
+    Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed);
+
+    // One block of memory to write, of any length.
+    struct Block {
+        std::uint32_t address = 0;
+        std::span<const std::uint8_t> bytes;
+    };
+    // Writes every block in commands of at most kMostBytesPerWrite bytes, all sent together.
+    // confirmed gets, per block, the runs of it that RetroArch confirmed (offset in the block and
+    // length, in order), also when a command fails; when every command before the failing one
+    // was confirmed, that is one run from each block's start, as a write in order leaves it.
+    struct Run {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+    Report Write(std::span<const Block> blocks, std::vector<std::vector<Run>>& confirmed);
 
 private:
+    // Sends the commands together, as many at a time as replies fit the receive buffer, until
+    // each one's reply answers it or its attempts run out. check(i, reply, failure) reads a
+    // reply and returns whether it answers command i, setting failure when the answer is one.
+    // Returns the failure of the first command that fails, with its index in failed (size when
+    // none fails).
+    template <typename Check>
+    Report AskAll(const std::vector<std::string>& commands, Check check, std::size_t& failed);
     template <typename Check> Report Ask(const std::string& command, Check check);
+    Report NoAnswer(const std::string& command, const std::string& other, bool refused) const;
+    Report Unreachable(const std::string& why) const;
     // Asks the status until it says state; timedOut when it does not in time.
     Report WaitFor(RunState state, bool& timedOut);
     Report Stopped() const; // the failure of a command the player stopped waiting for

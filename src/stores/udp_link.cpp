@@ -2,6 +2,7 @@
 
 #include "stores/retroarch_commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,27 @@
 #include <unistd.h>
 
 namespace ardentide::live {
+namespace {
+
+// The replies of a whole read of the work memory, asked at once; the system may grant less.
+constexpr std::size_t kRepliesWanted = 32;
+// What the system counts for a datagram in the buffer is more than its bytes (about 1.4 times
+// for the longest reply on loopback): twice them stays on the safe side.
+constexpr std::size_t kBufferPerReply = 2 * kLongestReply;
+
+// Asks for a receive buffer that holds the replies of many questions sent together, and returns
+// how many it holds.
+std::size_t GrowReceiveBuffer(int fd) {
+    int wanted = static_cast<int>(kRepliesWanted * kBufferPerReply);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &wanted, sizeof wanted);
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    if (::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &granted, &length) != 0 || granted <= 0)
+        return 1;
+    return std::max<std::size_t>(1, static_cast<std::size_t>(granted) / kBufferPerReply);
+}
+
+} // namespace
 
 std::unique_ptr<UdpLink> UdpLink::Open(const std::string& host, std::uint16_t port,
                                        std::string& error) {
@@ -47,7 +69,8 @@ std::unique_ptr<UdpLink> UdpLink::Open(const std::string& host, std::uint16_t po
         error = std::string("no socket to it can be made (") + std::strerror(lastError) + ")";
         return nullptr;
     }
-    return std::unique_ptr<UdpLink>(new UdpLink(fd));
+    const std::size_t held = GrowReceiveBuffer(fd);
+    return std::unique_ptr<UdpLink>(new UdpLink(fd, held));
 }
 
 UdpLink::~UdpLink() {

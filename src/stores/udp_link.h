@@ -3,6 +3,7 @@
 // datagrams from exactly that address and port are received.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,10 +29,15 @@ public:
     std::optional<std::string> Receive(std::chrono::milliseconds wait, bool& refused);
     // Drops datagrams already waiting (late replies to earlier questions).
     void Drain();
+    // How many replies of the longest kind the receive buffer holds while none is taken out:
+    // how many questions may wait for their replies at once.
+    std::size_t RepliesHeld() const { return repliesHeld_; }
 
 private:
-    explicit UdpLink(int socket) : socket_(socket) {}
+    explicit UdpLink(int socket, std::size_t repliesHeld)
+        : socket_(socket), repliesHeld_(repliesHeld) {}
     int socket_ = -1;
+    std::size_t repliesHeld_ = 1;
 };
 
 } // namespace ardentide::live

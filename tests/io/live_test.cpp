@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -271,6 +272,79 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
             EXPECT_NE(English(loaded.error).find(c.error), std::string::npos) << loaded.error;
         }
     }
+}
+
+// A paused RetroArch answers once a pass of its loop: the reads of a load, the writes of a save
+// and their read-back each wait together for a pass or two rather than one pass each, and a
+// lost reply is asked again for its own command alone.
+TEST_F(Live, CommandsWaitTogetherForOnePassAndALostReplyIsAskedAlone) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(6));
+    FakeRetroArch retroArch(memory, false);
+    retroArch.AnswerInPasses(std::chrono::milliseconds(10));
+    constexpr std::uint32_t kLost = kWorkMemoryAddress + 5 * kMostBytesPerRead;
+    retroArch.SetTamper([lost = false](int, const std::string& c,
+                                       const std::string& r) mutable -> std::optional<std::string> {
+        if (!lost && c == ReadCommand(kLost, kMostBytesPerRead)) {
+            lost = true;
+            return std::nullopt;
+        }
+        return r;
+    });
+    const auto starting = [](const std::string& prefix) {
+        return [prefix](const std::string& c) { return c.rfind(prefix, 0) == 0; };
+    };
+    // The passes that answered the commands from the from-th on that match.
+    const auto passesOf = [&](std::size_t from, const std::function<bool(const std::string&)>& is) {
+        const auto commands = retroArch.Commands();
+        const auto passes = retroArch.Passes();
+        std::set<int> taken;
+        std::size_t count = 0;
+        for (std::size_t i = from; i < commands.size(); ++i)
+            if (is(commands[i])) {
+                taken.insert(passes[i]);
+                ++count;
+            }
+        return std::pair(taken.size(), count);
+    };
+
+    EditorForm form;
+    EditingSession session;
+    Bytes image;
+    const LoadResult loaded =
+        LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(image, memory);
+    const auto commands = retroArch.Commands();
+    const auto [readPasses, reads] = passesOf(0, starting("READ_CORE_MEMORY"));
+    // Each 4 KiB once, and the one whose reply was lost once more.
+    EXPECT_EQ(reads, L::kWorkMemorySize / kMostBytesPerRead + 1);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), ReadCommand(kLost, kMostBytesPerRead)),
+              2);
+    // The lost reply costs a wait of its own, and the system may hold fewer replies than 32.
+    EXPECT_LE(readPasses, 4u);
+
+    // Five changed ranges apart from each other: five writes, five reads back.
+    form.txtMoney = "424242";
+    form.txtBattles = "777";
+    for (int slot = 0; slot < 3; ++slot)
+        form.txtLevel[slot] = std::to_string(61 + slot);
+    const std::size_t before = retroArch.Commands().size();
+    const SaveResult saved = SaveFile(retroArch.Source(), form, session, QuickSave());
+    ASSERT_EQ(saved.status, SaveStatus::Saved) << saved.message;
+    const auto all = retroArch.Commands();
+    const auto firstWrite = static_cast<std::size_t>(
+        std::find_if(all.begin(), all.end(), starting("WRITE_CORE_MEMORY")) - all.begin());
+    const auto [writePasses, writes] = passesOf(before, starting("WRITE_CORE_MEMORY"));
+    const auto [backPasses, readsBack] = passesOf(firstWrite, starting("READ_CORE_MEMORY"));
+    EXPECT_GE(writes, 5u);
+    EXPECT_EQ(readsBack, writes);
+    EXPECT_LE(writePasses, 2u);
+    EXPECT_LE(backPasses, 2u);
+    EXPECT_FALSE(retroArch.Playing());
+    EditorForm again;
+    EditingSession s;
+    ASSERT_TRUE(LoadFile(retroArch.Source(), again, s, {}, nullptr, nullptr, kQuick).ok());
+    EXPECT_EQ(again, form);
 }
 
 TEST_F(Live, AReplyFromAnotherPortIsIgnored) {

@@ -93,6 +93,15 @@ bool FakeRetroArch::Playing() const {
     return playing_;
 }
 
+void FakeRetroArch::AnswerInPasses(std::chrono::milliseconds period) {
+    passPeriodMs_ = static_cast<int>(period.count());
+}
+
+std::vector<int> FakeRetroArch::Passes() const {
+    const std::lock_guard lock(mutex_);
+    return passes_;
+}
+
 std::vector<std::string> FakeRetroArch::Commands() const {
     const std::lock_guard lock(mutex_);
     return commands_;
@@ -150,10 +159,20 @@ std::string FakeRetroArch::Answer(const std::string& command) {
 void FakeRetroArch::Serve() {
     std::vector<char> buffer(kCommandBuffer);
     int n = 0;
+    int pass = 0;
+    bool inPass = false; // answering every command that waits, until none does
     while (!stop_) {
+        const int period = passPeriodMs_;
+        if (period > 0 && !inPass) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(period));
+            ++pass;
+            inPass = true;
+        }
         pollfd p{socket_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0)
+        if (::poll(&p, 1, inPass ? 0 : 20) <= 0) {
+            inPass = false;
             continue;
+        }
         sockaddr_storage from{};
         socklen_t fromLength = sizeof from;
         const ssize_t got = ::recvfrom(socket_, buffer.data(), buffer.size() - 1, 0,
@@ -166,6 +185,7 @@ void FakeRetroArch::Serve() {
         {
             const std::lock_guard lock(mutex_);
             commands_.push_back(command);
+            passes_.push_back(inPass ? pass : 0);
             reply = Answer(command);
             if (tamper_)
                 reply = tamper_(++n, command, *reply);

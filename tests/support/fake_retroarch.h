@@ -6,6 +6,7 @@
 #include "stores/save_state_file.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -36,6 +37,11 @@ public:
     // Refuses the nth write from now on (counted from 1) as a read-only memory block would.
     void RefuseWrite(int nth);
 
+    // Answers as a paused RetroArch does: once a pass of period, every command waiting then.
+    void AnswerInPasses(std::chrono::milliseconds period);
+    // The pass each command was answered in, from 1, beside Commands() (0 outside passes).
+    std::vector<int> Passes() const;
+
     Bytes Memory() const;
     // The game changes its own memory.
     void SetMemory(Bytes memory);
@@ -55,6 +61,8 @@ private:
     bool contentless_ = false;
     std::string content_;
     std::vector<std::string> commands_;
+    std::vector<int> passes_;
+    std::atomic<int> passPeriodMs_{0};
     Tamper tamper_;
     std::function<std::optional<std::string>(const std::string&)> forger_;
     std::atomic<bool> stop_{false};
