@@ -11,6 +11,7 @@
 
 #include "editing/load_file.h"
 #include "editing/save_file.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -322,58 +323,20 @@ void RegisterAll(const Workspace& workspace) {
     Register("save/SaveFile", [save](benchmark::State& state) { SaveLoop(state, save); });
 }
 
-// The console report, then each operation's median time over its floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // The median where there are repetitions, else the single run.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
-                continue;
-            times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        struct Ratio {
-            const char* what;
-            const char* measured;
-            const char* floor;
-            double goal;
-        };
-        const Ratio ratios[] = {
-            {"load", "load/LoadFile", "load/floor:plain_read", 1.5},
-            {"save", "save/SaveFile", "save/floor:read_write_fsync_rename", 1.5},
-            {"save (floor with a backup)", "save/SaveFile", "save/floor_with_backup", 1.5},
-            {"RetroArch load", "retroarch/load/LoadFile", "retroarch/load/floor:read_inflate", 1.3},
-            {"RetroArch save", "retroarch/save/SaveFile",
-             "retroarch/save/floor:read_inflate_deflate_write_fsync_rename", 1.3},
-            {"32 MiB save", "large/save/SaveFile",
-             "large/save/floor:read_write_fsync_rename_fsync_folder", 1.2},
-            {"32 MiB set (load + save)", "large/set/LoadFile_SaveFile",
-             "large/save/floor:read_write_fsync_rename_fsync_folder", 1.2},
-            {"32 MiB set within 2 s of a write", "large/set_after_a_write/LoadFile_SaveFile",
-             "large/save/floor:read_write_fsync_rename_fsync_folder", 0},
-        };
-        std::cout << "\n";
-        for (const Ratio& r : ratios) {
-            if (!times_.count(r.measured) || !times_.count(r.floor))
-                continue;
-            const double ratio = times_[r.measured] / times_[r.floor];
-            if (r.goal == 0)
-                std::printf("ratio %-28s %6.2fx its floor (no goal)\n", r.what, ratio);
-            else
-                std::printf("ratio %-28s %6.2fx its floor (goal %.1fx: %s)\n", r.what, ratio,
-                            r.goal, ratio <= r.goal ? "met" : "missed");
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
+// Each operation beside its floor, with its goal.
+const std::vector<Ratio> kRatios{
+    {"load", "load/LoadFile", "load/floor:plain_read", 1.5},
+    {"save", "save/SaveFile", "save/floor:read_write_fsync_rename", 1.5},
+    {"save (floor with a backup)", "save/SaveFile", "save/floor_with_backup", 1.5},
+    {"RetroArch load", "retroarch/load/LoadFile", "retroarch/load/floor:read_inflate", 1.3},
+    {"RetroArch save", "retroarch/save/SaveFile",
+     "retroarch/save/floor:read_inflate_deflate_write_fsync_rename", 1.3},
+    {"32 MiB save", "large/save/SaveFile", "large/save/floor:read_write_fsync_rename_fsync_folder",
+     1.2},
+    {"32 MiB set (load + save)", "large/set/LoadFile_SaveFile",
+     "large/save/floor:read_write_fsync_rename_fsync_folder", 1.2},
+    {"32 MiB set within 2 s of a write", "large/set_after_a_write/LoadFile_SaveFile",
+     "large/save/floor:read_write_fsync_rename_fsync_folder", 0},
 };
 
 } // namespace
@@ -385,7 +348,7 @@ int main(int argc, char* argv[]) {
         return 1;
     const ardentide::bench::Workspace workspace;
     ardentide::bench::RegisterAll(workspace);
-    ardentide::bench::RatioReporter reporter;
+    ardentide::bench::RatioReporter reporter(ardentide::bench::kRatios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

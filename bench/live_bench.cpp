@@ -10,6 +10,7 @@
 #include "support/fixture.h"
 
 #include "model/layout.h"
+#include "ratio_reporter.h"
 #include "stores/retroarch_commands.h"
 
 #include <benchmark/benchmark.h>
@@ -147,36 +148,6 @@ int RunCli(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The console report, then show's median time over its floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
-                continue;
-            times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        constexpr double kGoal = 1.5;
-        const char* const measured = "live/show";
-        const char* const floor = "live/floor:pause_32_reads_at_once_resume";
-        if (!times_.count(measured) || !times_.count(floor))
-            return;
-        const double ratio = times_[measured] / times_[floor];
-        std::printf("\nratio %-28s %6.2fx its floor (goal %.1fx: %s)\n", "show of a running game",
-                    ratio, kGoal, ratio <= kGoal ? "met" : "missed");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 } // namespace ardentide::bench
 
@@ -222,7 +193,8 @@ int main(int argc, char* argv[]) {
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    bench::RatioReporter reporter;
+    bench::RatioReporter reporter(
+        {{"show of a running game", "live/show", "live/floor:pause_32_reads_at_once_resume", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     retroArch.Stop();
