@@ -61,22 +61,28 @@ bool PairsWithNext(std::span<const Field>::iterator field, std::span<const Field
            next->group == field->group && next->elements == field->elements;
 }
 
+// A box's or a list's value on one line under caption, with the second box of its pair (the
+// iterator then moves past that one too).
+void WriteValue(EditorForm& form, std::span<const Field>::iterator& field, int element,
+                std::string_view indent, const QString& caption, std::ostream& out) {
+    if (PairsWithNext(field, FormControls())) {
+        Row(out, indent, caption,
+            Pair(ShownText(*field, form, element), ShownText(*(field + 1), form, element)));
+        ++field;
+    } else {
+        Row(out, indent, caption, ShownText(*field, form, element));
+    }
+}
+
 // One row of the table as its panel shows it (element: the slot); a row that pairs with the next
 // takes it along, and the iterator moves past it.
 void WriteRow(EditorForm& form, std::span<const Field>::iterator& field, int element,
               std::ostream& out) {
     constexpr std::string_view in = "  ";
-    const std::span<const Field> fields = FormControls();
     switch (field->kind) {
     case ControlKind::Box:
     case ControlKind::List:
-        if (PairsWithNext(field, fields)) {
-            Row(out, in, CaptionOf(*field),
-                Pair(ShownText(*field, form, element), ShownText(*(field + 1), form, element)));
-            ++field;
-        } else {
-            Row(out, in, CaptionOf(*field), ShownText(*field, form, element));
-        }
+        WriteValue(form, field, element, in, CaptionOf(*field), out);
         return;
     case ControlKind::Toggle:
         Row(out, in, CaptionOf(*field), form.cmdTres);
@@ -104,14 +110,7 @@ void WriteEnemies(EditorForm& form, std::ostream& out) {
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             if (field->group != FieldGroup::Enemy)
                 continue;
-            const QString caption = CaptionOf(*field).arg(enemy + 1);
-            if (PairsWithNext(field, fields)) {
-                Row(out, "    ", caption,
-                    Pair(ShownText(*field, form, enemy), ShownText(*(field + 1), form, enemy)));
-                ++field;
-            } else {
-                Row(out, "    ", caption, ShownText(*field, form, enemy));
-            }
+            WriteValue(form, field, enemy, "    ", CaptionOf(*field).arg(enemy + 1), out);
         }
     }
 }
