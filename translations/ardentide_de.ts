@@ -87,6 +87,26 @@ Die Werte des Fensters trotzdem hineinschreiben?</translation>
         <source>Cancelled. Nothing was loaded.</source>
         <translation>Abgebrochen. Nichts wurde geladen.</translation>
     </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Carried out: %1.</source>
+        <translation>Ausgeführt: %1.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>
+
+File &gt; Save As... can write the values into another file.</source>
+        <translation>
+
+Datei &gt; Speichern unter... kann die Werte in eine andere Datei schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1060,6 +1080,58 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <comment>the tab strip, to a screen reader</comment>
         <translation>Allgemein und Gruppenplätze</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Zul&amp;etzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists. It has been taken off the recent files.</source>
+        <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1601,16 +1673,20 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>the wait for %1 was cancelled.</source>
         <translation>das Warten auf %1 wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: there is no loaded file to copy. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: Es gibt keine geladene Datei zum Kopieren. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Zustand ist zu kurz für einen Spielstand. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
         <translation>Bearbeitet die Werte eines laufenden Spiels in einem Emulator-Spielstand von Ardentide.</translation>
-    </message>
-    <message>
-        <source>Save state to open at start.</source>
-        <translation>Spielstand, der beim Start geöffnet wird.</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
@@ -1631,6 +1707,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Stopped</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Save states to open at start, each in a window.</source>
+        <translation>Spielstände, die beim Start geöffnet werden, jeder in einem eigenen Fenster.</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,26 @@ Write the window&apos;s values into it anyway?</source>
         <source>Cancelled. Nothing was loaded.</source>
         <translation>Cancelado. No se ha cargado nada.</translation>
     </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Carried out: %1.</source>
+        <translation>Realizado: %1.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Copia: %1</translation>
+    </message>
+    <message>
+        <source>
+
+File &gt; Save As... can write the values into another file.</source>
+        <translation>
+
+Archivo &gt; Guardar como... puede escribir los valores en otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1056,6 +1076,58 @@ Restore the backup anyway?</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>General y puestos del grupo</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos rec&amp;ientes</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar co&amp;mo...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists. It has been taken off the recent files.</source>
+        <translation>%1 ya no existe. Se ha quitado de los archivos recientes.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1069,7 +1141,7 @@ Restore the backup anyway?</source>
     </message>
     <message>
         <source>&amp;Money:</source>
-        <translation>&amp;Dinero:</translation>
+        <translation>Di&amp;nero:</translation>
     </message>
     <message>
         <source>F&amp;ood:</source>
@@ -1597,16 +1669,20 @@ Restore the backup anyway?</source>
         <source>the wait for %1 was cancelled.</source>
         <translation>se canceló la espera de %1.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: there is no loaded file to copy. Nothing was written.</source>
+        <translation>No se puede guardar %1: no hay ningún archivo cargado que copiar. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
+        <translation>No se puede guardar %1: el estado es demasiado corto para ser un estado guardado. No se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
         <translation>Edita los valores de una partida en curso en un estado guardado de emulador de Ardentide.</translation>
-    </message>
-    <message>
-        <source>Save state to open at start.</source>
-        <translation>Estado guardado que se abre al iniciar.</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
@@ -1627,6 +1703,10 @@ Restore the backup anyway?</source>
     <message>
         <source>Stopped</source>
         <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Save states to open at start, each in a window.</source>
+        <translation>Estados guardados que se abren al iniciar, cada uno en su ventana.</translation>
     </message>
 </context>
 </TS>

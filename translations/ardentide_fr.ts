@@ -87,6 +87,26 @@ Y écrire quand même les valeurs de la fenêtre&#xa0;?</translation>
         <source>Cancelled. Nothing was loaded.</source>
         <translation>Annulé. Rien n’a été chargé.</translation>
     </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Carried out: %1.</source>
+        <translation>Effectué&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>
+
+File &gt; Save As... can write the values into another file.</source>
+        <translation>
+
+Fichier &gt; Enregistrer sous... peut écrire les valeurs dans un autre fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1057,6 +1077,58 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <comment>the tab strip, to a screen reader</comment>
         <translation>Général et places de l&apos;équipe</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;faire</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers récen&amp;ts</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer s&amp;ous...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists. It has been taken off the recent files.</source>
+        <translation>%1 n’existe plus. Il a été retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1598,16 +1670,20 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>the wait for %1 was cancelled.</source>
         <translation>l’attente de %1 a été annulée.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: there is no loaded file to copy. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: aucun fichier chargé à copier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: l’état est trop court pour être une sauvegarde d’état. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
         <translation>Modifie les valeurs d’une partie en cours dans une sauvegarde d’état d’émulateur d’Ardentide.</translation>
-    </message>
-    <message>
-        <source>Save state to open at start.</source>
-        <translation>Sauvegarde d’état à ouvrir au démarrage.</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
@@ -1628,6 +1704,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Stopped</source>
         <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Save states to open at start, each in a window.</source>
+        <translation>Sauvegardes d’état à ouvrir au démarrage, chacune dans sa fenêtre.</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,26 @@ Write the window&apos;s values into it anyway?</source>
         <source>Cancelled. Nothing was loaded.</source>
         <translation>キャンセルしました。何も読み込んでいません。</translation>
     </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Carried out: %1.</source>
+        <translation>実行: %1。</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>バックアップ: %1</translation>
+    </message>
+    <message>
+        <source>
+
+File &gt; Save As... can write the values into another file.</source>
+        <translation>
+
+ファイル &gt; 名前を付けて保存... で値を別のファイルに書き込めます。</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1054,6 +1074,58 @@ Restore the backup anyway?</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>全般とパーティの枠</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>取り消し(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>最近使ったファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists. It has been taken off the recent files.</source>
+        <translation>%1 はもう存在しません。最近使ったファイルの一覧から外しました。</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1595,16 +1667,20 @@ Restore the backup anyway?</source>
         <source>the wait for %1 was cancelled.</source>
         <translation>%1 の応答待ちをキャンセルしました。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: there is no loaded file to copy. Nothing was written.</source>
+        <translation>%1 を保存できません: コピーする読み込み済みのファイルがありません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
+        <translation>%1 を保存できません: ステートが短すぎてセーブステートではありません。何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the values of a running game in an emulator save state of Ardentide.</source>
         <translation>Ardentide のエミュレーターのセーブステートで、進行中のゲームの値を編集します。</translation>
-    </message>
-    <message>
-        <source>Save state to open at start.</source>
-        <translation>起動時に開くセーブステート。</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
@@ -1625,6 +1701,10 @@ Restore the backup anyway?</source>
     <message>
         <source>Stopped</source>
         <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>Save states to open at start, each in a window.</source>
+        <translation>起動時に開くセーブステート (それぞれ別のウィンドウで)。</translation>
     </message>
 </context>
 </TS>

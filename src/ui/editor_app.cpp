@@ -128,9 +128,10 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
         "main", "Edits the values of a running game in an emulator save state of Ardentide."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("savestate"),
-                                 QApplication::translate("main", "Save state to open at start."),
-                                 QStringLiteral("[savestate]"));
+    parser.addPositionalArgument(
+        QStringLiteral("savestate"),
+        QApplication::translate("main", "Save states to open at start, each in a window."),
+        QStringLiteral("[savestate...]"));
     QCommandLineOption language(
         QStringLiteral("lang"),
         QApplication::translate("main", "Speak this language instead of the system's: %1.")
@@ -155,8 +156,7 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     }
 
     StartOptions options;
-    if (!parser.positionalArguments().isEmpty())
-        options.saveState = parser.positionalArguments().constFirst();
+    options.saveStates = parser.positionalArguments();
     options.screenshot = parser.value(screenshot);
     options.tab = parser.value(tab).toInt();
     options.aboutScreenshot = parser.value(about);
@@ -165,10 +165,20 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
 
 void Start(EditorWindow& window, const StartOptions& options) {
     window.show();
-    if (!options.saveState.isEmpty()) {
+    // Each window a little below and right of the one before, so that none hides another.
+    constexpr int kCascade = 32;
+    for (qsizetype i = 0; i < options.saveStates.size(); ++i) {
+        EditorWindow* opening = &window;
+        if (i > 0) {
+            opening = new EditorWindow;
+            opening->setAttribute(Qt::WA_DeleteOnClose);
+            opening->show();
+            const int step = kCascade * static_cast<int>(i);
+            opening->move(window.pos() + QPoint(step, step));
+        }
         // Loaded once the window stands, so that a message about the file has its owner.
-        QTimer::singleShot(0, &window,
-                           [&window, path = options.saveState] { window.loadPath(path); });
+        QTimer::singleShot(0, opening,
+                           [opening, path = options.saveStates[i]] { opening->loadPath(path); });
     }
     if (!options.screenshot.isEmpty() || !options.aboutScreenshot.isEmpty())
         GrabAndQuit(window, options);

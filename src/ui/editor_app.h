@@ -11,7 +11,7 @@ namespace ardentide::ui {
 class EditorWindow;
 
 struct StartOptions {
-    QString saveState;       // opened at start as if picked in the open dialog
+    QStringList saveStates;  // opened at start, each in a window of its own
     QString screenshot;      // grab the window into this file and quit (for the documentation)
     int tab = 0;             // the tab selected for the screenshot
     QString aboutScreenshot; // grab the About box into this file and quit
@@ -21,7 +21,8 @@ struct StartOptions {
 // answer and end the program.
 StartOptions ReadCommandLine(const QStringList& arguments);
 
-// Shows the window and opens what the command line asks for.
+// Shows the window and opens what the command line asks for: the first save state in window,
+// every other one in a new window of its own (deleted as it closes).
 void Start(EditorWindow& window, const StartOptions& options);
 
 int RunEditor(int argc, char* argv[]);

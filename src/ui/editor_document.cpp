@@ -1,6 +1,7 @@
 #include "editor_document.h"
 
 #include "editing/restore_backup.h"
+#include "editing/save_as.h"
 #include "stores/source.h"
 
 #include "connect_dialog.h"
@@ -29,6 +30,18 @@ QString SaveReport(const SaveResult& result) {
     const QString backup = QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName();
     return done.isEmpty() ? QObject::tr("Saved. Backup: %1").arg(backup)
                           : QObject::tr("Saved. Carried out: %1. Backup: %2").arg(done, backup);
+}
+
+// The same for a save into another file, which has no backup unless it replaced one.
+QString SaveAsReport(const QString& target, const SaveResult& result) {
+    QString report = QObject::tr("Saved as %1.").arg(QFileInfo(target).fileName());
+    if (const QString done = GeneralPanel::CarriedOut(result.carriedOut); !done.isEmpty())
+        report += QLatin1Char(' ') + QObject::tr("Carried out: %1.").arg(done);
+    if (!result.backupPath.empty())
+        report += QLatin1Char(' ') +
+                  QObject::tr("Backup: %1")
+                      .arg(QFileInfo(QFile::decodeName(result.backupPath.c_str())).fileName());
+    return report;
 }
 
 } // namespace
@@ -132,7 +145,12 @@ bool EditorDocument::Save(EditorForm& form) {
             // A running game that took part of a save has a backup to go back to.
             if (!result.backupPath.empty())
                 return OfferBackup(form, result);
-            ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
+            // A file that cannot be written (read-only, say) still lets its values be kept.
+            ShowProblem(QObject::tr("Cannot save"),
+                        lang::Word(result.message) +
+                            (IsLivePath(path_) ? QString()
+                                               : QObject::tr("\n\nFile > Save As... can write "
+                                                             "the values into another file.")));
             return false;
         case SaveStatus::Unrecognised:
             // Asked again at every save: opening the file anyway was no leave to write into it.
@@ -155,6 +173,35 @@ bool EditorDocument::Save(EditorForm& form) {
         }
         return false;
     }
+}
+
+bool EditorDocument::SaveAs(const QString& target, EditorForm& form) {
+    if (path_.isEmpty() || IsLivePath(path_))
+        return false;
+    saveReport_.clear();
+    SaveResult result;
+    {
+        // As a save: the engine works on copies while the window goes on showing the form.
+        const std::string source = QFile::encodeName(path_).toStdString();
+        const std::string file = QFile::encodeName(target).toStdString();
+        EditorForm saving = form;
+        EditingSession session = session_;
+        waiter_.Run(SavingText(target), false, [&](const std::atomic<bool>&) {
+            result = SaveFileAs(source, file, saving, session, options_);
+        });
+        if (result.status != SaveStatus::Saved) {
+            ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
+            return false;
+        }
+        form = std::move(saving);
+        session_ = std::move(session);
+    }
+    path_ = target;
+    ordersAtRest_ = form;
+    saveReport_ = SaveAsReport(target, result);
+    if (!result.notStored.empty())
+        ShowNotStored(result.notStored);
+    return true;
 }
 
 bool EditorDocument::HasUnsavedEdits(const EditorForm& form) const {

@@ -44,6 +44,10 @@ public:
     // Returns true when the form changed (saved, or reloaded at the player's wish).
     bool Save(EditorForm& form);
 
+    // Saves form into target instead, in the format of the current file (see SaveFileAs); target
+    // becomes the current file. Returns true when it did.
+    bool SaveAs(const QString& target, EditorForm& form);
+
     // Whether form holds values or orders that differ from what the file held at its last load or
     // save.
     bool HasUnsavedEdits(const EditorForm& form) const;

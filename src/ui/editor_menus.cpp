@@ -53,6 +53,41 @@ void AddLanguageMenu(QMenu* view, EditorWindow* window) {
         add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
 }
 
+// Edit: Undo and Redo of the form's edits, and the clipboard of the focused box.
+void AddEditMenu(QMenuBar* bar, EditorWindow* window, EditorMenus& menus) {
+    QMenu* edit = bar->addMenu(EditorWindow::tr("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    menus.undo = AddEntry(edit, "mnuEditUndo", EditorWindow::tr("&Undo"));
+    menus.undo->setShortcuts(QKeySequence::Undo);
+    QObject::connect(menus.undo, &QAction::triggered, window, &EditorWindow::editUndo);
+    menus.redo = AddEntry(edit, "mnuEditRedo", EditorWindow::tr("&Redo"));
+    // Both keys of other programs redo, whichever the desktop names first.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    menus.redo->setShortcuts(redoKeys);
+    QObject::connect(menus.redo, &QAction::triggered, window, &EditorWindow::editRedo);
+    AddSeparator(edit, "mnuEditSep1");
+    const auto clipboardEntry = [&](const char* name, const QString& caption,
+                                    QKeySequence::StandardKey key, void (EditorWindow::*slot)()) {
+        QAction* action = AddEntry(edit, name, caption);
+        action->setShortcuts(key);
+        QObject::connect(action, &QAction::triggered, window, slot);
+        return action;
+    };
+    menus.cut = clipboardEntry("mnuEditCut", EditorWindow::tr("Cu&t"), QKeySequence::Cut,
+                               &EditorWindow::editCut);
+    menus.copy = clipboardEntry("mnuEditCopy", EditorWindow::tr("&Copy"), QKeySequence::Copy,
+                                &EditorWindow::editCopy);
+    menus.paste = clipboardEntry("mnuEditPaste", EditorWindow::tr("&Paste"), QKeySequence::Paste,
+                                 &EditorWindow::editPaste);
+    AddSeparator(edit, "mnuEditSep2");
+    menus.selectAll = clipboardEntry("mnuEditSelectAll", EditorWindow::tr("Select &All"),
+                                     QKeySequence::SelectAll, &EditorWindow::editSelectAll);
+}
+
 } // namespace
 
 EditorMenus AddEditorMenus(EditorWindow* window) {
@@ -67,9 +102,16 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
         AddEntry(file, "mnuFileConnect", EditorWindow::tr("Co&nnect to RetroArch..."));
     connectTo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     QObject::connect(connectTo, &QAction::triggered, window, &EditorWindow::fileConnect);
+    EditorMenus menus;
+    menus.file = file;
+    menus.recent = file->addMenu(EditorWindow::tr("Recent &Files"));
+    menus.recent->setObjectName(QStringLiteral("mnuFileRecent"));
     QAction* save = AddEntry(file, "mnuFileSave", EditorWindow::tr("&Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, window, &EditorWindow::fileSave);
+    QAction* saveAs = AddEntry(file, "mnuFileSaveAs", EditorWindow::tr("Save &As..."));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QObject::connect(saveAs, &QAction::triggered, window, &EditorWindow::fileSaveAs);
     QAction* revert = AddEntry(file, "mnuFileRevert", EditorWindow::tr("&Revert"));
     // F5 re-reads too, as in other programs that show something live.
     revert->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
@@ -84,7 +126,10 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     AddSeparator(file, "mnuFileSep2");
     QAction* exit = AddEntry(file, "mnuFileExit", EditorWindow::tr("&Exit"));
     // Ends the program at once: nothing is saved and nothing is asked.
-    QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QObject::connect(exit, &QAction::triggered, window, &EditorWindow::fileExit);
+
+    AddEditMenu(bar, window, menus);
 
     QMenu* view = bar->addMenu(EditorWindow::tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -99,7 +144,12 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     AddSeparator(help, "mnuHelpSep");
     QAction* about = AddEntry(help, "mnuHelpAbout", EditorWindow::tr("&About"));
     QObject::connect(about, &QAction::triggered, window, &EditorWindow::helpAbout);
-    return {save, revert, restore, compare};
+    menus.save = save;
+    menus.revert = revert;
+    menus.restore = restore;
+    menus.compare = compare;
+    menus.saveAs = saveAs;
+    return menus;
 }
 
 } // namespace ardentide::ui

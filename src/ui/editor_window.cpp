@@ -6,6 +6,7 @@
 
 #include "about_dialog.h"
 #include "character_panel.h"
+#include "edit_history.h"
 #include "editing/restore_backup.h"
 #include "editor_menus.h"
 #include "fonts.h"
@@ -14,6 +15,7 @@
 #include "help_window.h"
 #include "history_dialogs.h"
 #include "lang/language.h"
+#include "recent_files.h"
 #include "status_bar.h"
 #include "stores/backups.h"
 #include "tab_pane.h"
@@ -22,8 +24,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -34,6 +38,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -61,6 +66,18 @@ QString PickSaveState(QWidget* parent, const QString& startAt) {
     const QStringList filters = SaveStateFilters();
     return QFileDialog::getOpenFileName(parent, EditorWindow::tr("Open"), startAt,
                                         filters.join(QStringLiteral(";;")));
+}
+
+// Save As starts at the current file, its folder and name, and gives a name typed without one
+// the current file's ending, so that the emulator finds the copy among its states.
+QString PickSaveAsPath(QWidget* parent, const QString& current) {
+    QFileDialog dialog(parent, EditorWindow::tr("Save As"), current);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(current).suffix());
+    dialog.selectFile(current);
+    dialog.setNameFilters({EditorWindow::tr("All files (*)")});
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString DroppedFile(const QMimeData* data) {
@@ -96,7 +113,8 @@ EditorWindow::EditorWindow(QWidget* parent)
       connectAsk_([](QWidget* parent) {
           ConnectDialog dialog(parent);
           return dialog.exec() == QDialog::Accepted ? dialog.source() : QString();
-      }) {
+      }),
+      saveAsDialog_(PickSaveAsPath) {
     EnsureResources();
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(tr(kCaption));
@@ -118,7 +136,28 @@ EditorWindow::EditorWindow(QWidget* parent)
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
 
+    // The window starts with every box empty, as a default form holds them.
+    history_ = new EditHistory([this] { return form(); },
+                               [this](const EditorForm& shown) {
+                                   ShowForm(shown);
+                                   ShowFileName();
+                               },
+                               this);
+    connect(history_, &EditHistory::changed, this, &EditorWindow::UpdateEditActions);
+    // An edit undone or redone on another tab is shown there.
+    connect(history_, &EditHistory::applied, this,
+            [this](const EditorForm& before, const EditorForm& after) {
+                if (const int tab = PanelOfChange(before, after); tab >= 0)
+                    tabs_->setCurrentIndex(tab);
+            });
+    connect(qApp, &QApplication::focusChanged, this, &EditorWindow::UpdateEditActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &EditorWindow::UpdateEditActions);
+    connect(menus_.file, &QMenu::aboutToShow, this, [this] {
+        ShowRecentFiles(menus_.recent, [this](const QString& path) { fileOpenRecent(path); });
+    });
     WatchEdits(general_);
+    UpdateEditActions();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
@@ -129,7 +168,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     ShowFileName();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The controls go after this part of the window, and the focus moves as they do: nothing may
+    // ask the window for its form meanwhile.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+    delete history_;
+    history_ = nullptr;
+}
 
 QWidget* EditorWindow::MakeWorkingSurface() {
     auto* surface = new QWidget(this);
@@ -189,6 +235,9 @@ void EditorWindow::WatchEdits(QWidget* panel) {
         connect(button, &QAbstractButton::toggled, this, &EditorWindow::ShowFileName);
         connect(button, &QAbstractButton::clicked, this, &EditorWindow::ShowFileName);
     }
+    history_->Watch(panel);
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::selectionChanged, this, &EditorWindow::UpdateEditActions);
 }
 
 QWidget* EditorWindow::panel(int index) const {
@@ -221,9 +270,11 @@ EditorForm EditorWindow::form() const {
 
 void EditorWindow::ShowForm(const EditorForm& form) {
     MakeCharacterPanels();
-    general_->Show(form);
-    for (CharacterPanel* panel : characters_)
-        panel->Show(form);
+    history_->Quietly([&] {
+        general_->Show(form);
+        for (CharacterPanel* panel : characters_)
+            panel->Show(form);
+    });
 }
 
 bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
@@ -237,6 +288,8 @@ bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
     }
     ShowForm(shown);
     ShowFileName();
+    history_->Restart();
+    RememberRecent(path);
     statusBar()->clearMessage();
     // A running game's values are those of the moment they were read.
     if (IsLivePath(path))
@@ -260,6 +313,8 @@ void EditorWindow::ShowFileName() {
     const bool loaded = !document_.path().isEmpty();
     for (QAction* action : {menus_.save, menus_.revert, menus_.restore, menus_.compare})
         action->setEnabled(loaded);
+    // A running game's memory is no state an emulator opens: there is nothing to save as a file.
+    menus_.saveAs->setEnabled(loaded && !IsLivePath(document_.path()));
 }
 
 void EditorWindow::MakeChangeNotice() {
@@ -328,6 +383,7 @@ void EditorWindow::WaitEnded() {
     changeNotice_->setEnabled(true);
     if (focusBeforeWait_ != nullptr)
         focusBeforeWait_->setFocus();
+    UpdateEditActions();
     if (closeAfterWait_)
         QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -391,10 +447,103 @@ void EditorWindow::fileSave() {
     if (document_.Save(shown)) {
         ShowForm(shown);
         ShowFileName();
+        history_->Restart();
         WatchFile();
     }
     if (!document_.saveReport().isEmpty())
         statusBar()->showMessage(document_.saveReport());
+}
+
+void EditorWindow::fileSaveAs() {
+    const QString current = document_.path();
+    if (current.isEmpty() || IsLivePath(current) || document_.waiter().busy())
+        return;
+    const QString target = saveAsDialog_(this, current);
+    if (target.isEmpty())
+        return;
+    // Saving as the file itself is a save, with its question when the file changed on disk.
+    const QFileInfo picked(target);
+    if (picked.exists() && picked.canonicalFilePath() == QFileInfo(current).canonicalFilePath()) {
+        fileSave();
+        return;
+    }
+    EditorForm shown = form();
+    if (document_.SaveAs(target, shown)) {
+        ShowForm(shown);
+        ShowFileName();
+        history_->Restart();
+        RememberRecent(target);
+        WatchFile();
+    }
+    if (!document_.saveReport().isEmpty())
+        statusBar()->showMessage(document_.saveReport());
+}
+
+void EditorWindow::fileOpenRecent(const QString& path) {
+    if (!IsLivePath(path) && !QFileInfo::exists(path)) {
+        ForgetRecent(path);
+        QMessageBox::warning(this, tr("File not found"),
+                             tr("%1 no longer exists. It has been taken off the recent files.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    loadPath(path);
+}
+
+void EditorWindow::fileExit() {
+    // Exit ends the program: every window goes, each as its close button closes it.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<EditorWindow*>(widget); window != nullptr)
+            window->close();
+    }
+}
+
+QLineEdit* EditorWindow::FocusedBox() const {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box != nullptr && box->window() == this ? box : nullptr;
+}
+
+void EditorWindow::UpdateEditActions() {
+    // While the engine works, nothing is usable; the wait's end asks again.
+    if (document_.waiter().busy() || history_ == nullptr)
+        return;
+    menus_.undo->setEnabled(history_->canUndo());
+    menus_.redo->setEnabled(history_->canRedo());
+    const QLineEdit* box = FocusedBox();
+    const bool selected = box != nullptr && box->hasSelectedText();
+    const bool writable = box != nullptr && !box->isReadOnly();
+    menus_.cut->setEnabled(selected && writable);
+    menus_.copy->setEnabled(selected);
+    menus_.paste->setEnabled(writable && !QApplication::clipboard()->text().isEmpty());
+    menus_.selectAll->setEnabled(box != nullptr && !box->text().isEmpty());
+}
+
+void EditorWindow::editUndo() {
+    history_->Undo();
+}
+
+void EditorWindow::editRedo() {
+    history_->Redo();
+}
+
+void EditorWindow::editCut() {
+    if (QLineEdit* box = FocusedBox())
+        box->cut();
+}
+
+void EditorWindow::editCopy() {
+    if (QLineEdit* box = FocusedBox())
+        box->copy();
+}
+
+void EditorWindow::editPaste() {
+    if (QLineEdit* box = FocusedBox())
+        box->paste();
+}
+
+void EditorWindow::editSelectAll() {
+    if (QLineEdit* box = FocusedBox())
+        box->selectAll();
 }
 
 void EditorWindow::fileRevert() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QFileSystemWatcher;
+class QLineEdit;
 class QPushButton;
 class QShortcut;
 #include <QStringList>
@@ -20,6 +21,7 @@ class QShortcut;
 namespace ardentide::ui {
 
 class CharacterPanel;
+class EditHistory;
 class GeneralPanel;
 class HelpWindow;
 class TabStrip;
@@ -38,12 +40,15 @@ public:
     using OpenDialog = std::function<QString(QWidget* parent, const QString& startAt)>;
     // Asks for the RetroArch to connect to: "retroarch://host:port", or empty when cancelled.
     using ConnectAsk = std::function<QString(QWidget* parent)>;
+    // Asks where Save As writes, starting at the current file; empty when cancelled.
+    using SaveAsDialog = std::function<QString(QWidget* parent, const QString& current)>;
 
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     void setOpenDialog(OpenDialog dialog) { openDialog_ = std::move(dialog); }
     void setConnectAsk(ConnectAsk ask) { connectAsk_ = std::move(ask); }
+    void setSaveAsDialog(SaveAsDialog dialog) { saveAsDialog_ = std::move(dialog); }
     EditorDocument& document() { return document_; }
 
     // Loads a file as if it had been picked in the open dialog, or a running game
@@ -65,7 +70,18 @@ public slots:
     void fileLoad();
     void fileConnect();
     void fileSave();
+    void fileSaveAs();
     void fileRevert();
+    // Opens an entry of File > Recent Files; a file that is gone is said so and leaves the list.
+    void fileOpenRecent(const QString& path);
+    // Closes every editor window, asking nothing.
+    void fileExit();
+    void editUndo();
+    void editRedo();
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editSelectAll();
     void fileRestoreBackup();
     void fileCompareWith();
     void helpTopics();
@@ -91,11 +107,15 @@ private:
     void MakeWaitNotice();
     void WaitStarted(const QString& what, bool cancellable);
     void WaitEnded();
+    QLineEdit* FocusedBox() const;
+    void UpdateEditActions();
 
     PortraitStore portraits_;
     EditorDocument document_;
     OpenDialog openDialog_;
     ConnectAsk connectAsk_;
+    SaveAsDialog saveAsDialog_;
+    EditHistory* history_ = nullptr;
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;

@@ -302,7 +302,7 @@ private slots:
         TempDir dir;
         const QString path = WriteState(dir, "start.zst", SampleState());
         const ui::StartOptions options = ui::ReadCommandLine(before + QStringList{path});
-        QCOMPARE(options.saveState, path);
+        QCOMPARE(options.saveStates, QStringList{path});
         ui::EditorWindow window;
         ui::Start(window, options);
         QTRY_COMPARE(window.currentPath(), path);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -90,6 +91,39 @@ private slots:
         for (std::size_t i = commands; i < retroArch.Commands().size(); ++i)
             QVERIFY2(retroArch.Commands()[i].rfind("WRITE_CORE_MEMORY", 0) != 0,
                      retroArch.Commands()[i].c_str());
+    }
+
+    // A running game's memory is no state an emulator opens: Save As is not offered for it, but
+    // the game is among the recent files, and its entry connects again.
+    void aRunningGameHasNoSaveAsButIsARecentFile() {
+        Bytes image = MakeSaveState(8);
+        Set(image, L::kMoney, 1300);
+        FakeRetroArch retroArch(WorkMemoryOf(image));
+        const QString source = QString::fromStdString(retroArch.Source());
+        Editor editor;
+        QVERIFY(editor.window->loadPath(source));
+        auto* saveAs = editor.window->findChild<QAction*>("mnuFileSaveAs");
+        QVERIFY(!saveAs->isEnabled());
+        int asked = 0;
+        editor.window->setSaveAsDialog([&](QWidget*, const QString&) {
+            ++asked;
+            return QStringLiteral("/nonexistent/copy.zst");
+        });
+        TypeInto(editor.Box("txtMoney"), "5");
+        editor.window->fileSaveAs();
+        QCOMPARE(asked, 0);
+        QCOMPARE(editor.window->currentPath(), source);
+
+        auto* file = editor.window->findChild<QMenu*>("mnuFile");
+        emit file->aboutToShow();
+        auto* first = editor.window->findChild<QAction*>("mnuFileRecent_0");
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->data().toString(), source);
+        Editor other;
+        emit other.window->findChild<QMenu*>("mnuFile")->aboutToShow();
+        other.window->findChild<QAction*>("mnuFileRecent_0")->trigger();
+        QCOMPARE(other.window->currentPath(), source);
+        QCOMPARE(other.Box("txtMoney")->text(), QString("1300"));
     }
 
     void aSaveThatFailsMidwayOffersTheBackup() {

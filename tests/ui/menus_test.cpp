@@ -89,10 +89,11 @@ private slots:
     void menusHaveTheirEntriesKeysAndShortcuts() {
         Editor editor;
         const QList<QAction*> menus = editor.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QString("&File"));
-        QCOMPARE(menus[1]->text(), QString("&View"));
-        QCOMPARE(menus[2]->text(), QString("&Help"));
+        QCOMPARE(menus[1]->text(), QString("&Edit"));
+        QCOMPARE(menus[2]->text(), QString("&View"));
+        QCOMPARE(menus[3]->text(), QString("&Help"));
 
         struct Entry {
             const char* name;
@@ -104,10 +105,16 @@ private slots:
             {"mnuFileConnect", "Co&nnect to RetroArch...",
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
             {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnuFileSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
             {"mnuFileRevert", "&Revert", QKeySequence(Qt::CTRL | Qt::Key_R)},
             {"mnuFileRestore", "Restore &Backup...", QKeySequence(Qt::CTRL | Qt::Key_B)},
             {"mnuFileCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
-            {"mnuFileExit", "&Exit", QKeySequence()},
+            {"mnuFileExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"mnuEditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {"mnuEditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+            {"mnuEditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+            {"mnuEditSelectAll", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A)},
             {"mnuHelpTopics", "&Topics\tF1", QKeySequence()}, // F1 shown, not bound
             {"mnuHelpAbout", "&About", QKeySequence()},
         };
@@ -120,7 +127,15 @@ private slots:
         QVERIFY(Action(editor, "mnuFileSep1")->isSeparator());
         QVERIFY(Action(editor, "mnuFileSep2")->isSeparator());
         QVERIFY(Action(editor, "mnuHelpSep")->isSeparator());
-        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 7);
+        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 9);
+        QCOMPARE(menus[0]->menu()->actions().value(2),
+                 editor.window->findChild<QMenu*>("mnuFileRecent")->menuAction());
+        QCOMPARE(menus[0]->menu()->actions().value(2)->text(), QString("Recent &Files"));
+        // Redo answers both keys other programs use.
+        const QList<QKeySequence> redo = Action(editor, "mnuEditRedo")->shortcuts();
+        QCOMPARE(Action(editor, "mnuEditRedo")->text(), QString("&Redo"));
+        QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+        QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
         // F5 re-reads, as Revert does.
         QCOMPARE(Action(editor, "mnuFileRevert")->shortcuts().value(1), QKeySequence(Qt::Key_F5));
     }

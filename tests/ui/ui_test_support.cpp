@@ -9,11 +9,22 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace ardentide::test {
 namespace {
+
+// What the windows of a test remember (recent files, the language) goes to a folder of the test
+// program's own, never to the player's settings.
+void KeepSettingsAside() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+Q_COREAPP_STARTUP_FUNCTION(KeepSettingsAside)
 
 // Visible children of a container that overlap, or lie too close to the right of a caption.
 QStringList Collisions(const QWidget* container) {

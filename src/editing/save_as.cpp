@@ -1,0 +1,131 @@
+#include "editing/save_as.h"
+
+#include "common/contained.h"
+#include "fields/field_table.h"
+#include "formats/opened_state.h"
+#include "stores/backups.h"
+#include "stores/file_source.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace ardentide {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy may be saved into again, whatever the file it was made from allowed.
+constexpr unsigned kPermissionBits = 0777;
+constexpr unsigned kOwnerMayWrite = S_IWUSR;
+constexpr unsigned kNewFileMode = 0644; // where the loaded file's own cannot be told
+
+unsigned NewFileMode(const std::string& source) {
+    struct stat info {};
+    if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return kNewFileMode;
+    return (info.st_mode & kPermissionBits) | kOwnerMayWrite;
+}
+
+Report CannotSave(const std::string& path, Report::Value why) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(why));
+}
+
+// Puts content at target: a new file, or the content of the file there replaced, with a backup
+// of what it held (its path in backupPath). Returns what failed, or nothing.
+Report WriteTarget(const std::string& source, const std::string& target, const Bytes& content,
+                   const SaveOptions& options, std::string& backupPath) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (!fs::exists(status)) {
+        const auto failure =
+            WriteAtomically(target, content, NewFileMode(source), nullptr, options.probe);
+        return failure ? CannotSave(target, std::move(failure->report)) : Report();
+    }
+    const std::unique_ptr<Source> file = OpenFileSource(target);
+    SourceRead present = file->Read(SourceUse::Save);
+    if (!present.ok())
+        return std::move(present.error);
+    if (Report error = file->CheckWritable(); !error.empty())
+        return error;
+    const BackupResult backup =
+        file->KeepBackup(present.bytes, std::chrono::system_clock::now(), BackupFor::Save);
+    if (!backup.error.empty())
+        return backup.error;
+    if (SourceWrite written =
+            file->Write(present.bytes, content, options.probe, SourceUse::Save, backup.path);
+        !written.error.empty()) {
+        // The file keeps its content; its backup would only push an older one out.
+        fs::remove(backup.path, ec);
+        return std::move(written.error);
+    }
+    file->PruneBackups(options.backupsKept);
+    backupPath = backup.path;
+    return {};
+}
+
+SaveResult SaveAs(const std::string& source, const std::string& target, EditorForm& form,
+                  EditingSession& session, const SaveOptions& options) {
+    SaveResult result;
+    if (target.empty())
+        return result;
+    result.status = SaveStatus::Failed;
+    const SourceTexts& texts = OpenFileSource(target)->Texts();
+    // Only a file's session keeps its content as loaded; a running game's memory is no state an
+    // emulator opens.
+    if (session.loadedImage.empty()) {
+        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: there is no loaded file "
+                                                     "to copy. Nothing was written."),
+                                Quoted(target));
+        return result;
+    }
+    Bytes content(session.loadedImage.size());
+    std::memcpy(content.data(), session.loadedImage.data(), content.size());
+    OpenedState state = OpenState(target, std::move(content), session.entry);
+    if (!state.ok()) {
+        result.message =
+            Report(texts.cannotOpenToSave, Quoted(target), state.FailedLayer(), state.Failure());
+        return result;
+    }
+    if (state.Image().size() < WorkMemoryNeeded()) {
+        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: the state is too short to "
+                                                     "be a save state. Nothing was written."),
+                                Quoted(target));
+        return result;
+    }
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
+              &session);
+    if (state.WorkMemoryChanged()) {
+        if (std::string packError = state.Pack(); !packError.empty()) {
+            result.message = Report(texts.cannotPackToSave, Quoted(target), std::move(packError));
+            return result;
+        }
+    }
+    if (Report error = WriteTarget(source, target, state.File(), options, result.backupPath);
+        !error.empty()) {
+        result.message = std::move(error);
+        return result;
+    }
+    ShowSaved(state.Image(), form, session, options, result);
+    session.loadedImage = state.TakeFile();
+    session.loadedIdentity.reset();
+    result.status = SaveStatus::Saved;
+    return result;
+}
+
+} // namespace
+
+SaveResult SaveFileAs(const std::string& source, const std::string& target, EditorForm& form,
+                      EditingSession& session, const SaveOptions& options) {
+    return ReportingWhatIsThrown([&] { return SaveAs(source, target, form, session, options); },
+                                 [&](Report::Value why) {
+                                     SaveResult result;
+                                     result.status = SaveStatus::Failed;
+                                     result.message = CannotSave(target, std::move(why));
+                                     return result;
+                                 });
+}
+
+} // namespace ardentide
