@@ -62,8 +62,8 @@ struct Reading {
 
 // Resumes the game this program paused. Where it still stands, returns what the player learns of
 // it: why, and that they resume it themselves; nothing when it plays on.
-Report ResumeGame(RetroArchConsole& console) {
-    Report error = console.Resume();
+Report ResumeGame(RetroArchConsole& console, const StatusReply* status = nullptr) {
+    Report error = status != nullptr ? console.Resume(*status) : console.Resume();
     if (error.empty())
         return {};
     if (console.Cancelled())
@@ -91,14 +91,25 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
     if (!reading.error.empty())
         return reading;
     reading.game = status.content;
-    reading.error = console.Read(kWorkMemoryAddress, L::kWorkMemorySize, reading.memory);
+    // A game paused here to be read plays on after it: the status that its resume starts from
+    // is asked with the reads, so that it is answered in their pass of RetroArch's loop.
+    const bool resume = !stayPaused && reading.pausedHere;
+    const RetroArchConsole::Range whole{kWorkMemoryAddress, L::kWorkMemorySize};
+    std::vector<Bytes> read;
+    std::size_t failed = 0;
+    StatusReply after;
+    bool afterKnown = false;
+    reading.error = resume ? console.Read(std::span(&whole, 1), read, failed, after, afterKnown)
+                           : console.Read(std::span(&whole, 1), read, failed);
+    if (reading.error.empty())
+        reading.memory = std::move(read.front());
     if (!reading.error.empty() && reading.pausedHere) {
         reading.pausedHere = false;
         reading.error = Then(std::move(reading.error), ResumeGame(console));
-    } else if (!stayPaused && reading.pausedHere) {
+    } else if (resume) {
         // A game that cannot play on after it was read is no good start for a load.
         reading.pausedHere = false;
-        reading.error = ResumeGame(console);
+        reading.error = ResumeGame(console, afterKnown ? &after : nullptr);
     }
     return reading;
 }

@@ -240,9 +240,17 @@ Report RetroArchConsole::Pause(const StatusReply& status, bool& paused) {
 
 Report RetroArchConsole::Resume() {
     StatusReply status;
+    if (Report error = Status(status); !error.empty())
+        return error;
+    return Resume(status);
+}
+
+Report RetroArchConsole::Resume(const StatusReply& asked) {
+    StatusReply status = asked;
     for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
-        if (Report error = Status(status); !error.empty())
-            return error;
+        if (attempt > 0)
+            if (Report error = Status(status); !error.empty())
+                return error;
         if (status.state != RunState::Paused)
             return {};
         std::string error;
@@ -309,6 +317,19 @@ Report RetroArchConsole::Read(std::uint32_t address, std::size_t count, Bytes& i
 
 Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
                               std::size_t& failed) {
+    StatusReply status;
+    bool statusKnown = false;
+    return Read(ranges, into, failed, status, statusKnown, false);
+}
+
+Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
+                              std::size_t& failed, StatusReply& status, bool& statusKnown) {
+    return Read(ranges, into, failed, status, statusKnown, true);
+}
+
+Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
+                              std::size_t& failed, StatusReply& status, bool& statusKnown,
+                              bool askStatus) {
     // Each range in commands of at most kMostBytesPerRead bytes; part tells whose they are.
     struct Part {
         std::size_t range = 0;
@@ -324,11 +345,22 @@ Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>&
             parts.push_back(part);
             commands.push_back(ReadCommand(part.address, part.count));
         }
+    statusKnown = false;
+    if (askStatus)
+        commands.push_back(StatusCommand());
     std::vector<Bytes> bytes(parts.size());
     std::size_t failedPart = 0;
     Report error = AskAll(
         commands,
         [&](std::size_t i, const std::string& reply, Report& failure) {
+            if (i == parts.size()) {
+                StatusReply parsed = ParseStatusReply(reply);
+                if (!parsed.error.empty())
+                    return false;
+                status = std::move(parsed);
+                statusKnown = true;
+                return true;
+            }
             ReadReply read = ParseReadReply(reply, parts[i].address, parts[i].count);
             if (read.answer == Answer::Data)
                 bytes[i] = std::move(read.bytes);
@@ -338,6 +370,11 @@ Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>&
     into.assign(ranges.size(), Bytes{});
     for (Bytes& range : into)
         range.reserve(kMostBytesPerRead);
+    // The status asked last fails only itself: the memory is read, and the resume asks again.
+    if (failedPart >= parts.size()) {
+        error = {};
+        failedPart = parts.size();
+    }
     failed = failedPart < parts.size() ? parts[failedPart].range : ranges.size();
     for (std::size_t i = 0; i < failedPart && i < parts.size(); ++i)
         into[parts[i].range].insert(into[parts[i].range].end(), bytes[i].begin(), bytes[i].end());

@@ -60,6 +60,8 @@ public:
     // The same, where the status was just asked.
     Report Pause(const StatusReply& status, bool& paused);
     Report Resume();
+    // The same, where status was asked after the game was paused (and nothing sent since).
+    Report Resume(const StatusReply& status);
     // Whether the player stopped waiting (ConsoleTiming::cancel): every command fails at once.
     bool Cancelled() const;
     // "RetroArch on ... runs no game.", for a status that says so.
@@ -72,6 +74,11 @@ public:
         std::size_t count = 0;
     };
     Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed);
+    // Reads every range, and asks the status last, in the same batch: RetroArch answers it after
+    // the reads sent before it, often in their pass of its loop rather than in a pass of its own.
+    // statusKnown tells whether the status was answered (a read that failed leaves it unknown).
+    Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed,
+                StatusReply& status, bool& statusKnown);
 
     // One block of memory to write, of any length.
     struct Block {
@@ -89,6 +96,8 @@ public:
     Report Write(std::span<const Block> blocks, std::vector<std::vector<Run>>& confirmed);
 
 private:
+    Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed,
+                StatusReply& status, bool& statusKnown, bool askStatus);
     // Sends the commands together, as many at a time as replies fit the receive buffer, until
     // each one's reply answers it or its attempts run out. check(i, reply, failure) reads a
     // reply and returns whether it answers command i, setting failure when the answer is one.

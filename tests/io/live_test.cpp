@@ -277,6 +277,37 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
 // A paused RetroArch answers once a pass of its loop: the reads of a load, the writes of a save
 // and their read-back each wait together for a pass or two rather than one pass each, and a
 // lost reply is asked again for its own command alone.
+// A game paused to be read plays on after it. The status its resume starts from is asked with
+// the reads and answered in their pass, after them; the toggle follows only once it says paused.
+TEST_F(Live, TheStatusBeforeTheResumeIsAskedInTheReadsPass) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(7));
+    FakeRetroArch retroArch(memory, true);
+    retroArch.AnswerInPasses(std::chrono::milliseconds(10));
+    EditorForm form;
+    EditingSession session;
+    Bytes image;
+    const LoadResult loaded =
+        LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(image, memory);
+
+    const auto commands = retroArch.Commands();
+    const auto passes = retroArch.Passes();
+    const auto lastRead =
+        std::find_if(commands.rbegin(), commands.rend(),
+                     [](const auto& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; })
+            .base() -
+        commands.begin() - 1;
+    ASSERT_GE(lastRead, 0);
+    const auto after = static_cast<std::size_t>(lastRead) + 1;
+    ASSERT_LT(after + 1, commands.size());
+    EXPECT_EQ(commands[after], StatusCommand());
+    EXPECT_EQ(passes[after], passes[static_cast<std::size_t>(lastRead)]);
+    EXPECT_EQ(commands[after + 1], PauseToggleCommand());
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), PauseToggleCommand()), 2);
+    EXPECT_TRUE(retroArch.Playing());
+}
+
 TEST_F(Live, CommandsWaitTogetherForOnePassAndALostReplyIsAskedAlone) {
     const Bytes memory = WorkMemoryOf(MakeSaveState(6));
     FakeRetroArch retroArch(memory, false);
