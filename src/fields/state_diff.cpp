@@ -38,8 +38,7 @@ StateDifference CompareStates(const EditorForm& a, const Bytes& imageA, const Ed
                 continue;
             difference.controls.push_back(
                 {ControlLabel(control, element), std::string(control.name),
-                 control.elements > 1 ? element + control.firstNumber : -1, std::move(x),
-                 std::move(y)});
+                 control.elements > 1 ? element : -1, std::move(x), std::move(y)});
         }
     }
     const std::vector<bool>& shown = ShownBytes();

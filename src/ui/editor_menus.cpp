@@ -88,6 +88,9 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
 
     QMenu* view = bar->addMenu(EditorWindow::tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
+    QAction* itemList = AddEntry(view, "mnuViewItemList", EditorWindow::tr("&Item List..."));
+    itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));
@@ -99,7 +102,7 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     AddSeparator(help, "mnuHelpSep");
     QAction* about = AddEntry(help, "mnuHelpAbout", EditorWindow::tr("&About"));
     QObject::connect(about, &QAction::triggered, window, &EditorWindow::helpAbout);
-    return {save, revert, restore, compare};
+    return {save, revert, restore, compare, itemList};
 }
 
 } // namespace ardentide::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's menu bar: File (Load, Save, Exit), View (Language)
+// The main window's menu bar: File (Load, Save, Exit), View (Item List, Language)
 // and Help (Topics, About), with access keys.
 
 class QAction;
@@ -14,6 +14,7 @@ struct EditorMenus {
     QAction* revert = nullptr;
     QAction* restore = nullptr;
     QAction* compare = nullptr;
+    QAction* itemList = nullptr; // View > Item List
 };
 
 EditorMenus AddEditorMenus(EditorWindow* window);

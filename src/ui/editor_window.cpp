@@ -13,6 +13,7 @@
 #include "general_panel.h"
 #include "help_window.h"
 #include "history_dialogs.h"
+#include "item_list_dialog.h"
 #include "lang/language.h"
 #include "status_bar.h"
 #include "stores/backups.h"
@@ -213,6 +214,7 @@ EditorForm EditorWindow::form() const {
     general_->Collect(result);
     for (const CharacterPanel* panel : characters_)
         panel->Collect(result);
+    result.itemList = itemList_;
     return result;
 }
 
@@ -221,6 +223,7 @@ void EditorWindow::ShowForm(const EditorForm& form) {
     general_->Show(form);
     for (CharacterPanel* panel : characters_)
         panel->Show(form);
+    itemList_ = form.itemList;
 }
 
 bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
@@ -255,7 +258,8 @@ void EditorWindow::ShowFileName() {
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
-    for (QAction* action : {menus_.save, menus_.revert, menus_.restore, menus_.compare})
+    for (QAction* action :
+         {menus_.save, menus_.revert, menus_.restore, menus_.compare, menus_.itemList})
         action->setEnabled(loaded);
 }
 
@@ -482,6 +486,16 @@ void EditorWindow::fileCompareWith() {
     }
     CompareDialog dialog(document_.path(), other, CompareStates(a, imageA, b, imageB), this);
     dialog.exec();
+}
+
+void EditorWindow::viewItemList() {
+    if (document_.path().isEmpty() || document_.waiter().busy())
+        return;
+    ItemListDialog dialog(itemList_, form().optItem, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    itemList_ = dialog.entries();
+    ShowFileName();
 }
 
 void EditorWindow::helpTopics() {

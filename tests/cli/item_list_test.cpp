@@ -94,8 +94,13 @@ TEST(CliItemList, SetPutsAnItemIntoAnEntryAsTheBulkChangesStoreOne) {
               "itemList.3: \"second bank item 64, flag 8F\" -> \"139-Excalibur, flag 0F\"\n"
               "itemList.7: \"\" -> \"0-Chicken, flag 8F\"\n"
               "itemList.319: \"63-Sorcerer's Ring, flag C3\" -> \"\"\n");
-    const auto json = nlohmann::json::parse(RunCli({"diff", path, path, "--json"}).out);
-    EXPECT_TRUE(json["controls"].empty());
+    const auto json = nlohmann::json::parse(
+        RunCli({"diff", dir.path().string() + "/before.zst", path, "--json"}).out);
+    ASSERT_EQ(json["controls"].size(), 4u) << json;
+    EXPECT_EQ(json["controls"][0]["control"], "itemList");
+    EXPECT_EQ(json["controls"][0]["index"], 1);
+    EXPECT_EQ(json["controls"][3]["index"], 319);
+    EXPECT_EQ(json["otherBytes"], 0);
 }
 
 TEST(CliItemList, SetRefusesAnythingElseAndWritesNothing) {

@@ -149,7 +149,7 @@ TEST(ItemList, ACompareNamesEachChangedEntryByTheNumberSetTakes) {
         CompareStates(formA, test::WorkMemoryOf(a), formB, test::WorkMemoryOf(b));
     ASSERT_EQ(d.controls.size(), 2u);
     EXPECT_EQ(d.controls[0].control, "itemList.1");
-    EXPECT_EQ(d.controls[0].index, 1);
+    EXPECT_EQ(d.controls[0].index, 0); // the element; set and diff call it itemList.1
     EXPECT_EQ(d.controls[0].a, "5-Emerald Ring, flag 0F");
     EXPECT_EQ(d.controls[0].b, "139-Excalibur, flag 0F");
     EXPECT_EQ(d.controls[1].control, "itemList.4");
