@@ -10,8 +10,11 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ardentide::ui {
 namespace {
@@ -64,6 +67,16 @@ ItemListDialog::ItemListDialog(const ItemListEntries& entries, int itemListOrder
     header->setSectionResizeMode(ItemListModel::kFlag, QHeaderView::ResizeToContents);
     view_->setMinimumHeight(header->sizeHint().height() +
                             kVisibleRows * view_->verticalHeader()->defaultSectionSize());
+    // Wide enough for every item's text whole, in any language, beside the other two columns.
+    int widestItem = view_->fontMetrics().horizontalAdvance(ItemListModel::ItemText({255, 0xFF}));
+    for (int index = 0; index < kItemCatalogueSize; ++index)
+        widestItem = std::max(widestItem, view_->fontMetrics().horizontalAdvance(
+                                              ItemListModel::ItemText(EntryHolding(index))));
+    const int cellPadding = 2 * view_->fontMetrics().averageCharWidth();
+    view_->setMinimumWidth(header->sectionSizeHint(ItemListModel::kNumber) +
+                           header->sectionSizeHint(ItemListModel::kFlag) + widestItem +
+                           3 * cellPadding + view_->verticalScrollBar()->sizeHint().width() +
+                           2 * view_->frameWidth());
     layout->addWidget(view_, 1);
 
     // Delete empties the selected entry, as picking "(empty)" does.
