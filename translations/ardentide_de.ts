@@ -772,76 +772,84 @@ und geht ihnen damit vor.
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
-        <source>WEAP:</source>
-        <translation>WAF:</translation>
+        <source>&amp;WEAP:</source>
+        <translation>WA&amp;F:</translation>
     </message>
     <message>
-        <source>BODY:</source>
-        <translation>RÜS:</translation>
+        <source>&amp;BODY:</source>
+        <translation>&amp;RÜS:</translation>
     </message>
     <message>
-        <source>SHLD:</source>
-        <translation>SCH:</translation>
+        <source>&amp;SHLD:</source>
+        <translation>S&amp;CH:</translation>
     </message>
     <message>
-        <source>HEAD:</source>
-        <translation>KPF:</translation>
+        <source>HEA&amp;D:</source>
+        <translation>&amp;KPF:</translation>
     </message>
     <message>
-        <source>HAND:</source>
-        <translation>HND:</translation>
+        <source>H&amp;AND:</source>
+        <translation>H&amp;ND:</translation>
     </message>
     <message>
-        <source>ACC1:</source>
-        <translation>ZUB1:</translation>
+        <source>ACC&amp;1:</source>
+        <translation>ZUB&amp;1:</translation>
     </message>
     <message>
-        <source>ACC2:</source>
-        <translation>ZUB2:</translation>
+        <source>ACC&amp;2:</source>
+        <translation>ZUB&amp;2:</translation>
     </message>
     <message>
-        <source>Character:</source>
-        <translation>Figur:</translation>
+        <source>&amp;Character:</source>
+        <translation>F&amp;igur:</translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Stufe:</translation>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>&amp;Name:</source>
+        <translation>Na&amp;me:</translation>
     </message>
     <message>
-        <source>HP:</source>
-        <translation>LP:</translation>
+        <source>H&amp;P:</source>
+        <translation>&amp;LP:</translation>
     </message>
     <message>
-        <source>TP:</source>
-        <translation>TP:</translation>
+        <source>&amp;TP:</source>
+        <translation>&amp;TP:</translation>
     </message>
     <message>
-        <source>ATK:</source>
-        <translation>ANG:</translation>
+        <source>AT&amp;K:</source>
+        <translation>AN&amp;G:</translation>
     </message>
     <message>
-        <source>LUC:</source>
-        <translation>GLÜ:</translation>
+        <source>L&amp;UC:</source>
+        <translation>GL&amp;Ü:</translation>
     </message>
     <message>
-        <source>AGL:</source>
-        <translation>GEW:</translation>
+        <source>A&amp;GL:</source>
+        <translation>GE&amp;W:</translation>
     </message>
     <message>
-        <source>CON:</source>
-        <translation>KON:</translation>
+        <source>C&amp;ON:</source>
+        <translation>K&amp;ON:</translation>
     </message>
     <message>
-        <source>ACY:</source>
-        <translation>GEN:</translation>
+        <source>AC&amp;Y:</source>
+        <translation>G&amp;EN:</translation>
     </message>
     <message>
-        <source>Exp.:</source>
-        <translation>EP:</translation>
+        <source>E&amp;xp.:</source>
+        <translation>E&amp;P:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Keine Figur</translation>
     </message>
 </context>
 <context>
@@ -1005,8 +1013,8 @@ und geht ihnen damit vor.
         <translation>Die Datei wurde auf der Festplatte geändert.</translation>
     </message>
     <message>
-        <source>Re&amp;load</source>
-        <translation>&amp;Neu laden</translation>
+        <source>&amp;Reload</source>
+        <translation>Ne&amp;u laden</translation>
     </message>
     <message>
         <source>Cannot restore</source>
@@ -1038,7 +1046,7 @@ und geht ihnen damit vor.
     </message>
     <message>
         <source>Co&amp;nnect to RetroArch...</source>
-        <translation>Mit RetroArch ver&amp;binden...</translation>
+        <translation>Mit &amp;RetroArch verbinden...</translation>
     </message>
     <message>
         <source>Read from %1 at %2. F5 reads again.</source>
@@ -1088,6 +1096,11 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>&amp;Item List...</source>
         <translation>&amp;Gegenstandsliste...</translation>
     </message>
+    <message>
+        <source>General and party slots</source>
+        <comment>the tab strip, to a screen reader</comment>
+        <translation>Allgemein und Gruppenplätze</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1096,28 +1109,28 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
+        <source>T&amp;ime:</source>
+        <translation>&amp;Zeit:</translation>
     </message>
     <message>
-        <source>Money:</source>
-        <translation>Geld:</translation>
+        <source>&amp;Money:</source>
+        <translation>&amp;Geld:</translation>
     </message>
     <message>
-        <source>Food:</source>
-        <translation>Proviant:</translation>
+        <source>F&amp;ood:</source>
+        <translation>&amp;Proviant:</translation>
     </message>
     <message>
-        <source>Time/Age:</source>
-        <translation>Zeitalter:</translation>
+        <source>Time/&amp;Age:</source>
+        <translation>Z&amp;eitalter:</translation>
     </message>
     <message>
-        <source>Battles:</source>
-        <translation>Kämpfe:</translation>
+        <source>&amp;Battles:</source>
+        <translation>&amp;Kämpfe:</translation>
     </message>
     <message>
-        <source>Have All Treasures:</source>
-        <translation>Alle Schätze:</translation>
+        <source>Have All &amp;Treasures:</source>
+        <translation>Alle &amp;Schätze:</translation>
     </message>
     <message>
         <source>Skills</source>
@@ -1144,8 +1157,8 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <translation>Im Kampf</translation>
     </message>
     <message>
-        <source>Enemy #%1 HP:</source>
-        <translation>Gegner %1 LP:</translation>
+        <source>Enemy #&amp;%1 HP:</source>
+        <translation>Gegner &amp;%1 LP:</translation>
     </message>
     <message>
         <source>Item Editor</source>

@@ -768,76 +768,84 @@ prevalece.
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
-        <source>WEAP:</source>
-        <translation>ARMA:</translation>
+        <source>&amp;WEAP:</source>
+        <translation>A&amp;RMA:</translation>
     </message>
     <message>
-        <source>BODY:</source>
-        <translation>CUER:</translation>
+        <source>&amp;BODY:</source>
+        <translation>&amp;CUER:</translation>
     </message>
     <message>
-        <source>SHLD:</source>
-        <translation>ESC:</translation>
+        <source>&amp;SHLD:</source>
+        <translation>E&amp;SC:</translation>
     </message>
     <message>
-        <source>HEAD:</source>
-        <translation>CAB:</translation>
+        <source>HEA&amp;D:</source>
+        <translation>CA&amp;B:</translation>
     </message>
     <message>
-        <source>HAND:</source>
-        <translation>MANO:</translation>
+        <source>H&amp;AND:</source>
+        <translation>&amp;MANO:</translation>
     </message>
     <message>
-        <source>ACC1:</source>
-        <translation>ACC1:</translation>
+        <source>ACC&amp;1:</source>
+        <translation>ACC&amp;1:</translation>
     </message>
     <message>
-        <source>ACC2:</source>
-        <translation>ACC2:</translation>
+        <source>ACC&amp;2:</source>
+        <translation>ACC&amp;2:</translation>
     </message>
     <message>
-        <source>Character:</source>
-        <translation>Personaje:</translation>
+        <source>&amp;Character:</source>
+        <translation>Persona&amp;je:</translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Nivel:</translation>
+        <source>&amp;Level:</source>
+        <translation>N&amp;ivel:</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Nombre:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>HP:</source>
-        <translation>PV:</translation>
+        <source>H&amp;P:</source>
+        <translation>&amp;PV:</translation>
     </message>
     <message>
-        <source>TP:</source>
-        <translation>PT:</translation>
+        <source>&amp;TP:</source>
+        <translation>P&amp;T:</translation>
     </message>
     <message>
-        <source>ATK:</source>
-        <translation>ATQ:</translation>
+        <source>AT&amp;K:</source>
+        <translation>AT&amp;Q:</translation>
     </message>
     <message>
-        <source>LUC:</source>
-        <translation>SUE:</translation>
+        <source>L&amp;UC:</source>
+        <translation>S&amp;UE:</translation>
     </message>
     <message>
-        <source>AGL:</source>
-        <translation>AGI:</translation>
+        <source>A&amp;GL:</source>
+        <translation>A&amp;GI:</translation>
     </message>
     <message>
-        <source>CON:</source>
-        <translation>CON:</translation>
+        <source>C&amp;ON:</source>
+        <translation>C&amp;ON:</translation>
     </message>
     <message>
-        <source>ACY:</source>
-        <translation>PRE:</translation>
+        <source>AC&amp;Y:</source>
+        <translation>PR&amp;E:</translation>
     </message>
     <message>
-        <source>Exp.:</source>
-        <translation>Exp.:</translation>
+        <source>E&amp;xp.:</source>
+        <translation>E&amp;xp.:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Sin personaje</translation>
     </message>
 </context>
 <context>
@@ -958,7 +966,7 @@ prevalece.
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation>Restaurar &amp;copia...</translation>
+        <translation>Restaurar c&amp;opia...</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
@@ -1001,8 +1009,8 @@ prevalece.
         <translation>El archivo ha cambiado en el disco.</translation>
     </message>
     <message>
-        <source>Re&amp;load</source>
-        <translation>&amp;Volver a cargar</translation>
+        <source>&amp;Reload</source>
+        <translation>Vo&amp;lver a cargar</translation>
     </message>
     <message>
         <source>Cannot restore</source>
@@ -1084,6 +1092,11 @@ Restore the backup anyway?</source>
         <source>&amp;Item List...</source>
         <translation>Lista de &amp;objetos...</translation>
     </message>
+    <message>
+        <source>General and party slots</source>
+        <comment>the tab strip, to a screen reader</comment>
+        <translation>General y puestos del grupo</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1092,28 +1105,28 @@ Restore the backup anyway?</source>
         <translation>General</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Tiempo:</translation>
+        <source>T&amp;ime:</source>
+        <translation>T&amp;iempo:</translation>
     </message>
     <message>
-        <source>Money:</source>
-        <translation>Dinero:</translation>
+        <source>&amp;Money:</source>
+        <translation>&amp;Dinero:</translation>
     </message>
     <message>
-        <source>Food:</source>
-        <translation>Comida:</translation>
+        <source>F&amp;ood:</source>
+        <translation>&amp;Comida:</translation>
     </message>
     <message>
-        <source>Time/Age:</source>
-        <translation>Época:</translation>
+        <source>Time/&amp;Age:</source>
+        <translation>É&amp;poca:</translation>
     </message>
     <message>
-        <source>Battles:</source>
-        <translation>Luchas:</translation>
+        <source>&amp;Battles:</source>
+        <translation>L&amp;uchas:</translation>
     </message>
     <message>
-        <source>Have All Treasures:</source>
-        <translation>Todos los tesoros:</translation>
+        <source>Have All &amp;Treasures:</source>
+        <translation>&amp;Todos los tesoros:</translation>
     </message>
     <message>
         <source>Skills</source>
@@ -1140,8 +1153,8 @@ Restore the backup anyway?</source>
         <translation>En combate</translation>
     </message>
     <message>
-        <source>Enemy #%1 HP:</source>
-        <translation>PV enemigo %1:</translation>
+        <source>Enemy #&amp;%1 HP:</source>
+        <translation>PV enemigo &amp;%1:</translation>
     </message>
     <message>
         <source>Item Editor</source>

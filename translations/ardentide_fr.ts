@@ -768,76 +768,84 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
-        <source>WEAP:</source>
-        <translation>ARME&#xa0;:</translation>
+        <source>&amp;WEAP:</source>
+        <translation>AR&amp;ME&#xa0;:</translation>
     </message>
     <message>
-        <source>BODY:</source>
-        <translation>CORPS&#xa0;:</translation>
+        <source>&amp;BODY:</source>
+        <translation>CORP&amp;S&#xa0;:</translation>
     </message>
     <message>
-        <source>SHLD:</source>
-        <translation>BOUC.&#xa0;:</translation>
+        <source>&amp;SHLD:</source>
+        <translation>&amp;BOUC.&#xa0;:</translation>
     </message>
     <message>
-        <source>HEAD:</source>
-        <translation>TÊTE&#xa0;:</translation>
+        <source>HEA&amp;D:</source>
+        <translation>&amp;TÊTE&#xa0;:</translation>
     </message>
     <message>
-        <source>HAND:</source>
-        <translation>MAIN&#xa0;:</translation>
+        <source>H&amp;AND:</source>
+        <translation>MA&amp;IN&#xa0;:</translation>
     </message>
     <message>
-        <source>ACC1:</source>
-        <translation>ACC1&#xa0;:</translation>
+        <source>ACC&amp;1:</source>
+        <translation>ACC&amp;1&#xa0;:</translation>
     </message>
     <message>
-        <source>ACC2:</source>
-        <translation>ACC2&#xa0;:</translation>
+        <source>ACC&amp;2:</source>
+        <translation>ACC&amp;2&#xa0;:</translation>
     </message>
     <message>
-        <source>Character:</source>
-        <translation>Personnage&#xa0;:</translation>
+        <source>&amp;Character:</source>
+        <translation>P&amp;ersonnage&#xa0;:</translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Niveau&#xa0;:</translation>
+        <source>&amp;Level:</source>
+        <translation>Nivea&amp;u&#xa0;:</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
-        <source>HP:</source>
-        <translation>PV&#xa0;:</translation>
+        <source>H&amp;P:</source>
+        <translation>P&amp;V&#xa0;:</translation>
     </message>
     <message>
-        <source>TP:</source>
-        <translation>PT&#xa0;:</translation>
+        <source>&amp;TP:</source>
+        <translation>&amp;PT&#xa0;:</translation>
     </message>
     <message>
-        <source>ATK:</source>
-        <translation>ATQ&#xa0;:</translation>
+        <source>AT&amp;K:</source>
+        <translation>AT&amp;Q&#xa0;:</translation>
     </message>
     <message>
-        <source>LUC:</source>
-        <translation>CHA&#xa0;:</translation>
+        <source>L&amp;UC:</source>
+        <translation>C&amp;HA&#xa0;:</translation>
     </message>
     <message>
-        <source>AGL:</source>
-        <translation>AGI&#xa0;:</translation>
+        <source>A&amp;GL:</source>
+        <translation>A&amp;GI&#xa0;:</translation>
     </message>
     <message>
-        <source>CON:</source>
-        <translation>CON&#xa0;:</translation>
+        <source>C&amp;ON:</source>
+        <translation>C&amp;ON&#xa0;:</translation>
     </message>
     <message>
-        <source>ACY:</source>
-        <translation>PRÉ&#xa0;:</translation>
+        <source>AC&amp;Y:</source>
+        <translation>P&amp;RÉ&#xa0;:</translation>
     </message>
     <message>
-        <source>Exp.:</source>
-        <translation>Exp.&#xa0;:</translation>
+        <source>E&amp;xp.:</source>
+        <translation>E&amp;xp.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Aucun personnage</translation>
     </message>
 </context>
 <context>
@@ -974,7 +982,7 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Topics</source>
@@ -1001,7 +1009,7 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
         <translation>Le fichier a changé sur le disque.</translation>
     </message>
     <message>
-        <source>Re&amp;load</source>
+        <source>&amp;Reload</source>
         <translation>Re&amp;charger</translation>
     </message>
     <message>
@@ -1084,6 +1092,11 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>&amp;Item List...</source>
         <translation>Liste des &amp;objets...</translation>
     </message>
+    <message>
+        <source>General and party slots</source>
+        <comment>the tab strip, to a screen reader</comment>
+        <translation>Général et places de l&apos;équipe</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1092,28 +1105,28 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <translation>Général</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Temps&#xa0;:</translation>
+        <source>T&amp;ime:</source>
+        <translation>&amp;Temps&#xa0;:</translation>
     </message>
     <message>
-        <source>Money:</source>
-        <translation>Argent&#xa0;:</translation>
+        <source>&amp;Money:</source>
+        <translation>A&amp;rgent&#xa0;:</translation>
     </message>
     <message>
-        <source>Food:</source>
-        <translation>Vivres&#xa0;:</translation>
+        <source>F&amp;ood:</source>
+        <translation>&amp;Vivres&#xa0;:</translation>
     </message>
     <message>
-        <source>Time/Age:</source>
-        <translation>Époque&#xa0;:</translation>
+        <source>Time/&amp;Age:</source>
+        <translation>É&amp;poque&#xa0;:</translation>
     </message>
     <message>
-        <source>Battles:</source>
-        <translation>Combats&#xa0;:</translation>
+        <source>&amp;Battles:</source>
+        <translation>C&amp;ombats&#xa0;:</translation>
     </message>
     <message>
-        <source>Have All Treasures:</source>
-        <translation>Tous les trésors&#xa0;:</translation>
+        <source>Have All &amp;Treasures:</source>
+        <translation>Tous &amp;les trésors&#xa0;:</translation>
     </message>
     <message>
         <source>Skills</source>
@@ -1140,8 +1153,8 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <translation>En combat</translation>
     </message>
     <message>
-        <source>Enemy #%1 HP:</source>
-        <translation>PV ennemi %1&#xa0;:</translation>
+        <source>Enemy #&amp;%1 HP:</source>
+        <translation>PV ennemi &amp;%1&#xa0;:</translation>
     </message>
     <message>
         <source>Item Editor</source>

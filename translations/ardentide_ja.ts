@@ -368,7 +368,7 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
     </message>
     <message>
         <source>Portrait:</source>
-        <translation>肖像:</translation>
+        <translation>肖像</translation>
     </message>
     <message>
         <source>General: Time: (hours)</source>
@@ -765,76 +765,84 @@ whole list after the assignments, so it wins over them.
 <context>
     <name>ardentide::ui::CharacterPanel</name>
     <message>
-        <source>WEAP:</source>
-        <translation>武器:</translation>
+        <source>&amp;WEAP:</source>
+        <translation>武器(&amp;W)</translation>
     </message>
     <message>
-        <source>BODY:</source>
-        <translation>体:</translation>
+        <source>&amp;BODY:</source>
+        <translation>体(&amp;B)</translation>
     </message>
     <message>
-        <source>SHLD:</source>
-        <translation>盾:</translation>
+        <source>&amp;SHLD:</source>
+        <translation>盾(&amp;S)</translation>
     </message>
     <message>
-        <source>HEAD:</source>
-        <translation>頭:</translation>
+        <source>HEA&amp;D:</source>
+        <translation>頭(&amp;D)</translation>
     </message>
     <message>
-        <source>HAND:</source>
-        <translation>腕:</translation>
+        <source>H&amp;AND:</source>
+        <translation>腕(&amp;A)</translation>
     </message>
     <message>
-        <source>ACC1:</source>
-        <translation>装飾1:</translation>
+        <source>ACC&amp;1:</source>
+        <translation>装飾1(&amp;1)</translation>
     </message>
     <message>
-        <source>ACC2:</source>
-        <translation>装飾2:</translation>
+        <source>ACC&amp;2:</source>
+        <translation>装飾2(&amp;2)</translation>
     </message>
     <message>
-        <source>Character:</source>
-        <translation>キャラ:</translation>
+        <source>&amp;Character:</source>
+        <translation>キャラ(&amp;C)</translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>レベル:</translation>
+        <source>&amp;Level:</source>
+        <translation>レベル(&amp;L)</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>名前:</translation>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N)</translation>
     </message>
     <message>
-        <source>HP:</source>
-        <translation>HP:</translation>
+        <source>H&amp;P:</source>
+        <translation>H&amp;P</translation>
     </message>
     <message>
-        <source>TP:</source>
-        <translation>TP:</translation>
+        <source>&amp;TP:</source>
+        <translation>&amp;TP</translation>
     </message>
     <message>
-        <source>ATK:</source>
-        <translation>攻撃:</translation>
+        <source>AT&amp;K:</source>
+        <translation>攻撃(&amp;K)</translation>
     </message>
     <message>
-        <source>LUC:</source>
-        <translation>運:</translation>
+        <source>L&amp;UC:</source>
+        <translation>運(&amp;U)</translation>
     </message>
     <message>
-        <source>AGL:</source>
-        <translation>敏捷:</translation>
+        <source>A&amp;GL:</source>
+        <translation>敏捷(&amp;G)</translation>
     </message>
     <message>
-        <source>CON:</source>
-        <translation>体力:</translation>
+        <source>C&amp;ON:</source>
+        <translation>体力(&amp;O)</translation>
     </message>
     <message>
-        <source>ACY:</source>
-        <translation>命中:</translation>
+        <source>AC&amp;Y:</source>
+        <translation>命中(&amp;Y)</translation>
     </message>
     <message>
-        <source>Exp.:</source>
-        <translation>EXP:</translation>
+        <source>E&amp;xp.:</source>
+        <translation>E&amp;XP</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>肖像</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>キャラなし</translation>
     </message>
 </context>
 <context>
@@ -998,8 +1006,8 @@ whole list after the assignments, so it wins over them.
         <translation>ファイルがディスク上で変更されました。</translation>
     </message>
     <message>
-        <source>Re&amp;load</source>
-        <translation>読み込み直す(&amp;L)</translation>
+        <source>&amp;Reload</source>
+        <translation>読み込み直す(&amp;R)</translation>
     </message>
     <message>
         <source>Cannot restore</source>
@@ -1081,6 +1089,11 @@ Restore the backup anyway?</source>
         <source>&amp;Item List...</source>
         <translation>アイテム一覧(&amp;I)...</translation>
     </message>
+    <message>
+        <source>General and party slots</source>
+        <comment>the tab strip, to a screen reader</comment>
+        <translation>全般とパーティの枠</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1089,28 +1102,28 @@ Restore the backup anyway?</source>
         <translation>全般</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>時間:</translation>
+        <source>T&amp;ime:</source>
+        <translation>時間(&amp;I)</translation>
     </message>
     <message>
-        <source>Money:</source>
-        <translation>所持金:</translation>
+        <source>&amp;Money:</source>
+        <translation>所持金(&amp;M)</translation>
     </message>
     <message>
-        <source>Food:</source>
-        <translation>食料:</translation>
+        <source>F&amp;ood:</source>
+        <translation>食料(&amp;O)</translation>
     </message>
     <message>
-        <source>Time/Age:</source>
-        <translation>時代:</translation>
+        <source>Time/&amp;Age:</source>
+        <translation>時代(&amp;A)</translation>
     </message>
     <message>
-        <source>Battles:</source>
-        <translation>戦闘数:</translation>
+        <source>&amp;Battles:</source>
+        <translation>戦闘数(&amp;B)</translation>
     </message>
     <message>
-        <source>Have All Treasures:</source>
-        <translation>宝箱すべて:</translation>
+        <source>Have All &amp;Treasures:</source>
+        <translation>宝箱すべて(&amp;T)</translation>
     </message>
     <message>
         <source>Skills</source>
@@ -1137,8 +1150,8 @@ Restore the backup anyway?</source>
         <translation>戦闘中</translation>
     </message>
     <message>
-        <source>Enemy #%1 HP:</source>
-        <translation>敵%1 HP:</translation>
+        <source>Enemy #&amp;%1 HP:</source>
+        <translation>敵%1 HP(&amp;%1)</translation>
     </message>
     <message>
         <source>Item Editor</source>

@@ -1,6 +1,7 @@
 #include "show_text.h"
 
 #include "fields/field_table.h"
+#include "lang/language.h"
 #include "words.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,13 @@ std::string Pair(const std::string& left, const std::string& right) {
     return left + " " + right;
 }
 
-QString CaptionOf(const Field& field) {
-    return QCoreApplication::translate(field.caption.context, field.caption.text);
+// The caption of the window's label without its mnemonic ("&Money:" reads "Money:"), with the
+// enemy's number for an enemy's.
+QString CaptionOf(const Field& field, int enemy = -1) {
+    QString caption = QCoreApplication::translate(field.caption.context, field.caption.text);
+    if (enemy >= 0)
+        caption = caption.arg(enemy + 1);
+    return lang::WithoutMnemonic(caption);
 }
 
 // The row after field is the second box of its value ("HP:" left, then right).
@@ -115,7 +121,7 @@ void WriteEnemies(EditorForm& form, std::ostream& out) {
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             if (field->group != FieldGroup::Enemy)
                 continue;
-            WriteValue(form, field, enemy, "    ", CaptionOf(*field).arg(enemy + 1), out);
+            WriteValue(form, field, enemy, "    ", CaptionOf(*field, enemy), out);
         }
     }
 }

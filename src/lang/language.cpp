@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -36,6 +37,16 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 }
 
 } // namespace
+
+QString WithoutMnemonic(QString caption) {
+    // The form usual in Japanese puts the letter in brackets after the word: "所持金(&M)".
+    static const QRegularExpression kBracketed(QStringLiteral("[(\\x{FF08}]&[^&][)\\x{FF09}]"));
+    caption.remove(kBracketed);
+    for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(QLatin1Char('&'), at + 1))
+        caption.remove(at, 1); // "&&" keeps one ampersand
+    return caption;
+}
 
 QString LanguageCodes() {
     QStringList codes;

@@ -38,6 +38,10 @@ bool IsLanguage(const QString& code);
 // the first of the system's languages that the program speaks, else English.
 QString PickLanguage(const QString& asked, const QLocale& system = QLocale::system());
 
+// A caption without its mnemonic, as it reads when no key goes with it: "&Money:" and
+// "所持金(&M)" read "Money:" and "所持金". Values go into the caption first ("Enemy #&1 HP:").
+QString WithoutMnemonic(QString caption);
+
 // Loads the program's catalogue for code, and with qtBase also Qt's own (its dialogs' buttons),
 // into the application; an earlier language's catalogues give way. English loads nothing.
 // Returns whether the program's catalogue was found (always true for English).

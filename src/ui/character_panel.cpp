@@ -21,24 +21,24 @@ struct LabelPlace {
 };
 // The captions are looked up in the catalogue as the panel is built.
 constexpr LabelPlace kLabels[] = {
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Character:"), 1320, 120},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Level:"), 3600, 120},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Name:"), 1320, 720},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HP:"), 120, 1560},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "TP:"), 2520, 1560},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ATK:"), 120, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "LUC:"), 1320, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AGL:"), 2520, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "CON:"), 120, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACY:"), 1320, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "Exp.:"), 2520, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "WEAP:"), 120, 3360},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "BODY:"), 120, 3840},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "SHLD:"), 120, 4320},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HEAD:"), 120, 4800},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HAND:"), 2640, 3360},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC1:"), 2640, 3840},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC2:"), 2640, 4320},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Character:"), 1320, 120},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Level:"), 3600, 120},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Name:"), 1320, 720},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "H&P:"), 120, 1560},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&TP:"), 2520, 1560},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AT&K:"), 120, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "L&UC:"), 1320, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "A&GL:"), 2520, 2280},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "C&ON:"), 120, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AC&Y:"), 1320, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "E&xp.:"), 2520, 2640},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&WEAP:"), 120, 3360},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&BODY:"), 120, 3840},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&SHLD:"), 120, 4320},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HEA&D:"), 120, 4800},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "H&AND:"), 2640, 3360},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC&1:"), 2640, 3840},
+    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC&2:"), 2640, 4320},
 };
 constexpr int kLabelCount = static_cast<int>(std::size(kLabels));
 constexpr int kCharacterLabelWidth = 735, kBoxHeight = 255, kListHeight = 330;
@@ -74,6 +74,7 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("imgSlot_%1").arg(slot));
     picture_->move(Px(120), Px(120));
+    picture_->setAccessibleName(tr("Portrait"));
     ShowPicture(Portrait::Default);
 
     MakeLabels();
@@ -83,6 +84,7 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
     MakeBoxes();
     MakeLines();
     MakeEquipmentLists();
+    MakeBuddies(this);
     CentreCaptions(this);
     KeepCaptionsClear(this);
 }
@@ -140,6 +142,15 @@ void CharacterPanel::ShowPicture(Portrait portrait) {
     portrait_ = portrait;
     picture_->setPixmap(portraits_.Picture(portrait));
     picture_->adjustSize(); // shown unscaled, at the picture's own size
+    // A portrait shows the character of the list's entry of its number: "3-Arche" shows Arche.
+    const auto id = static_cast<std::size_t>(portrait);
+    const QString entry =
+        id > 0 && id < kCharacterLabels.size()
+            ? QString::fromLatin1(kCharacterLabels[id].data(),
+                                  static_cast<qsizetype>(kCharacterLabels[id].size()))
+            : QString();
+    picture_->setAccessibleDescription(entry.isEmpty() ? tr("No character")
+                                                       : entry.section(QLatin1Char('-'), 1));
 }
 
 void CharacterPanel::ShowUnknown(bool unknown) {

@@ -1,6 +1,7 @@
 #include "control_caption.h"
 
 #include "fields/field_table.h"
+#include "lang/language.h"
 
 #include <QCoreApplication>
 
@@ -49,25 +50,34 @@ QString WithSide(const QString& caption, Side side) {
 
 } // namespace
 
+QString CaptionOnItsTab(std::string_view control, int element) {
+    const Field* field = FindControl(control);
+    if (field == nullptr)
+        return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+    if ((field->kind == ControlKind::Checks || field->kind == ControlKind::Options) &&
+        element >= 0 && element < static_cast<int>(field->elementCaptions.size()))
+        return lang::WithoutMnemonic(
+            GeneralCaptions::tr(field->elementCaptions[static_cast<std::size_t>(element)]));
+    const CatalogueText& caption = field->caption;
+    QString text = QCoreApplication::translate(caption.context, caption.text);
+    // The enemies are numbered on their own labels, from 1.
+    if (field->group != FieldGroup::Slot && text.contains(QLatin1String("%1")))
+        text = text.arg(element + 1);
+    return WithSide(WithoutColon(lang::WithoutMnemonic(text)), field->side);
+}
+
 QString ControlCaption(std::string_view control, int element) {
     const Field* field = FindControl(control);
-    if (field != nullptr && field->kind == ControlKind::Checks && element >= 0 &&
-        element < static_cast<int>(field->elementCaptions.size()))
-        return GeneralCaptions::tr(field->elementCaptions[static_cast<std::size_t>(element)]);
-    if (field != nullptr && field->kind != ControlKind::Checks) {
-        const CatalogueText& caption = field->caption;
-        QString text = QCoreApplication::translate(caption.context, caption.text);
-        if (field->group != FieldGroup::Slot) {
-            // The enemies are numbered on their own labels, from 1.
-            if (text.contains(QLatin1String("%1")))
-                text = text.arg(element + 1);
-            return WithSide(WithoutColon(text), field->side);
-        }
+    if (field != nullptr && field->kind == ControlKind::Checks &&
+        (element < 0 || element >= static_cast<int>(field->elementCaptions.size())))
+        return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+    // The option buttons are one control, the "Item Editor".
+    if (field != nullptr && field->kind == ControlKind::Options)
+        return CaptionOnItsTab(control, -1);
+    if (field != nullptr && field->group == FieldGroup::Slot)
         return Captions::tr("%1 %2", "a party slot's tab, then a control on it: Chr#1 HP (right)")
-            .arg(WindowCaptions::tr("Chr#%1").arg(element + 1),
-                 WithSide(WithoutColon(text), field->side));
-    }
-    return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+            .arg(WindowCaptions::tr("Chr#%1").arg(element + 1), CaptionOnItsTab(control, element));
+    return CaptionOnItsTab(control, element);
 }
 
 } // namespace ardentide::ui

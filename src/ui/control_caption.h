@@ -15,4 +15,8 @@ namespace ardentide::ui {
 // comes back as it is.
 QString ControlCaption(std::string_view control, int element);
 
+// The same caption as the control's own tab shows it, without the tab ("HP (right)"), and each
+// option button by its own caption ("Create Random List"): the name a screen reader gives it.
+QString CaptionOnItsTab(std::string_view control, int element);
+
 } // namespace ardentide::ui

@@ -138,6 +138,7 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     surface->setFixedSize(kClientArea.size());
 
     tabs_ = new TabStrip(surface);
+    tabs_->setAccessibleName(tr("General and party slots", "the tab strip, to a screen reader"));
     tabs_->addTab(tr("General"));
     for (int slot = 1; slot <= layout::kSlotCount; ++slot)
         tabs_->addTab(tr("Chr#%1").arg(slot));
@@ -150,6 +151,7 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     tabs_->raise();
 
     general_ = new GeneralPanel(surface);
+    general_->setAccessibleName(tabs_->tabText(0));
     panels_[0] = general_;
     general_->setGeometry(kPanelArea);
     general_->raise();
@@ -165,6 +167,7 @@ void EditorWindow::MakeCharacterPanels() const {
         return;
     for (int slot = 0; slot < layout::kSlotCount; ++slot) {
         auto* panel = new CharacterPanel(slot, portraits_, document_.storedNames(), surface_);
+        panel->setAccessibleName(tabs_->tabText(slot + 1));
         characters_[static_cast<std::size_t>(slot)] = panel;
         panels_[static_cast<std::size_t>(slot + 1)] = panel;
         panel->setGeometry(kPanelArea);
@@ -267,7 +270,7 @@ void EditorWindow::MakeChangeNotice() {
     changeNotice_ = new QWidget(this);
     changeNotice_->setObjectName(QStringLiteral("changeNotice"));
     auto* text = new QLabel(tr("The file has changed on disk."), changeNotice_);
-    auto* reload = new QPushButton(tr("Re&load"), changeNotice_);
+    auto* reload = new QPushButton(tr("&Reload"), changeNotice_);
     reload->setObjectName(QStringLiteral("reloadButton"));
     auto* layout = new QHBoxLayout(changeNotice_);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "general_panel.h"
 
+#include "control_caption.h"
 #include "twips.h"
 #include "widget_factory.h"
 
@@ -29,6 +30,12 @@ QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The button's caption is its state; a screen reader reads it after the button's name.
+void ShowTreasures(QPushButton* button, const QString& state) {
+    button->setText(state);
+    button->setAccessibleDescription(state);
+}
+
 } // namespace
 
 GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
@@ -38,6 +45,7 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
     MakeBattleFrame();
     MakeItemFrame();
     for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+        MakeBuddies(frame);
         CentreCaptions(frame);
         KeepCaptionsClear(frame);
     }
@@ -45,21 +53,24 @@ GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
 
 void GeneralPanel::MakeGeneralFrame() {
     QGroupBox* frame = MakeFrame(this, "Frame4", tr("General"), TwipsRect(0, 120, 4815, 1815));
-    MakeLabel(frame, QStringLiteral("Label2_0"), tr("Time:"), TwipsPoint(120, 360));
+    MakeLabel(frame, QStringLiteral("Label2_0"), tr("T&ime:"), TwipsPoint(120, 360));
     MakeBox(frame, bound_, "txtTimeH", 0, TwipsRect(720, 360, 495, 255));
     MakeBox(frame, bound_, "txtTimeM", 0, TwipsRect(1320, 360, 495, 255));
-    MakeLabel(frame, QStringLiteral("Label2_3"), tr("Money:"), TwipsPoint(2280, 360));
+    MakeLabel(frame, QStringLiteral("Label2_3"), tr("&Money:"), TwipsPoint(2280, 360));
     MakeBox(frame, bound_, "txtMoney", 0, TwipsRect(3120, 360, 1455, 255));
-    MakeLabel(frame, QStringLiteral("Label2_1"), tr("Food:"), TwipsPoint(120, 840));
+    MakeLabel(frame, QStringLiteral("Label2_1"), tr("F&ood:"), TwipsPoint(120, 840));
     MakeBox(frame, bound_, "txtFood", 0, TwipsRect(720, 840, 1095, 255));
-    MakeLabel(frame, QStringLiteral("Label2_2"), tr("Time/Age:"), TwipsPoint(2280, 840));
+    MakeLabel(frame, QStringLiteral("Label2_2"), tr("Time/&Age:"), TwipsPoint(2280, 840));
     MakeList(frame, &bound_, "cboAge", 0, TwipsRect(3120, 840, 1215, 330));
-    MakeLabel(frame, QStringLiteral("Label2_4"), tr("Battles:"), TwipsPoint(120, 1320));
+    MakeLabel(frame, QStringLiteral("Label2_4"), tr("&Battles:"), TwipsPoint(120, 1320));
     MakeBox(frame, bound_, "txtBattles", 0, TwipsRect(720, 1320, 1095, 255));
-    MakeLabel(frame, QStringLiteral("Label2_5"), tr("Have All Treasures:"), TwipsPoint(2280, 1320));
+    MakeLabel(frame, QStringLiteral("Label2_5"), tr("Have All &Treasures:"),
+              TwipsPoint(2280, 1320));
 
-    treasures_ = new QPushButton(Latin(kTreasureOff), frame);
+    treasures_ = new QPushButton(frame);
     treasures_->setObjectName(QStringLiteral("cmdTres"));
+    treasures_->setAccessibleName(CaptionOnItsTab("cmdTres", 0));
+    ShowTreasures(treasures_, Latin(kTreasureOff));
     treasures_->setGeometry(TwipsRect(3840, 1320, 495, 255));
     connect(treasures_, &QPushButton::clicked, this, &GeneralPanel::ToggleTreasures);
 }
@@ -75,6 +86,7 @@ void GeneralPanel::MakeSkillsFrame() {
     for (std::size_t i = 0; i < skills_.size(); ++i) {
         skills_[i] = new QCheckBox(captions[i], frame);
         skills_[i]->setObjectName(QStringLiteral("chkSkills_%1").arg(i));
+        skills_[i]->setAccessibleName(CaptionOnItsTab("chkSkills", static_cast<int>(i)));
         skills_[i]->setGeometry(places[i]);
         FitCaption(skills_[i]);
     }
@@ -84,7 +96,7 @@ void GeneralPanel::MakeBattleFrame() {
     QGroupBox* frame = MakeFrame(this, "Frame3", tr("In Battle"), TwipsRect(0, 3360, 2415, 1815));
     for (int e = 0; e < layout::kEnemyCount; ++e) {
         const int top = 360 + kRowStep * e;
-        MakeLabel(frame, QStringLiteral("Label2_%1").arg(6 + e), tr("Enemy #%1 HP:").arg(e + 1),
+        MakeLabel(frame, QStringLiteral("Label2_%1").arg(6 + e), tr("Enemy #&%1 HP:").arg(e + 1),
                   TwipsPoint(120, top));
         MakeBox(frame, bound_, "txtEnemyHPL", e, TwipsRect(1200, top, 495, 255));
         MakeBox(frame, bound_, "txtEnemyHPR", e, TwipsRect(1800, top, 495, 255));
@@ -103,6 +115,7 @@ void GeneralPanel::MakeItemFrame() {
     for (std::size_t i = 0; i < itemModes_.size(); ++i) {
         itemModes_[i] = new QRadioButton(captions[i], frame);
         itemModes_[i]->setObjectName(QStringLiteral("optItem_%1").arg(i));
+        itemModes_[i]->setAccessibleName(CaptionOnItsTab("optItem", static_cast<int>(i)));
         itemModes_[i]->setGeometry(places[i]);
         FitCaption(itemModes_[i]);
     }
@@ -111,7 +124,7 @@ void GeneralPanel::MakeItemFrame() {
 
 void GeneralPanel::ToggleTreasures() {
     const bool off = treasures_->text() == Latin(kTreasureOff);
-    treasures_->setText(Latin(off ? kTreasureOn : kTreasureOff));
+    ShowTreasures(treasures_, Latin(off ? kTreasureOn : kTreasureOff));
 }
 
 QString GeneralPanel::CarriedOut(const BulkOrders& orders) {
@@ -142,7 +155,7 @@ QString GeneralPanel::CarriedOut(const BulkOrders& orders) {
 
 void GeneralPanel::Show(const EditorForm& form) {
     bound_.Show(form);
-    treasures_->setText(QString::fromStdString(form.cmdTres));
+    ShowTreasures(treasures_, QString::fromStdString(form.cmdTres));
     if (form.optItem >= 0 && form.optItem < kItemListModeCount)
         itemModes_[static_cast<std::size_t>(form.optItem)]->setChecked(true);
     for (std::size_t i = 0; i < skills_.size(); ++i)

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "box_range.h"
+#include "control_caption.h"
 #include "fonts.h"
 #include "list_box.h"
 
@@ -42,6 +43,7 @@ QLineEdit* MakeBox(QWidget* parent, BoundControls& bound, std::string_view contr
     auto* box = new QLineEdit(parent);
     box->setObjectName(ControlName(info.name, element, info.elements));
     box->setGeometry(geometry);
+    box->setAccessibleName(CaptionOnItsTab(info.name, element));
     LimitTyping(box, info.maxLength, info.nameLetters);
     KeepTextWhole(box);
     if (info.clampLimit > 0)
@@ -70,6 +72,7 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
     auto* list = new ListBox(parent);
     list->setObjectName(ControlName(info.name, element, info.elements));
     list->setGeometry(geometry);
+    list->setAccessibleName(CaptionOnItsTab(info.name, element));
     list->setModel(SharedEntries(info));
     list->setCurrentIndex(-1);
     if (bound != nullptr)
@@ -100,6 +103,16 @@ const QWidget* LabelledBy(const QLabel* label, const QList<QWidget*>& children) 
 }
 
 } // namespace
+
+void MakeBuddies(QWidget* container) {
+    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty())
+            continue;
+        if (const QWidget* labelled = LabelledBy(label, children))
+            label->setBuddy(const_cast<QWidget*>(labelled));
+    }
+}
 
 void CentreCaptions(QWidget* container) {
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

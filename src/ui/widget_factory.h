@@ -32,6 +32,11 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
 // layout's widths were measured with a narrower font than some systems have.
 void FitCaption(QAbstractButton* button);
 
+// Makes each caption the buddy label of the control that follows it on its row: its mnemonic
+// ("&Money:") takes the keyboard there, and a screen reader reads it as that control's label.
+// Called before the captions are measured: a buddy's caption shows its mnemonic as an underline.
+void MakeBuddies(QWidget* container);
+
 // Gives each caption the top and height of the control that follows it on its row, its text
 // centred on that height: the layout places a caption at its control's top, and a caption shorter
 // than its box or list would otherwise sit above the box's text.

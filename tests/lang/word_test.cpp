@@ -61,4 +61,22 @@ TEST(Fill, PutsEachValueInOnceAndLeavesTheRest) {
     EXPECT_EQ(ardentide::Fill("%2 before %1", values), "b before %2");
 }
 
+// A caption read without its key, where a screen reader or the command line speaks of a control.
+TEST(WithoutMnemonic, LeavesTheCaptionAsItReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Money:", "Money:"},
+        {"E&xp.:", "Exp.:"},
+        {"Enemy #&1 HP:", "Enemy #1 HP:"},
+        {"Argent\u00a0:", "Argent\u00a0:"},        // no key at all
+        {"所持金(&M)", "所持金"},                  // the Japanese form: the key in brackets
+        {"敵1 HP(&1)", "敵1 HP"},                  // a number's key
+        {"ホスト（&H）:", "ホスト:"},              // full-width brackets
+        {"Salt && Pepper (&S)", "Salt & Pepper "}, // "&&" is one ampersand
+        {"Trailing &", "Trailing &"},
+    };
+    for (const auto& [caption, read] : cases)
+        EXPECT_EQ(lang::WithoutMnemonic(QString::fromUtf8(caption)), QString::fromUtf8(read))
+            << caption;
+}
+
 } // namespace
