@@ -112,6 +112,12 @@ RosterName StoredName(std::string_view text) {
     return stored;
 }
 
+// The item list: what a party midway through the game carries, as catalogue indexes, each stored
+// as the game's own orders store an item; two keep a flag of their own, as a game may leave them.
+constexpr int kCarried[] = {242, 243, 244, 61,  236, 251, 249, 245, 246, 247, 248, 271,
+                            318, 256, 252, 234, 235, 238, 239, 237, 98,  130, 193, 217};
+constexpr ItemListEntry kOddlyFlagged[] = {{62, 0x03}, {64, 0x81}};
+
 std::string Text(int value) {
     return std::to_string(value);
 }
@@ -147,6 +153,11 @@ EditorForm DemoForm() {
         for (std::size_t piece = 0; piece < kEquipmentLists.size(); ++piece)
             (form.*kEquipmentLists[piece])[s] = m.equipment[piece];
     }
+    std::size_t next = 0;
+    for (const int index : kCarried)
+        form.itemList[next++] = EntryHolding(index);
+    for (const ItemListEntry entry : kOddlyFlagged)
+        form.itemList[next++] = entry;
     return form;
 }
 

@@ -44,6 +44,10 @@ EditScript DecodeEditScript(ByteReader& reader) {
         case ControlKind::Options:
             edit.choice = reader.Byte() % edit.control->elements;
             break;
+        case ControlKind::Entries: // any of the list's entries, any item (0 empties)
+            edit.element = reader.Word() % edit.control->elements;
+            edit.choice = reader.Word() % static_cast<int>(edit.control->entries.size());
+            break;
         }
         script.edits.push_back(std::move(edit));
     }

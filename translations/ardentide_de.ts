@@ -647,6 +647,43 @@ Standardfehlerausgabe, je eine Zeile.
       nennt die Spielstände, die sich unterscheiden.
 </translation>
     </message>
+    <message>
+        <source>a catalogue index 0..%1; 0 empties the entry</source>
+        <translation>ein Katalogindex 0..%1; 0 leert den Eintrag</translation>
+    </message>
+    <message>
+        <source>Empty entries:</source>
+        <translation>Leere Einträge:</translation>
+    </message>
+    <message>
+        <source>0..%1, 0 empties</source>
+        <translation>0..%1, 0 leert</translation>
+    </message>
+    <message>
+        <source>The item list (View &gt; Item List in the window) is itemList.1 to itemList.319,
+numbered from 1. show ends with it: each entry that holds something, then how
+many are empty. show --json gives it as &quot;itemList&quot;: 319 objects {&quot;entry&quot;,
+&quot;index&quot; (the catalogue index, null for an empty entry or an item the catalogue
+lacks), &quot;item&quot; and &quot;flag&quot; (the two stored bytes)}. itemList.5=139 puts
+139-Excalibur into entry 5, as Have Every Item stores an item; itemList.5=0
+empties it. An entry not assigned keeps its bytes. optItem=1, 2 or 3 rewrites the
+whole list after the assignments, so it wins over them.
+</source>
+        <translation>Die Gegenstandsliste (Ansicht &gt; Gegenstandsliste im Fenster) ist itemList.1 bis
+itemList.319, ab 1 gezählt. show endet mit ihr: jeder Eintrag, der etwas enthält,
+dann die Zahl der leeren. show --json gibt sie als &quot;itemList&quot;: 319 Objekte
+{&quot;entry&quot;, &quot;index&quot; (der Katalogindex, null für einen leeren Eintrag oder einen
+Gegenstand, den der Katalog nicht kennt), &quot;item&quot; und &quot;flag&quot; (die zwei gespeicherten
+Bytes)}. itemList.5=139 legt 139-Excalibur in Eintrag 5, wie Alle Gegenstände einen
+Gegenstand speichert; itemList.5=0 leert ihn. Ein nicht zugewiesener Eintrag behält
+seine Bytes. optItem=1, 2 oder 3 schreibt die ganze Liste nach den Zuweisungen neu
+und geht ihnen damit vor.
+</translation>
+    </message>
+    <message>
+        <source>View &gt; Item List: entry N</source>
+        <translation>Ansicht &gt; Gegenstandsliste: Eintrag N</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1076,6 +1113,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <translation>Alle Spielstände (%1)</translation>
     </message>
     <message>
+        <source>&amp;Item List...</source>
+        <translation>&amp;Gegenstandsliste...</translation>
+    </message>
+    <message>
         <source>General and party slots</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>Allgemein und Gruppenplätze</translation>
@@ -1258,6 +1299,68 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Diese Hilfe ist noch nicht übersetzt; sie folgt auf Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListDialog</name>
+    <message>
+        <source>Item List</source>
+        <translation>Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Item list #%1</source>
+        <translation>Gegenstandsliste Nr. %1</translation>
+    </message>
+    <message>
+        <source>On saving, the Item Editor&apos;s choice &quot;%1&quot; rewrites the whole list, these entries included.</source>
+        <translation>Beim Speichern schreibt die Wahl „%1“ die ganze Liste neu, diese Einträge eingeschlossen.</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Empty the entry</source>
+        <translation>Eintrag leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>&amp;Gegenstand:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>The item of entry %1</source>
+        <translation>Der Gegenstand von Eintrag %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListModel</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Unknown: item %1 of the second bank</source>
+        <translation>Unbekannt: Gegenstand %1 der zweiten Bank</translation>
+    </message>
+    <message>
+        <source>Entry %1: %2, flag %3</source>
+        <translation>Eintrag %1: %2, Flag %3</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flag</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,43 @@ mensajes van a la salida de errores, uno por línea.
       estados que difieren.
 </translation>
     </message>
+    <message>
+        <source>a catalogue index 0..%1; 0 empties the entry</source>
+        <translation>un índice del catálogo 0..%1; 0 vacía la entrada</translation>
+    </message>
+    <message>
+        <source>Empty entries:</source>
+        <translation>Entradas vacías:</translation>
+    </message>
+    <message>
+        <source>0..%1, 0 empties</source>
+        <translation>0..%1, 0 vacía</translation>
+    </message>
+    <message>
+        <source>The item list (View &gt; Item List in the window) is itemList.1 to itemList.319,
+numbered from 1. show ends with it: each entry that holds something, then how
+many are empty. show --json gives it as &quot;itemList&quot;: 319 objects {&quot;entry&quot;,
+&quot;index&quot; (the catalogue index, null for an empty entry or an item the catalogue
+lacks), &quot;item&quot; and &quot;flag&quot; (the two stored bytes)}. itemList.5=139 puts
+139-Excalibur into entry 5, as Have Every Item stores an item; itemList.5=0
+empties it. An entry not assigned keeps its bytes. optItem=1, 2 or 3 rewrites the
+whole list after the assignments, so it wins over them.
+</source>
+        <translation>La lista de objetos (Ver &gt; Lista de objetos en la ventana) es itemList.1 a
+itemList.319, numerada desde 1. show termina con ella: cada entrada que contiene
+algo y luego cuántas están vacías. show --json la da como &quot;itemList&quot;: 319 objetos
+{&quot;entry&quot;, &quot;index&quot; (el índice del catálogo, null para una entrada vacía o un objeto
+que el catálogo no tiene), &quot;item&quot; y &quot;flag&quot; (los dos bytes guardados)}.
+itemList.5=139 pone 139-Excalibur en la entrada 5, como Todos los objetos guarda
+un objeto; itemList.5=0 la vacía. Una entrada no asignada conserva sus bytes.
+optItem=1, 2 o 3 reescribe toda la lista después de las asignaciones y por tanto
+prevalece.
+</translation>
+    </message>
+    <message>
+        <source>View &gt; Item List: entry N</source>
+        <translation>Ver &gt; Lista de objetos: entrada N</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1072,6 +1109,10 @@ Restore the backup anyway?</source>
         <translation>Todos los estados guardados (%1)</translation>
     </message>
     <message>
+        <source>&amp;Item List...</source>
+        <translation>Lista de &amp;objetos...</translation>
+    </message>
+    <message>
         <source>General and party slots</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>General y puestos del grupo</translation>
@@ -1254,6 +1295,68 @@ Restore the backup anyway?</source>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Esta ayuda aún no está traducida; sigue en inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListDialog</name>
+    <message>
+        <source>Item List</source>
+        <translation>Lista de objetos</translation>
+    </message>
+    <message>
+        <source>Item list #%1</source>
+        <translation>Lista de objetos n.º %1</translation>
+    </message>
+    <message>
+        <source>On saving, the Item Editor&apos;s choice &quot;%1&quot; rewrites the whole list, these entries included.</source>
+        <translation>Al guardar, la opción «%1» reescribe toda la lista, incluidas estas entradas.</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>Lista de objetos</translation>
+    </message>
+    <message>
+        <source>Empty the entry</source>
+        <translation>Vaciar la entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>&amp;Objeto:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>The item of entry %1</source>
+        <translation>El objeto de la entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListModel</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacía)</translation>
+    </message>
+    <message>
+        <source>Unknown: item %1 of the second bank</source>
+        <translation>Desconocido: objeto %1 del segundo banco</translation>
+    </message>
+    <message>
+        <source>Entry %1: %2, flag %3</source>
+        <translation>Entrada %1: %2, indicador %3</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Indicador</translation>
     </message>
 </context>
 <context>

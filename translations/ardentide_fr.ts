@@ -644,6 +644,42 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
       contrôles qui diffèrent et nomme les sauvegardes d’état qui diffèrent.
 </translation>
     </message>
+    <message>
+        <source>a catalogue index 0..%1; 0 empties the entry</source>
+        <translation>un index du catalogue 0..%1 ; 0 vide l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Empty entries:</source>
+        <translation>Entrées vides :</translation>
+    </message>
+    <message>
+        <source>0..%1, 0 empties</source>
+        <translation>0..%1, 0 vide</translation>
+    </message>
+    <message>
+        <source>The item list (View &gt; Item List in the window) is itemList.1 to itemList.319,
+numbered from 1. show ends with it: each entry that holds something, then how
+many are empty. show --json gives it as &quot;itemList&quot;: 319 objects {&quot;entry&quot;,
+&quot;index&quot; (the catalogue index, null for an empty entry or an item the catalogue
+lacks), &quot;item&quot; and &quot;flag&quot; (the two stored bytes)}. itemList.5=139 puts
+139-Excalibur into entry 5, as Have Every Item stores an item; itemList.5=0
+empties it. An entry not assigned keeps its bytes. optItem=1, 2 or 3 rewrites the
+whole list after the assignments, so it wins over them.
+</source>
+        <translation>La liste des objets (Affichage &gt; Liste des objets dans la fenêtre) est itemList.1 à
+itemList.319, numérotée à partir de 1. show la donne en dernier : chaque entrée qui
+contient quelque chose, puis le nombre d&apos;entrées vides. show --json la donne comme
+&quot;itemList&quot; : 319 objets {&quot;entry&quot;, &quot;index&quot; (l&apos;index du catalogue, null pour une
+entrée vide ou un objet absent du catalogue), &quot;item&quot; et &quot;flag&quot; (les deux octets
+stockés)}. itemList.5=139 met 139-Excalibur dans l&apos;entrée 5, comme Tous les objets
+stocke un objet ; itemList.5=0 la vide. Une entrée non affectée garde ses octets.
+optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emporte donc.
+</translation>
+    </message>
+    <message>
+        <source>View &gt; Item List: entry N</source>
+        <translation>Affichage &gt; Liste des objets : entrée N</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1073,6 +1109,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <translation>Toutes les sauvegardes d’état (%1)</translation>
     </message>
     <message>
+        <source>&amp;Item List...</source>
+        <translation>Liste des &amp;objets...</translation>
+    </message>
+    <message>
         <source>General and party slots</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>Général et places de l&apos;équipe</translation>
@@ -1255,6 +1295,68 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>Cette aide n’est pas encore traduite&#xa0;; elle suit en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListDialog</name>
+    <message>
+        <source>Item List</source>
+        <translation>Liste des objets</translation>
+    </message>
+    <message>
+        <source>Item list #%1</source>
+        <translation>Liste des objets n° %1</translation>
+    </message>
+    <message>
+        <source>On saving, the Item Editor&apos;s choice &quot;%1&quot; rewrites the whole list, these entries included.</source>
+        <translation>À l&apos;enregistrement, le choix « %1 » réécrit toute la liste, ces entrées comprises.</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>Liste des objets</translation>
+    </message>
+    <message>
+        <source>Empty the entry</source>
+        <translation>Vider l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>&amp;Objet :</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>The item of entry %1</source>
+        <translation>L&apos;objet de l&apos;entrée %1</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListModel</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>Unknown: item %1 of the second bank</source>
+        <translation>Inconnu : objet %1 de la deuxième banque</translation>
+    </message>
+    <message>
+        <source>Entry %1: %2, flag %3</source>
+        <translation>Entrée %1 : %2, indicateur %3</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Indicateur</translation>
     </message>
 </context>
 <context>

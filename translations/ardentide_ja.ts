@@ -641,6 +641,42 @@ error the file is not written. Messages go to standard error, one line each.
       ステートと比べ、異なるコントロールを合わせて数え、異なるステートの名前を示します。
 </translation>
     </message>
+    <message>
+        <source>a catalogue index 0..%1; 0 empties the entry</source>
+        <translation>カタログ番号 0..%1 (0 で空にする)</translation>
+    </message>
+    <message>
+        <source>Empty entries:</source>
+        <translation>空のエントリ:</translation>
+    </message>
+    <message>
+        <source>0..%1, 0 empties</source>
+        <translation>0..%1 (0 で空)</translation>
+    </message>
+    <message>
+        <source>The item list (View &gt; Item List in the window) is itemList.1 to itemList.319,
+numbered from 1. show ends with it: each entry that holds something, then how
+many are empty. show --json gives it as &quot;itemList&quot;: 319 objects {&quot;entry&quot;,
+&quot;index&quot; (the catalogue index, null for an empty entry or an item the catalogue
+lacks), &quot;item&quot; and &quot;flag&quot; (the two stored bytes)}. itemList.5=139 puts
+139-Excalibur into entry 5, as Have Every Item stores an item; itemList.5=0
+empties it. An entry not assigned keeps its bytes. optItem=1, 2 or 3 rewrites the
+whole list after the assignments, so it wins over them.
+</source>
+        <translation>アイテム一覧 (ウィンドウの 表示 &gt; アイテム一覧) は itemList.1 から itemList.319 で、
+1 から数えます。show は最後にこれを出します: 何かを持つエントリごとに 1 行、続けて空の
+エントリの数。show --json は &quot;itemList&quot; として 319 個のオブジェクト {&quot;entry&quot;,
+&quot;index&quot; (カタログ番号。空のエントリやカタログにないアイテムは null), &quot;item&quot;, &quot;flag&quot;
+(保存された 2 バイト)} を出します。itemList.5=139 はエントリ 5 に 139-Excalibur を
+「全アイテム入手」と同じ形で入れ、itemList.5=0 は空にします。指定しないエントリは
+バイトをそのまま保ちます。optItem=1、2、3 は指定の後で一覧全体を書き直すので、
+そちらが優先されます。
+</translation>
+    </message>
+    <message>
+        <source>View &gt; Item List: entry N</source>
+        <translation>表示 &gt; アイテム一覧: エントリ N</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1070,6 +1106,10 @@ Restore the backup anyway?</source>
         <translation>すべてのセーブステート (%1)</translation>
     </message>
     <message>
+        <source>&amp;Item List...</source>
+        <translation>アイテム一覧(&amp;I)...</translation>
+    </message>
+    <message>
         <source>General and party slots</source>
         <comment>the tab strip, to a screen reader</comment>
         <translation>全般とパーティの枠</translation>
@@ -1252,6 +1292,68 @@ Restore the backup anyway?</source>
     <message>
         <source>This help is not translated yet; it follows in English.</source>
         <translation>このヘルプはまだ翻訳されていないため、英語で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListDialog</name>
+    <message>
+        <source>Item List</source>
+        <translation>アイテム一覧</translation>
+    </message>
+    <message>
+        <source>Item list #%1</source>
+        <translation>アイテム一覧 %1 番</translation>
+    </message>
+    <message>
+        <source>On saving, the Item Editor&apos;s choice &quot;%1&quot; rewrites the whole list, these entries included.</source>
+        <translation>「%1」を選んだまま保存すると一覧全体が書き直され、ここでの変更も上書きされます。</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>アイテム一覧</translation>
+    </message>
+    <message>
+        <source>Empty the entry</source>
+        <translation>エントリを空にする</translation>
+    </message>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>アイテム(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>アイテム</translation>
+    </message>
+    <message>
+        <source>The item of entry %1</source>
+        <translation>エントリ %1 のアイテム</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::ItemListModel</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <source>Unknown: item %1 of the second bank</source>
+        <translation>不明: 第 2 バンクのアイテム %1</translation>
+    </message>
+    <message>
+        <source>Entry %1: %2, flag %3</source>
+        <translation>エントリ %1: %2、フラグ %3</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>アイテム</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>フラグ</translation>
     </message>
 </context>
 <context>

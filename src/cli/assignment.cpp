@@ -100,6 +100,17 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
             return {};
         }
         return NotAllowed(target, value, Words::tr("0 or 1"));
+    case ControlKind::Entries:
+        // A number only: a label could name the same item in both banks ("0-Nothing" is not
+        // "0-Chicken"), and 0 reads as the empty entry it makes.
+        if (const auto index = Digits(value);
+            index && *index < static_cast<int>(control.entries.size())) {
+            edit.choice = *index;
+            return {};
+        }
+        return NotAllowed(target, value,
+                          Words::tr("a catalogue index 0..%1; 0 empties the entry")
+                              .arg(control.entries.size() - 1));
     }
     return Utf8(Words::tr("unsupported control %1").arg(Q(Quote(control.name))));
 }
@@ -128,15 +139,17 @@ std::variant<Edit, std::string> ParseAssignment(std::string_view assignment) {
             return Utf8(Words::tr("%1 is a single control and takes no index (%2)")
                             .arg(Q(name), Q(Quote(target))));
     } else {
-        const std::string range = "0.." + std::to_string(control.elements - 1);
+        const std::string range = std::to_string(control.firstNumber) + ".." +
+                                  std::to_string(control.elements - 1 + control.firstNumber);
         if (dot == std::string_view::npos)
             return Utf8(Words::tr("%1 is a control array and needs an index %2 (%1.INDEX=VALUE)")
                             .arg(Q(name), Q(range)));
         const auto index = Digits(target.substr(dot + 1));
-        if (!index || *index >= control.elements)
+        if (!index || *index < control.firstNumber ||
+            *index - control.firstNumber >= control.elements)
             return Utf8(Words::tr("index %1 of %2 is out of range %3")
                             .arg(Q(Quote(target.substr(dot + 1))), Q(name), Q(range)));
-        edit.element = *index;
+        edit.element = *index - control.firstNumber;
     }
 
     if (std::string message = CheckValue(edit, target, value); !message.empty())

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "editing/load_file.h"
 #include "editing/restore_backup.h"
+#include "fields/field_table.h"
 #include "fields/state_diff.h"
 #include "lang/language.h"
 #include "messages.h"
@@ -275,8 +276,9 @@ int Diff(const Args& args, std::ostream& out, std::ostream& err) {
         Json controls = Json::array();
         for (const ControlDifference& d : difference.controls) {
             Json entry = {{"control", d.name}};
+            // As set numbers it (the item list's entries count from 1).
             if (d.index >= 0)
-                entry["index"] = d.index;
+                entry["index"] = d.index + FindControl(d.name)->firstNumber;
             entry["a"] = d.a;
             entry["b"] = d.b;
             controls.push_back(std::move(entry));

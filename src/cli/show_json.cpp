@@ -22,6 +22,16 @@ Json ElementValue(const Field& control, EditorForm& form, int element) {
         return form.optItem;
     case ControlKind::Checks:
         return form.chkSkills[static_cast<std::size_t>(element)] ? 1 : 0;
+    case ControlKind::Entries: {
+        // As stored: the item byte too, since an item of the second bank past the catalogue has
+        // no index.
+        const ItemListEntry entry = *control.entry(form, element);
+        const std::optional<int> index = CatalogueIndexOf(entry);
+        return Json{{"entry", element + control.firstNumber},
+                    {"index", index ? Json(*index) : Json(nullptr)},
+                    {"item", entry.item},
+                    {"flag", entry.flag}};
+    }
     }
     return nullptr;
 }

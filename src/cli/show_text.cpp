@@ -23,6 +23,9 @@ class GeneralCaptions {
 class WindowCaptions {
     Q_DECLARE_TR_FUNCTIONS(ardentide::ui::EditorWindow)
 };
+class ItemListCaptions {
+    Q_DECLARE_TR_FUNCTIONS(ardentide::ui::ItemListDialog)
+};
 
 // How many columns of a terminal a text takes: the wide letters of East Asian scripts take two.
 std::size_t Columns(const QString& text) {
@@ -105,6 +108,8 @@ void WriteRow(EditorForm& form, std::span<const Field>::iterator& field, int ele
             out << in << in << (form.optItem == static_cast<int>(m) ? "(*) " : "( ) ")
                 << Utf8(GeneralCaptions::tr(field->elementCaptions[m])) << '\n';
         return;
+    case ControlKind::Entries: // a section of its own (WriteItemList)
+        return;
     }
 }
 
@@ -147,6 +152,27 @@ void WriteSlot(EditorForm& form, int slot, std::ostream& out) {
             WriteRow(form, field, slot, out);
 }
 
+// The item list as View > Item List shows it: one line per entry that holds something, by its
+// number, then how many entries are empty.
+void WriteItemList(EditorForm& form, std::ostream& out) {
+    constexpr std::string_view in = "  ";
+    out << Utf8(ItemListCaptions::tr("Item List")) << '\n';
+    int empty = 0;
+    for (const Field& field : FormControls()) {
+        if (field.kind != ControlKind::Entries)
+            continue;
+        for (int element = 0; element < field.elements; ++element) {
+            if (IsEmpty(*field.entry(form, element))) {
+                ++empty;
+                continue;
+            }
+            Row(out, in, QStringLiteral("#%1").arg(element + field.firstNumber),
+                ShownText(field, form, element));
+        }
+    }
+    Row(out, in, Words::tr("Empty entries:"), std::to_string(empty));
+}
+
 } // namespace
 
 void WriteFormText(const EditorForm& shown, std::ostream& out) {
@@ -154,6 +180,7 @@ void WriteFormText(const EditorForm& shown, std::ostream& out) {
     WriteGeneral(form, out);
     for (int slot = 0; slot < layout::kSlotCount; ++slot)
         WriteSlot(form, slot, out);
+    WriteItemList(form, out);
 }
 
 } // namespace ardentide::cli

@@ -17,7 +17,9 @@ bool IsSingle(const Field& c) {
 }
 
 std::string Name(const Field& c) {
-    return std::string(c.name) + (IsSingle(c) ? "" : ".0-" + std::to_string(c.elements - 1));
+    return std::string(c.name) + (IsSingle(c) ? ""
+                                              : "." + std::to_string(c.firstNumber) + "-" +
+                                                    std::to_string(c.elements - 1 + c.firstNumber));
 }
 
 QString Values(const Field& c) {
@@ -36,6 +38,8 @@ QString Values(const Field& c) {
         return QStringLiteral("0..%1").arg(c.elements - 1);
     case ControlKind::Checks:
         return Words::tr("0 or 1");
+    case ControlKind::Entries:
+        return Words::tr("0..%1, 0 empties").arg(c.entries.size() - 1);
     }
     return {};
 }
@@ -138,6 +142,15 @@ std::string UsageText() {
             "label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its\n"
             "stored name, unless the same call sets txtName of that slot. optItem=2 draws a new\n"
             "random item list.\n"),
+        Words::tr(
+            "The item list (View > Item List in the window) is itemList.1 to itemList.319,\n"
+            "numbered from 1. show ends with it: each entry that holds something, then how\n"
+            "many are empty. show --json gives it as \"itemList\": 319 objects {\"entry\",\n"
+            "\"index\" (the catalogue index, null for an empty entry or an item the catalogue\n"
+            "lacks), \"item\" and \"flag\" (the two stored bytes)}. itemList.5=139 puts\n"
+            "139-Excalibur into entry 5, as Have Every Item stores an item; itemList.5=0\n"
+            "empties it. An entry not assigned keeps its bytes. optItem=1, 2 or 3 rewrites the\n"
+            "whole list after the assignments, so it wins over them.\n"),
     };
     for (const QString& paragraph : paragraphs)
         out << Utf8(paragraph) << '\n';
@@ -148,6 +161,7 @@ std::string UsageText() {
            "  ardentide-cli show game.zst --json\n"
            "  ardentide-cli set game.zst txtMoney=5000 cboAge=1-Past txtLevel.0=40\n"
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"
+           "  ardentide-cli set game.zst itemList.1=139 itemList.2=0\n"
            "  ardentide-cli diff ardentide-backups/game.zst.2026-12-12_20-51-07.bak game.zst\n"
            "  ardentide-cli restore game.zst\n"
            "  ardentide-cli set retroarch://127.0.0.1:55355 txtMoney=5000\n"

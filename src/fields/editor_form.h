@@ -3,6 +3,7 @@
 // indexes of lists (-1 for none) and the General panel's choices. Loading fills it, saving reads
 // it; the window and the command-line tool both show and edit one.
 
+#include "model/item_list.h"
 #include "model/layout.h"
 
 #include <array>
@@ -55,6 +56,10 @@ struct EditorForm {
     PerSlot<int> cboWEAP{kNoSelection, kNoSelection, kNoSelection, kNoSelection, kNoSelection};
     PerSlot<int> cboBODY{cboWEAP}, cboSHLD{cboWEAP}, cboHEAD{cboWEAP}, cboHAND{cboWEAP},
         cboACC1{cboWEAP}, cboACC2{cboWEAP};
+
+    // The item list's entries as stored (the view of View > Item List); an edit gives an entry
+    // the bytes of the item picked.
+    ItemListEntries itemList{};
 
     friend bool operator==(const EditorForm&, const EditorForm&) = default;
 };

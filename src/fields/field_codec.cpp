@@ -79,6 +79,10 @@ void ReadElement(ConstMemory memory, const Field& field, int element, EditorForm
     case Codec::ItemCode:
         *field.index(form, element) = ItemCodeToIndex(memory[at.offset], memory[at.offset + 1]);
         return;
+    case Codec::ItemList:
+        *field.entry(form, element) = {
+            ReadByte(memory, at), ReadByte(memory, FieldAddress(field, element, &Field::second))};
+        return;
     }
 }
 
@@ -152,12 +156,21 @@ void WriteAt(Memory memory, const Field& field, Range at, EditorForm& form, int 
         memory[at.offset + 1] = code.bank;
         return;
     }
+    case Codec::ItemList: {
+        // The form holds the entry's bytes: as loaded, or as an edit gave them.
+        const ItemListEntry entry = *field.entry(form, element);
+        PutByte(memory, at, entry.item);
+        PutByte(memory, FieldAddress(field, element, &Field::second), entry.flag);
+        return;
+    }
     }
 }
 
 bool Differs(const Field& field, EditorForm& a, EditorForm& b, int element) {
     if (field.kind == ControlKind::Box)
         return *field.text(a, element) != *field.text(b, element);
+    if (field.kind == ControlKind::Entries)
+        return *field.entry(a, element) != *field.entry(b, element);
     return *field.index(a, element) != *field.index(b, element);
 }
 

@@ -19,6 +19,9 @@ template <auto Member> int* SingleIndex(EditorForm& f, int) {
 template <auto Member> int* ElementIndex(EditorForm& f, int i) {
     return &(f.*Member)[static_cast<std::size_t>(i)];
 }
+ItemListEntry* ItemListElement(EditorForm& f, int i) {
+    return &f.itemList[static_cast<std::size_t>(i)];
+}
 
 constexpr int kSlots = layout::kSlotCount;
 constexpr int kEnemies = layout::kEnemyCount;
@@ -434,6 +437,27 @@ constexpr std::array kFields{
           .index = ElementIndex<&F::cboACC2>,
           .caption = Character(ARDENTIDE_TEXT("ardentide::ui::CharacterPanel", "ACC&2:")),
           .where = ARDENTIDE_TEXT("Words", "Chr#(N+1): ACC2:")},
+    Field{.name = "itemList",
+          .kind = K::Entries,
+          .group = G::Run,
+          .elements = layout::kItemListEntries,
+          .codec = C::ItemList,
+          .at = {layout::kItemNumbers.offset, 1},
+          .second = {layout::kItemFlags.offset, 1},
+          .entries = kItems,
+          .entry = ItemListElement,
+          .firstNumber = 1,
+          .caption = {"ardentide::ui::ItemListDialog",
+                      ARDENTIDE_TEXT("ardentide::ui::ItemListDialog", "Item list #%1")},
+          .where = ARDENTIDE_TEXT("Words", "View > Item List: entry N"),
+          .helpCaption = "Item list",
+          .helpMeaning =
+              "The 319 entries of the item list, shown by <b>View &gt; Item List...</b> (Ctrl+I) "
+              "as stored: each entry's item and its flag byte. Putting an item into an entry "
+              "stores it as <i>Have Every Item</i> does (flag 0F, or 8F for the second bank); "
+              "<i>(empty)</i> clears it as <i>Clear the entire List</i> does. An entry you do "
+              "not change keeps its bytes. An order of the Item Editor other than <i>Keep it as "
+              "it is</i> rewrites the whole list, your changes included."},
 };
 
 constexpr Range AddressOf(const Field& field, int element, Range Field::*range = &Field::at) {
@@ -446,6 +470,8 @@ constexpr Range AddressOf(const Field& field, int element, Range Field::*range =
         return {at.offset + layout::kEnemyStride * e, at.width};
     case FieldGroup::Slot:
         return {layout::PartySlot(element) + at.offset, at.width};
+    case FieldGroup::Run:
+        return {at.offset + at.width * e, at.width};
     }
     return at;
 }
@@ -462,7 +488,7 @@ constexpr std::vector<Range> Shown() {
         for (int element = 0; element < field.elements; ++element) {
             ranges.push_back(AddressOf(field, element));
             if (field.second.width > 0)
-                ranges.push_back(field.second);
+                ranges.push_back(AddressOf(field, element, &Field::second));
         }
     }
     for (int c = 1; c <= layout::kCharacterCount; ++c)
@@ -482,11 +508,14 @@ constexpr std::vector<Range> Written() {
 }
 
 constexpr bool NoWrittenRangesOverlap() {
-    const std::vector<Range> r = Written();
-    for (std::size_t i = 0; i < r.size(); ++i)
-        for (std::size_t j = i + 1; j < r.size(); ++j)
-            if (r[i].offset < r[j].end() && r[j].offset < r[i].end())
-                return false;
+    // Sorted by where they start, each range must end before the next begins (the item list's
+    // hundreds of entries make comparing every pair too slow for the compiler).
+    std::vector<Range> r = Written();
+    std::sort(r.begin(), r.end(),
+              [](const Range& a, const Range& b) { return a.offset < b.offset; });
+    for (std::size_t i = 1; i < r.size(); ++i)
+        if (r[i].offset < r[i - 1].end())
+            return false;
     return true;
 }
 
@@ -508,9 +537,25 @@ constexpr bool FieldsFitTheirRecords() {
 
 static_assert(NoWrittenRangesOverlap(), "two written fields share a byte");
 static_assert(FieldsFitTheirRecords(), "a slot's field reaches into the next slot");
-static_assert(Highest(Shown()) == 0x84A9);
+static_assert(Highest(Shown()) == layout::kItemFlags.last());
 static_assert(Highest(Written()) == layout::kItemFlags.last());
 static_assert(Highest(Written()) < layout::kWorkMemorySize);
+
+// The item list's row shows exactly the two runs that the bulk changes write.
+constexpr bool ItemListRowCoversItsRuns() {
+    for (const Field& field : kFields) {
+        if (field.codec != Codec::ItemList)
+            continue;
+        return field.elements == layout::kItemListEntries &&
+               AddressOf(field, 0) == Range{layout::kItemNumbers.offset, 1} &&
+               AddressOf(field, field.elements - 1) == Range{layout::kItemNumbers.last(), 1} &&
+               AddressOf(field, 0, &Field::second) == Range{layout::kItemFlags.offset, 1} &&
+               AddressOf(field, field.elements - 1, &Field::second) ==
+                   Range{layout::kItemFlags.last(), 1};
+    }
+    return false;
+}
+static_assert(ItemListRowCoversItsRuns(), "the item list's row and its runs disagree");
 
 } // namespace
 
@@ -549,6 +594,8 @@ std::size_t WorkMemoryNeeded() {
 std::string ShownText(const Field& field, EditorForm& form, int element) {
     if (field.kind == ControlKind::Box)
         return *field.text(form, element);
+    if (field.kind == ControlKind::Entries)
+        return ItemListText(*field.entry(form, element));
     if (field.codec == Codec::Character)
         return std::string(CharacterListText(form, element));
     const int index = *field.index(form, element);
@@ -560,7 +607,7 @@ std::string ShownText(const Field& field, EditorForm& form, int element) {
 std::string ControlLabel(const Field& control, int element) {
     std::string label(control.name);
     if (control.elements > 1)
-        label += "." + std::to_string(element);
+        label += "." + std::to_string(element + control.firstNumber);
     return label;
 }
 

@@ -27,6 +27,7 @@ enum class ControlKind {
     Toggle,  // cmdTres: caption "OFF" or "ON"
     Options, // optItem: which option button is selected
     Checks,  // chkSkills: checked or not
+    Entries, // itemList: the item list's entries, each a catalogue item (or none) and its flag
 };
 
 // Which record an element of a control array belongs to.
@@ -34,6 +35,7 @@ enum class FieldGroup {
     General, // one value, or the General panel's orders
     Enemy,   // element e is enemy e of a running battle (records kEnemyStride apart)
     Slot,    // element s is party slot s (records kPartySlotStride apart)
+    Run,     // element e is byte e of the run at, and of the run second (one entry of a list)
 };
 
 // How the stored bytes become what the control shows, and back.
@@ -49,6 +51,7 @@ enum class Codec {
     Character,  // one byte, the character list's entry (its portrait and stored name follow)
     Name,       // the roster's stored name of the character the slot shows
     ItemCode,   // item number then bank, an entry of the item catalogue
+    ItemList,   // an item number (at) and a flag byte (second), kept as stored until edited
 };
 
 // Which of the boxes of one value a box is, as its caption says.
@@ -68,12 +71,15 @@ struct Field {
     Codec codec = Codec::None;
     Range at{};          // element 0's bytes (a slot's field: from the start of the slot record)
     Range alsoWritten{}; // a second copy that a save writes and a load never reads; width 0: none
-    Range second{};      // FoodHalves: the second half
+    Range second{};      // FoodHalves: the second half; ItemList: the flag byte
     int maxLength = 0;   // boxes: most characters accepted
     std::int32_t clampLimit = 0; // boxes kept within 0..limit as they change; 0 for none
-    std::span<const std::string_view> entries{};      // lists: their entries in order
-    std::string* (*text)(EditorForm&, int) = nullptr; // boxes
-    int* (*index)(EditorForm&, int) = nullptr;        // lists
+    std::span<const std::string_view> entries{};         // lists: their entries in order
+    std::string* (*text)(EditorForm&, int) = nullptr;    // boxes
+    int* (*index)(EditorForm&, int) = nullptr;           // lists
+    ItemListEntry* (*entry)(EditorForm&, int) = nullptr; // the item list's entries
+    // The number show, set and diff give element 0 (the item list counts its entries from 1).
+    int firstNumber = 0;
     // Name boxes: they take only the letters the game shows in a name (IsShowableName).
     bool nameLetters = false;
 
@@ -111,10 +117,11 @@ std::vector<Range> WrittenRanges();
 std::size_t WorkMemoryNeeded();
 
 // What an element shows, as text: a box its text, a list its entry's label ("Unknown" where a
-// character list says so), nothing for no entry.
+// character list says so), nothing for no entry; an entry of the item list its ItemListText.
 std::string ShownText(const Field& field, EditorForm& form, int element);
 
-// "txtMoney" for a single control, "txtLevel.0" for an element of a control array.
+// "txtMoney" for a single control, "txtLevel.0" for an element of a control array ("itemList.1"
+// for the item list's first entry).
 std::string ControlLabel(const Field& control, int element);
 
 } // namespace ardentide

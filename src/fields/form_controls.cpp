@@ -18,6 +18,9 @@ bool SameValues(const EditorForm& a, const EditorForm& b) {
             if (control.kind == ControlKind::List &&
                 *control.index(x, element) != *control.index(y, element))
                 return false;
+            if (control.kind == ControlKind::Entries &&
+                *control.entry(x, element) != *control.entry(y, element))
+                return false;
         }
     }
     return true;
@@ -53,6 +56,9 @@ void ApplyControlEdit(EditorForm& form, const ControlEdit& edit, const RosterNam
         break;
     case ControlKind::Checks:
         form.chkSkills[static_cast<std::size_t>(edit.element)] = edit.choice != 0;
+        break;
+    case ControlKind::Entries:
+        *control.entry(form, edit.element) = EntryHolding(edit.choice);
         break;
     }
 }

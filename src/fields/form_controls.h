@@ -14,8 +14,8 @@
 
 namespace ardentide {
 
-// Whether two forms hold the same values in every box and list (the General panel's orders and
-// what follows from the values, such as portraits, are not compared).
+// Whether two forms hold the same values in every box and list and in the item list (the General
+// panel's orders and what follows from the values, such as portraits, are not compared).
 bool SameValues(const EditorForm& a, const EditorForm& b);
 
 // Sets a box's text as typing or pasting would, then applies the box's own range (if any).
@@ -33,7 +33,8 @@ struct ControlEdit {
     int element = 0;  // 0 for a single control
     std::string text; // boxes: the new text
     int choice = 0;   // lists: the entry (kNoSelection for none); cmdTres: 1 for "ON";
-                      // optItem: the option; chkSkills: 1 for checked
+                      // optItem: the option; chkSkills: 1 for checked; itemList: the catalogue
+                      // index put into the entry (0 empties it)
 };
 
 // Makes the change: a box takes the text and keeps its own range, a list selects the entry (a

@@ -28,7 +28,8 @@ StateDifference CompareStates(const EditorForm& a, const Bytes& imageA, const Ed
     StateDifference difference;
     EditorForm left = a, right = b; // the table's accessors hand out writable fields
     for (const Field& control : FormControls()) {
-        if (control.kind != ControlKind::Box && control.kind != ControlKind::List)
+        if (control.kind != ControlKind::Box && control.kind != ControlKind::List &&
+            control.kind != ControlKind::Entries)
             continue;
         for (int element = 0; element < control.elements; ++element) {
             std::string x = ShownText(control, left, element),

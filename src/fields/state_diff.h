@@ -14,8 +14,8 @@ namespace ardentide {
 struct ControlDifference {
     std::string control; // as show and set name it: "txtMoney", "txtLevel.2"
     std::string name;    // the control alone: "txtLevel"
-    int index = -1;      // the element of a control array; -1 for a single control
-    std::string a, b;    // the value each side shows (a list: its entry's label)
+    int index = -1;   // the element of a control array as set numbers it; -1 for a single control
+    std::string a, b; // the value each side shows (a list: its entry's label)
 };
 
 struct StateDifference {

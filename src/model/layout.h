@@ -66,17 +66,17 @@ inline constexpr std::array<Range, kSkillTableCount> kSkillTables{{
 inline constexpr std::uint8_t kSkillLearned = 1;
 
 // Item list: entry k (1..319) is the item-number byte at kItemNumbers.offset + k - 1 and the flag
-// byte at kItemFlags.offset + k - 1.
+// byte at kItemFlags.offset + k - 1. A row of the table of fields shows it entry by entry; the
+// bulk changes write it whole.
 inline constexpr int kItemListEntries = 319;
 inline constexpr Range kItemNumbers{0x8969, kItemListEntries};
 inline constexpr Range kItemFlags{0x8AA9, kItemListEntries};
 inline constexpr std::uint8_t kItemFlagOwned = 0x0F;
 inline constexpr std::uint8_t kItemFlagSecondBank = 0x80;
 
-// The regions above, which no control shows.
-inline constexpr std::array<Range, 3 + kSkillTableCount> kBulkRegions{
-    kTreasureFlags,  kSkillTables[0], kSkillTables[1], kSkillTables[2],
-    kSkillTables[3], kItemNumbers,    kItemFlags};
+// The regions above that no control shows (the item list has a row of its own).
+inline constexpr std::array<Range, 1 + kSkillTableCount> kBulkRegions{
+    kTreasureFlags, kSkillTables[0], kSkillTables[1], kSkillTables[2], kSkillTables[3]};
 
 static_assert(PartySlot(kSlotCount - 1) + kPartySlotStride <= kSkillTables[0].offset);
 static_assert(kItemFlags.offset - kItemNumbers.offset == 0x140);

@@ -133,6 +133,9 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
 
     QMenu* view = bar->addMenu(EditorWindow::tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
+    QAction* itemList = AddEntry(view, "mnuViewItemList", EditorWindow::tr("&Item List..."));
+    itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));
@@ -149,6 +152,7 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     menus.restore = restore;
     menus.compare = compare;
     menus.saveAs = saveAs;
+    menus.itemList = itemList;
     return menus;
 }
 

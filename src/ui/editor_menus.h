@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menu bar: File (Load, Recent Files, Save, Save As, Exit), Edit (Undo, Redo,
-// the clipboard), View (Language) and Help (Topics, About), with access keys.
+// the clipboard), View (Item List, Language) and Help (Topics, About), with access keys.
 
 class QAction;
 class QMenu;
@@ -25,6 +25,7 @@ struct EditorMenus {
     QAction* copy = nullptr;
     QAction* paste = nullptr;
     QAction* selectAll = nullptr;
+    QAction* itemList = nullptr; // View > Item List
 };
 
 EditorMenus AddEditorMenus(EditorWindow* window);

@@ -14,6 +14,7 @@
 #include "general_panel.h"
 #include "help_window.h"
 #include "history_dialogs.h"
+#include "item_list_dialog.h"
 #include "lang/language.h"
 #include "recent_files.h"
 #include "status_bar.h"
@@ -265,6 +266,7 @@ EditorForm EditorWindow::form() const {
     general_->Collect(result);
     for (const CharacterPanel* panel : characters_)
         panel->Collect(result);
+    result.itemList = itemList_;
     return result;
 }
 
@@ -275,6 +277,7 @@ void EditorWindow::ShowForm(const EditorForm& form) {
         for (CharacterPanel* panel : characters_)
             panel->Show(form);
     });
+    itemList_ = form.itemList;
 }
 
 bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
@@ -311,7 +314,8 @@ void EditorWindow::ShowFileName() {
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
-    for (QAction* action : {menus_.save, menus_.revert, menus_.restore, menus_.compare})
+    for (QAction* action :
+         {menus_.save, menus_.revert, menus_.restore, menus_.compare, menus_.itemList})
         action->setEnabled(loaded);
     // A running game's memory is no state an emulator opens: there is nothing to save as a file.
     menus_.saveAs->setEnabled(loaded && !IsLivePath(document_.path()));
@@ -634,6 +638,17 @@ void EditorWindow::fileCompareWith() {
     }
     CompareDialog dialog(document_.path(), other, CompareStates(a, imageA, b, imageB), this);
     dialog.exec();
+}
+
+void EditorWindow::viewItemList() {
+    if (document_.path().isEmpty() || document_.waiter().busy())
+        return;
+    ItemListDialog dialog(itemList_, form().optItem, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    itemList_ = dialog.entries();
+    history_->Finish(); // the dialog's OK is one step of Undo
+    ShowFileName();
 }
 
 void EditorWindow::helpTopics() {

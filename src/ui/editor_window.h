@@ -84,6 +84,7 @@ public slots:
     void editSelectAll();
     void fileRestoreBackup();
     void fileCompareWith();
+    void viewItemList();
     void helpTopics();
     void helpAbout();
     void showHelp();
@@ -120,6 +121,8 @@ private:
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;
     QWidget* surface_ = nullptr;
+    // The item list's entries, which View > Item List shows and edits.
+    ItemListEntries itemList_{};
     // Built on first need (see MakeCharacterPanels), also from the const accessors.
     mutable std::array<CharacterPanel*, layout::kSlotCount> characters_{};
     mutable std::array<QWidget*, kPanelCount> panels_{};

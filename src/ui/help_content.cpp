@@ -91,7 +91,9 @@ QString FieldsHtml(bool characterTab) {
             meaning = QString::fromUtf8(field.helpMeaning);
             // A character tab shows one slot: its fields' element numbers are said above.
             elements = field.elements > 1 && !characterTab
-                           ? QStringLiteral(" (0 to %1)").arg(field.elements - 1)
+                           ? QStringLiteral(" (%1 to %2)")
+                                 .arg(field.firstNumber)
+                                 .arg(field.elements - 1 + field.firstNumber)
                            : QString();
         }
         names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + Html(field.name);

@@ -34,7 +34,7 @@ TEST(CliShow, JsonHasOneKeyPerControlWithTheLoadedValues) {
     for (const auto& item : json.items())
         keys.insert(item.key());
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(keys.size(), 32u);
+    EXPECT_EQ(keys.size(), 33u);
 
     const std::pair<const char*, nlohmann::json> expected[] = {
         {"/txtMoney", "123456"},      {"/txtFood", "150"},         {"/cboAge", -1},

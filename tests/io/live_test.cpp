@@ -185,6 +185,7 @@ TEST_F(Live, ASaveWritesExactlyWhatAFileSaveWritesAndKeepsABackup) {
         EXPECT_TRUE(LoadFile(path, form, session).ok());
         form.txtMoney = "123456";
         form.txtName[1] = "Zed";
+        form.itemList[4] = EntryHolding(300); // the item list too, as for any other value
         SaveOptions options;
         options.draw = [] { return 0.0f; };
         const SaveResult saved = SaveFile(path, form, session, options);
@@ -197,6 +198,8 @@ TEST_F(Live, ASaveWritesExactlyWhatAFileSaveWritesAndKeepsABackup) {
 
     EXPECT_EQ(retroArch.Memory(), WorkMemoryOf(ReadBytes(file)));
     EXPECT_NE(retroArch.Memory(), WorkMemoryOf(state));
+    EXPECT_EQ(retroArch.Memory()[layout::kItemNumbers.offset + 4], 44);
+    EXPECT_EQ(retroArch.Memory()[layout::kItemFlags.offset + 4], 0x8F);
     EXPECT_TRUE(retroArch.Playing());
     for (const std::string& c : retroArch.Commands()) {
         if (c.rfind("WRITE_CORE_MEMORY", 0) == 0) {

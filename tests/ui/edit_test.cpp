@@ -72,6 +72,8 @@ private slots:
         LoadSample(editor, dir);
         int tried = 0;
         for (const Field& row : FormControls()) {
+            if (row.kind == ControlKind::Entries) // edited in View > Item List (item_list_test)
+                continue;
             for (int element = 0; element < row.elements; ++element) {
                 const QString name = ui::ControlName(row.name, element, row.elements);
                 ClickTab(*editor.window, row.group == FieldGroup::Slot ? element + 1 : 0);

@@ -16,6 +16,8 @@ private slots:
     void everyControlOfTheTableIsThereByName() {
         Editor editor;
         for (const Field& info : FormControls()) {
+            if (info.kind == ControlKind::Entries) // rows of View > Item List, no widgets
+                continue;
             for (int e = 0; e < info.elements; ++e) {
                 const QString name = ui::ControlName(info.name, e, info.elements);
                 QVERIFY2(editor.Find<QWidget>(name) != nullptr, qPrintable(name));

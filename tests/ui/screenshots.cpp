@@ -1,7 +1,7 @@
 // Not a test: writes the screenshots of the README from the window as it is built now, on the demo
-// state: the General tab and Chr#1, the window reading a stand-in RetroArch, the About box, Restore
-// Backup and Compare With, and every tab in each language but English. scripts/screenshots runs it
-// on a virtual display.
+// state: the General tab, Chr#1 and View > Item List, the window reading a stand-in RetroArch, the
+// About box, Restore Backup and Compare With, and every tab and the item list in each language but
+// English. scripts/screenshots runs it on a virtual display.
 //   ardentide_screenshots OUTPUT_FOLDER DEMO_STATE
 
 #include "ui_test_support.h"
@@ -14,10 +14,13 @@
 #include "support/fake_retroarch.h"
 #include "ui/about_dialog.h"
 #include "ui/history_dialogs.h"
+#include "ui/item_list_dialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -89,6 +92,17 @@ bool SaveHistoryDialogs(const QDir& out, const Bytes& demo, QWidget* parent) {
            Save(compare, out.filePath(QStringLiteral("compare-with.png"))) && ok;
 }
 
+// View > Item List on the window's state.
+bool SaveItemList(ui::EditorWindow& window, const QString& path) {
+    ui::ItemListDialog dialog(window.form().itemList, window.form().optItem, &window);
+    dialog.show();
+    // The demo's last entries: one with a flag of its own, one the catalogue lacks.
+    constexpr int kUnknownEntry = 25; // row of entry 26
+    dialog.view()->setCurrentIndex(dialog.view()->model()->index(kUnknownEntry, 1));
+    dialog.view()->scrollTo(dialog.view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+    return QTest::qWaitForWindowExposed(&dialog) && Save(dialog, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +127,7 @@ int main(int argc, char** argv) {
         ok = Save(*editor->window, out.filePath(QStringLiteral("general.png"))) && ok;
         ClickTab(*editor->window, 1);
         ok = Save(*editor->window, out.filePath(QStringLiteral("character.png"))) && ok;
+        ok = SaveItemList(*editor->window, out.filePath(QStringLiteral("item-list.png"))) && ok;
 
         FakeRetroArch retroArch(Bytes(demo.begin() + L::kWorkMemoryStart,
                                       demo.begin() + L::kWorkMemoryStart + L::kWorkMemorySize));
@@ -140,6 +155,9 @@ int main(int argc, char** argv) {
                       out.filePath(QStringLiteral("languages/%1-tab%2.png").arg(code).arg(tab))) &&
                  ok;
         }
+        ok = SaveItemList(*editor->window,
+                          out.filePath(QStringLiteral("languages/%1-items.png").arg(code))) &&
+             ok;
     }
     return ok ? 0 : 1;
 }
