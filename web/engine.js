@@ -83,11 +83,11 @@ import createArdentideEngine from './ardentide-engine.js';
  */
 
 /**
- * One control whose value differs between the opened file and another.
+ * One control whose value differs between the opened file and another, as `ardentide-cli diff
+ * --json` lists it.
  * @typedef {object} Difference
- * @property {string} control "txtMoney", "txtLevel.2"
- * @property {string} name    "txtLevel"
- * @property {number} index   the element, -1 for a single control
+ * @property {string} control "txtMoney", "txtLevel"
+ * @property {number} [index] the element of a control array (absent for a single control)
  * @property {string} a       what the opened file shows (a list: its entry's label)
  * @property {string} b       what the other file shows
  */
@@ -165,7 +165,8 @@ export class Engine {
     }
 
     /**
-     * Compares the opened file with another, as `ardentide-cli diff` does.
+     * Compares the opened file (as it is now: as opened or as last saved) with another, as
+     * `ardentide-cli diff --json` does: `{controls, otherBytes}` are its object.
      * @param {Uint8Array} bytes the other file
      * @param {string} fileName
      * @param {string} [entry]

@@ -407,18 +407,36 @@ std::string WebEngine::Compare(Bytes bytes, const std::string& fileName,
                                const std::string& entry) const {
     if (!open_)
         throw std::logic_error("no file is open");
-    EditorForm other;
-    EditingSession session;
-    Bytes image;
-    OpenedState state = OpenState(fileName, std::move(bytes), entry);
-    const LoadResult loaded = LoadOpened(fileName, state, other, session, &image);
-    if (!loaded.ok())
-        return Text(Failure(loaded.error, loaded.entries));
-    const StateDifference difference = CompareStates(form_, image_, other, image);
+    // Each side as a load reads it (the form after a save may show a name the file lacks).
+    struct Side {
+        EditorForm form;
+        Bytes image;
+        LoadResult loaded;
+    };
+    const auto read = [](const std::string& name, Bytes file, const std::string& state) {
+        Side side;
+        EditingSession session;
+        OpenedState opened = OpenState(name, std::move(file), state);
+        side.loaded = LoadOpened(name, opened, side.form, session, &side.image);
+        return side;
+    };
+    const Side a = read(fileName_, Bytes(file_), session_.entry);
+    const Side b = read(fileName, std::move(bytes), entry);
+    if (!a.loaded.ok())
+        return Text(Failure(a.loaded.error, a.loaded.entries));
+    if (!b.loaded.ok())
+        return Text(Failure(b.loaded.error, b.loaded.entries));
+    // As `ardentide-cli diff --json` prints it.
+    const StateDifference difference = CompareStates(a.form, a.image, b.form, b.image);
     Json controls = Json::array();
-    for (const ControlDifference& d : difference.controls)
-        controls.push_back(Json{
-            {"control", d.control}, {"name", d.name}, {"index", d.index}, {"a", d.a}, {"b", d.b}});
+    for (const ControlDifference& d : difference.controls) {
+        Json row = {{"control", d.name}};
+        if (d.index >= 0)
+            row["index"] = d.index;
+        row["a"] = d.a;
+        row["b"] = d.b;
+        controls.push_back(std::move(row));
+    }
     return Text(Json{
         {"ok", true}, {"controls", std::move(controls)}, {"otherBytes", difference.otherBytes}});
 }

@@ -147,6 +147,32 @@ if (options.group === 'show') {
     });
 }
 
+if (options.group === 'show') {
+    test('compare finds what diff --json finds', async (t) => {
+        const demoBytes = new Uint8Array(readFileSync(demo));
+        for (const state of states()) {
+            await t.test(state.name, (t) => {
+                if (state.skip)
+                    return t.skip(state.skip);
+                const bytes = new Uint8Array(readFileSync(state.file));
+                const entry = entriesOf(state.name, bytes)[0];
+                const dir = copyInto(state.name, bytes);
+                try {
+                    writeFileSync(path.join(dir, 'demo.zst'), demoBytes);
+                    const cli = runCli(['diff', '--json', 'demo.zst', state.name,
+                        ...(entry ? ['--entry', entry] : [])], dir);
+                    assert.ok(engine.open(demoBytes, 'demo.zst').ok);
+                    const {ok, ...difference} = engine.compare(bytes, state.name, entry);
+                    assert.ok(ok);
+                    assert.deepEqual(difference, JSON.parse(cli.out));
+                } finally {
+                    rmSync(dir, {recursive: true, force: true});
+                }
+            });
+        }
+    });
+}
+
 // Edits touching every codec, as `set` takes them: [control, element or null, value]. A list
 // takes its entry's index.
 const kEdits = {
@@ -228,6 +254,25 @@ if (options.group === 'set') {
                     }
                 }
             });
+        }
+    });
+
+    test('a character picked through change shows as set shows it, and saves alike', () => {
+        const bytes = new Uint8Array(readFileSync(demo));
+        const dir = copyInto('demo.zst', bytes);
+        try {
+            const opened = engine.open(bytes, 'demo.zst');
+            const changed = engine.change(opened.values, 'cboCharacter', 1, 5);
+            assert.notEqual(changed.txtName[1], opened.values.txtName[1]);
+            const cli = runCli(['set', 'demo.zst', 'cboCharacter.1=5'], dir);
+            assert.equal(cli.status, 0, cli.err.join('\n'));
+            const shown = JSON.parse(runCli(['show', '--json', 'demo.zst'], dir).out);
+            assert.deepEqual(changed, shown);
+            const saved = engine.save(changed);
+            assert.ok(Buffer.compare(readFileSync(path.join(dir, 'demo.zst')),
+                Buffer.from(saved.bytes)) === 0);
+        } finally {
+            rmSync(dir, {recursive: true, force: true});
         }
     });
 
