@@ -480,49 +480,70 @@ constexpr bool IsStored(const Field& field) {
     return field.codec != Codec::None && field.codec != Codec::Name;
 }
 
-constexpr std::vector<Range> Shown() {
-    std::vector<Range> ranges;
+// Calls visit with every range a load reads into a control (the stored names included). The
+// ranges are visited rather than collected, so that the checks below run at compile time with
+// any standard library (not every one has a constexpr vector).
+template <typename Visit> constexpr void VisitShown(Visit&& visit) {
     for (const Field& field : kFields) {
         if (!IsStored(field))
             continue;
         for (int element = 0; element < field.elements; ++element) {
-            ranges.push_back(AddressOf(field, element));
+            visit(AddressOf(field, element));
             if (field.second.width > 0)
-                ranges.push_back(AddressOf(field, element, &Field::second));
+                visit(AddressOf(field, element, &Field::second));
         }
     }
     for (int c = 1; c <= layout::kCharacterCount; ++c)
-        ranges.push_back(layout::RosterName(c));
-    return ranges;
+        visit(layout::RosterName(c));
 }
 
-constexpr std::vector<Range> Written() {
-    std::vector<Range> ranges = Shown();
+// The shown ranges, then the copies only a save writes and the regions of the bulk changes.
+template <typename Visit> constexpr void VisitWritten(Visit&& visit) {
+    VisitShown(visit);
     for (const Field& field : kFields)
         if (field.alsoWritten.width > 0)
             for (int element = 0; element < field.elements; ++element)
-                ranges.push_back(AddressOf(field, element, &Field::alsoWritten));
+                visit(AddressOf(field, element, &Field::alsoWritten));
     for (const Range region : layout::kBulkRegions)
-        ranges.push_back(region);
+        visit(region);
+}
+
+constexpr std::size_t WrittenCount() {
+    std::size_t count = 0;
+    VisitWritten([&count](Range) { ++count; });
+    return count;
+}
+
+constexpr std::array<Range, WrittenCount()> WrittenArray() {
+    std::array<Range, WrittenCount()> ranges{};
+    std::size_t next = 0;
+    VisitWritten([&](Range r) { ranges[next++] = r; });
     return ranges;
 }
 
 constexpr bool NoWrittenRangesOverlap() {
-    // Sorted by where they start, each range must end before the next begins (the item list's
-    // hundreds of entries make comparing every pair too slow for the compiler).
-    std::vector<Range> r = Written();
-    std::sort(r.begin(), r.end(),
-              [](const Range& a, const Range& b) { return a.offset < b.offset; });
+    // Sorted by where they start, each range must end before the next begins (comparing every
+    // pair of the item list's hundreds of entries would be too slow for the compiler).
+    auto r = WrittenArray();
+    for (std::size_t gap = r.size() / 2; gap > 0; gap /= 2) // a shell sort, which runs constexpr
+        for (std::size_t i = gap; i < r.size(); ++i)
+            for (std::size_t j = i; j >= gap && r[j - gap].offset > r[j].offset; j -= gap)
+                std::swap(r[j - gap], r[j]);
     for (std::size_t i = 1; i < r.size(); ++i)
         if (r[i].offset < r[i - 1].end())
             return false;
     return true;
 }
 
-constexpr layout::Offset Highest(const std::vector<Range>& ranges) {
+constexpr layout::Offset HighestShown() {
     layout::Offset highest = 0;
-    for (const Range r : ranges)
-        highest = std::max(highest, r.last());
+    VisitShown([&highest](Range r) { highest = std::max(highest, r.last()); });
+    return highest;
+}
+
+constexpr layout::Offset HighestWritten() {
+    layout::Offset highest = 0;
+    VisitWritten([&highest](Range r) { highest = std::max(highest, r.last()); });
     return highest;
 }
 
@@ -537,9 +558,9 @@ constexpr bool FieldsFitTheirRecords() {
 
 static_assert(NoWrittenRangesOverlap(), "two written fields share a byte");
 static_assert(FieldsFitTheirRecords(), "a slot's field reaches into the next slot");
-static_assert(Highest(Shown()) == layout::kItemFlags.last());
-static_assert(Highest(Written()) == layout::kItemFlags.last());
-static_assert(Highest(Written()) < layout::kWorkMemorySize);
+static_assert(HighestShown() == layout::kItemFlags.last());
+static_assert(HighestWritten() == layout::kItemFlags.last());
+static_assert(HighestWritten() < layout::kWorkMemorySize);
 
 // The item list's row shows exactly the two runs that the bulk changes write.
 constexpr bool ItemListRowCoversItsRuns() {
@@ -579,15 +600,19 @@ Range FieldAddress(const Field& field, int element, Range Field::*range) {
 }
 
 std::vector<Range> ShownRanges() {
-    return Shown();
+    std::vector<Range> ranges;
+    VisitShown([&ranges](Range r) { ranges.push_back(r); });
+    return ranges;
 }
 
 std::vector<Range> WrittenRanges() {
-    return Written();
+    std::vector<Range> ranges;
+    VisitWritten([&ranges](Range r) { ranges.push_back(r); });
+    return ranges;
 }
 
 std::size_t WorkMemoryNeeded() {
-    static constexpr std::size_t kNeeded = Highest(Written()) + 1;
+    static constexpr std::size_t kNeeded = HighestWritten() + 1;
     return kNeeded;
 }
 

@@ -1,11 +1,11 @@
 #include "formats/zip_archive.h"
 
 #include "common/report.h"
+#include "formats/zlib_codec.h"
 
 #include <algorithm>
 #include <limits>
 #include <set>
-#include <zlib.h>
 
 namespace ardentide::layers {
 namespace {
@@ -274,7 +274,7 @@ bool ReadZipEntries(ByteView bytes, ZipArchive& archive, std::string& why) {
 
 bool ZipCrcMatches(ByteView bytes, const ZipEntry& entry) {
     const ByteView data = bytes.subspan(entry.data, entry.storedSize);
-    return crc32_z(crc32_z(0, nullptr, 0), data.data(), data.size()) == entry.crc;
+    return Crc32(data) == entry.crc;
 }
 
 Bytes ZipReplaced(ByteView bytes, const ZipArchive& archive, std::size_t index, ByteView data,
@@ -291,8 +291,7 @@ Bytes ZipReplaced(ByteView bytes, const ZipArchive& archive, std::size_t index, 
         return static_cast<std::uint32_t>(offset - entry.storedSize + data.size());
     };
     const std::size_t after = entry.data + entry.storedSize;
-    const auto crc =
-        static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data.data(), data.size()));
+    const std::uint32_t crc = Crc32(data);
     const auto size = static_cast<std::uint32_t>(data.size());
 
     Bytes out;
