@@ -83,6 +83,9 @@ SaveResult SaveFile(const std::string& path, EditorForm& form, EditingSession& s
 void ShowSaved(const Bytes& image, EditorForm& form, EditingSession& session,
                const SaveOptions& options, SaveResult& result);
 
+// Why a save does not write into a file that no layer recognises (unless the player insists).
+Report UnrecognisedToSave(const std::string& path, std::span<const std::uint8_t> file);
+
 // Writes the controls and the bulk changes into an image of the file (at least the least length).
 // With a session that holds what its load showed, only the controls that differ from it are
 // written; without one, every control is. Fields whose text does not convert keep their bytes.
