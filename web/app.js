@@ -251,6 +251,20 @@ function makeLabel(parent, text, at, forId) {
     return label;
 }
 
+// A list's entries are built once and copied into each of its lists: 35 lists hold the 320
+// items of the catalogue.
+const builtEntries = new Map();
+function entryOptions(field) {
+    let entries = builtEntries.get(field.name);
+    if (!entries) {
+        entries = document.createDocumentFragment();
+        for (const [index, entry] of (field.entries || []).entries())
+            entries.append(new Option(entryText(entry), String(index)));
+        builtEntries.set(field.name, entries);
+    }
+    return entries;
+}
+
 function makeControl(field, element, at) {
     const name = controlName(field, element);
     const id = `c-${name.replace('.', '-')}`;
@@ -268,12 +282,7 @@ function makeControl(field, element, at) {
     }
     case 'list': {
         control = document.createElement('select');
-        for (const [index, entry] of (field.entries || []).entries()) {
-            const option = document.createElement('option');
-            option.value = String(index);
-            option.textContent = entryText(entry);
-            control.append(option);
-        }
+        control.append(entryOptions(field).cloneNode(true));
         control.addEventListener('change', () => listPicked(field, element, control));
         break;
     }
@@ -322,12 +331,17 @@ function makeControl(field, element, at) {
     return control;
 }
 
-function makeFrame(parent, caption, box) {
-    const frame = document.createElement('fieldset');
+// A frame of the window: a group named by its caption, which stands on its top border.
+function makeFrame(parent, id, caption, box) {
+    const frame = document.createElement('div');
     frame.className = 'frame';
-    const legend = document.createElement('legend');
-    legend.textContent = caption;
-    frame.append(legend);
+    frame.role = 'group';
+    const title = document.createElement('span');
+    title.className = 'frame-caption';
+    title.id = `${id}-caption`;
+    title.textContent = caption;
+    frame.setAttribute('aria-labelledby', title.id);
+    frame.append(title);
     place(frame, box);
     parent.append(frame);
     return frame;
@@ -336,7 +350,7 @@ function makeFrame(parent, caption, box) {
 function buildGeneralPanel(panel) {
     const frames = new Map();
     for (const f of GENERAL_FRAMES)
-        frames.set(f.id, makeFrame(panel, tr(GENERAL, f.caption), f.box));
+        frames.set(f.id, makeFrame(panel, f.id, tr(GENERAL, f.caption), f.box));
     const unplaced = [];
     for (const field of state.fields) {
         if (field.group === 'slot')
@@ -448,6 +462,8 @@ function buildTabs() {
     tabs.replaceChildren();
     pane.replaceChildren();
     state.controls.clear();
+    builtEntries.clear();
+    fitted.clear();
     const captions = [tr(WINDOW, 'General')];
     for (let slot = 1; slot <= SLOT_COUNT; ++slot)
         captions.push(fill(tr(WINDOW, 'Chr#%1'), [slot]));
@@ -472,16 +488,33 @@ function buildTabs() {
         panel.style.height = px(PANEL_SIZE[1]);
         if (index === 0)
             buildGeneralPanel(panel);
-        else
-            buildSlotPanel(panel, index - 1);
         pane.append(panel);
     });
+    slotPanelsBuilt = false;
     nameSideBoxes();
-    tabs.addEventListener('keydown', tabStripKey);
     selectTab(state.tab, false);
 }
 
+// The five party slots' panels hold most of the page (35 lists of 320 items): they are built just
+// after the page is ready, or earlier when anything needs them, as the window builds its
+// character panels just after it is shown.
+let slotPanelsBuilt = false;
+function buildSlotPanels() {
+    if (slotPanelsBuilt)
+        return;
+    slotPanelsBuilt = true;
+    for (let slot = 0; slot < SLOT_COUNT; ++slot)
+        buildSlotPanel($(`panel-${slot + 1}`), slot);
+    nameSideBoxes();
+    if (state.file) {
+        enableControls(true);
+        showValues();
+    }
+}
+
 function selectTab(index, focus) {
+    if (index > 0)
+        buildSlotPanels();
     state.tab = index;
     for (const tab of $('tabs').children) {
         const selected = Number(tab.dataset.tab) === index;
@@ -493,6 +526,7 @@ function selectTab(index, focus) {
     // Exactly the selected tab's panel is seen; the others leave the focus order.
     for (const panel of $('pane').children)
         panel.hidden = panel.id !== `panel-${index}`;
+    fitCaptions($(`panel-${index}`));
 }
 
 function tabStripKey(event) {
@@ -518,30 +552,30 @@ function tabStripKey(event) {
 // ---- Captions that fit -----------------------------------------------------------------------
 
 // A caption longer than the room the window gives it has its letters set closer, as the window
-// does, rather than running into the control beside it.
-function fitCaptions() {
-    const root = $('pane');
-    for (const panel of root.children) {
-        const wasHidden = panel.hidden;
-        panel.hidden = false;
-        for (const element of panel.querySelectorAll('.caption, .choice-caption, legend, button.toggle')) {
-            element.style.letterSpacing = '';
-            element.style.fontStretch = '';
-            element.classList.remove('condensed');
-            const room = roomFor(element);
-            if (room > 0 && element.scrollWidth > room) {
-                element.classList.add('condensed');
-                for (let spacing = -0.02; spacing >= -0.12 && element.scrollWidth > room; spacing -= 0.02)
-                    element.style.letterSpacing = `${spacing}em`;
-            }
-        }
-        panel.hidden = wasHidden;
+// does, rather than running into the control beside it. A panel is fitted when first shown.
+const fitted = new Set();
+function fitCaptions(panel) {
+    if (!panel || panel.hidden || fitted.has(panel.id))
+        return;
+    fitted.add(panel.id);
+    const captions = [...panel.querySelectorAll('.caption, .choice-caption, .frame-caption, button.toggle')];
+    // Measured all at once, then changed: one layout, not one per caption.
+    const tight = captions.filter((c) => {
+        const room = roomFor(c);
+        return room > 0 && c.scrollWidth > room;
+    }).map((c) => [c, roomFor(c)]);
+    for (const [caption, room] of tight) {
+        caption.classList.add('condensed');
+        for (let spacing = -0.02; spacing >= -0.12 && caption.scrollWidth > room; spacing -= 0.02)
+            caption.style.letterSpacing = `${spacing}em`;
     }
 }
 
 // The room of a caption: up to the next control on its row, or the end of its frame.
 function roomFor(element) {
-    if (element.tagName === 'LEGEND' || element.classList.contains('toggle'))
+    if (element.classList.contains('frame-caption'))
+        return element.parentElement.clientWidth - 16;
+    if (element.classList.contains('toggle'))
         return element.clientWidth;
     if (element.classList.contains('choice-caption'))
         return element.parentElement.clientWidth - element.offsetLeft;
@@ -550,7 +584,7 @@ function roomFor(element) {
     const top = element.offsetTop;
     let right = parent.clientWidth - 4;
     for (const other of parent.children) {
-        if (other === element || other.tagName === 'LEGEND' || other.classList.contains('rule'))
+        if (other === element || other.classList.contains('frame-caption') || other.classList.contains('rule'))
             continue;
         if (other.offsetLeft > left && Math.abs(other.offsetTop - top) < 12)
             right = Math.min(right, other.offsetLeft - 4);
@@ -593,6 +627,7 @@ function showPortrait(slot, portrait) {
 }
 
 function showValues() {
+    buildSlotPanels();
     const values = state.file.values;
     for (const field of state.fields) {
         for (let e = 0; e < field.elements; ++e) {
@@ -638,6 +673,7 @@ function showTitle() {
 }
 
 function enableControls(enabled) {
+    buildSlotPanels();
     for (const control of state.controls.values())
         if (control.tagName !== 'IMG')
             control.disabled = !enabled;
@@ -743,6 +779,8 @@ function showProblem(title, text) {
 async function openFile(file, handle = null) {
     if (!file)
         return;
+    // Marks for scripts/bench-web: from the file chosen to the form filled and laid out.
+    performance.mark('ardentide-open-start');
     const bytes = new Uint8Array(await file.arrayBuffer());
     return openBytes(bytes, file.name, handle);
 }
@@ -770,10 +808,14 @@ async function openBytes(bytes, name, handle, entry = undefined) {
         doubts.push(word(result.warning));
     if (result.otherGame)
         doubts.push(word(result.otherGame));
-    if (doubts.length && !(await goOnAnyway(doubts.join('\n\n'), tr(DOCUMENT, 'Open anyway'),
-        'open-anyway'))) {
-        showStatus('');
-        return false;
+    if (doubts.length) {
+        performance.mark('ardentide-open-asked');
+        const goOn = await goOnAnyway(doubts.join('\n\n'), tr(DOCUMENT, 'Open anyway'), 'open-anyway');
+        performance.mark('ardentide-open-answered');
+        if (!goOn) {
+            showStatus('');
+            return false;
+        }
     }
     state.file = {
         name,
@@ -787,6 +829,8 @@ async function openBytes(bytes, name, handle, entry = undefined) {
     enableControls(true);
     showValues();
     showStatus('');
+    void document.body.offsetHeight; // laid out: what the next frame paints
+    performance.mark('ardentide-open-shown');
     return true;
 }
 
@@ -1092,7 +1136,6 @@ async function useLanguage(code) {
         showTitle();
         showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
     }
-    fitCaptions();
 }
 
 // ---- Start -----------------------------------------------------------------------------------
@@ -1229,10 +1272,12 @@ async function start() {
     buildTabs();
     showTitle();
     showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
-    fitCaptions();
     wireLaunchQueue();
     $('window').setAttribute('aria-busy', 'false');
+    setTimeout(buildSlotPanels, 0);
+    $('tabs').addEventListener('keydown', tabStripKey);
     document.documentElement.dataset.ready = 'true';
+    performance.mark('ardentide-ready'); // for scripts/bench-web
     window.dispatchEvent(new Event('ardentide-ready'));
 }
 
