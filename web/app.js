@@ -20,13 +20,8 @@ const COMPARE = 'ardentide::ui::CompareDialog';
 const PAGE = 'ardentide::web::Page';
 const DOCUMENT = 'QObject';
 
-const LANGUAGES = [
-    { code: 'en', name: 'English' },
-    { code: 'de', name: 'Deutsch' },
-    { code: 'fr', name: 'Fran\u00e7ais' },
-    { code: 'es', name: 'Espa\u00f1ol' },
-    { code: 'ja', name: '\u65e5\u672c\u8a9e' },
-];
+// The languages of the catalogues, as lang/languages.json lists them (English first).
+let LANGUAGES = [{ code: 'en', name: 'English' }];
 const LANGUAGE_KEY = 'ardentide.language';
 
 // Where each control sits, as on the window: the General panel's four frames and the places on
@@ -335,7 +330,7 @@ function makeControl(field, element, at) {
 function makeFrame(parent, id, caption, box) {
     const frame = document.createElement('div');
     frame.className = 'frame';
-    frame.role = 'group';
+    frame.setAttribute('role', 'group');
     const title = document.createElement('span');
     title.className = 'frame-caption';
     title.id = `${id}-caption`;
@@ -470,7 +465,7 @@ function buildTabs() {
     captions.forEach((caption, index) => {
         const tab = document.createElement('button');
         tab.type = 'button';
-        tab.role = 'tab';
+        tab.setAttribute('role', 'tab');
         tab.id = `tab-${index}`;
         tab.className = 'tab';
         tab.textContent = caption;
@@ -480,7 +475,7 @@ function buildTabs() {
         tabs.append(tab);
 
         const panel = document.createElement('div');
-        panel.role = 'tabpanel';
+        panel.setAttribute('role', 'tabpanel');
         panel.id = `panel-${index}`;
         panel.className = 'panel';
         panel.setAttribute('aria-labelledby', tab.id);
@@ -764,7 +759,8 @@ function ask({ title, text, extra = null, buttons, defaultValue = null, kind = '
     return new Promise((resolve) => {
         dialog.addEventListener('close', () => resolve(dialog.returnValue || null), { once: true });
         dialog.showModal();
-        (extra?.querySelector('select, table') ? extra.querySelector('select') ?? focus : focus)?.focus();
+        // A list to pick from takes the focus; else the default button, as in the window.
+        (extra?.querySelector('select') ?? focus)?.focus();
     });
 }
 
@@ -1252,14 +1248,21 @@ async function start() {
     wireFileInputs();
     wireDrop();
     registerServiceWorker();
+    // The engine compiles while the page picks its language and reads its catalogue.
+    const engineLoading = loadEngine(new URL('./', import.meta.url).href);
+    engineLoading.catch(() => undefined);
+    try {
+        LANGUAGES = await (await fetch('lang/languages.json')).json();
+    } catch {
+        // English only
+    }
     const remembered = rememberedLanguage();
     const code = LANGUAGES.some((l) => l.code === remembered) ? remembered : systemLanguage();
     try {
-        const [engine, catalogue] = await Promise.all([loadEngine(new URL('./', import.meta.url).href),
-            loadCatalogue(code).catch(() => ({}))]);
-        state.engine = engine;
-        words.catalogue = catalogue;
-        words.code = Object.keys(catalogue).length || code === 'en' ? code : 'en';
+        const catalogue = await loadCatalogue(code).catch(() => null);
+        words.catalogue = catalogue ?? {};
+        words.code = catalogue ? code : 'en';
+        state.engine = await engineLoading;
     } catch (error) {
         showStatus(fill(tr(PAGE, 'The editor could not start: %1'), [String(error?.message ?? error)]));
         $('window').setAttribute('aria-busy', 'false');

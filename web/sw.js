@@ -13,6 +13,7 @@ const SITE_FILES = [
     'ardentide-engine.js',
     'ardentide-engine.wasm',
     'manifest.webmanifest',
+    'lang/languages.json',
     'lang/de.json',
     'lang/fr.json',
     'lang/es.json',

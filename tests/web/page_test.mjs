@@ -113,6 +113,7 @@ with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_STORED) as z:
 function cliSet(file, entry, edits, folder) {
     const copy = join(folder, `cli-${basename(file)}`);
     execFileSync('cp', [file, copy]);
+    execFileSync('chmod', ['u+w', copy]);
     const args = ['set', copy];
     if (entry)
         args.push('--entry', entry);
@@ -249,8 +250,10 @@ async function saveAndCapture(page, name) {
             check(fresh[1].name === name, `the download is named ${name} (got ${fresh[1].name})`);
             return readFile(join(downloads, fresh[0]));
         }
-        if (Date.now() > deadline)
-            throw new Error(`${name}: no download after Save`);
+        if (Date.now() > deadline) {
+            const shown = await page.$eval('#dialog', (d) => (d.open ? d.textContent : ''));
+            throw new Error(`${name}: no download after Save${shown ? `; the page says: ${shown}` : ''}`);
+        }
         await new Promise((r) => setTimeout(r, 50));
     }
 }
@@ -270,12 +273,15 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
         for (const e of edits)
             await edit(page, e);
         const saved = saveAndCapture(page, basename(file));
+        saved.catch(() => undefined); // awaited below, after the notes
         const noted = edits.filter((e) => NOTED.includes(e.control));
         if (noted.length) {
-            await page.waitForSelector('#dialog[open] .notes');
+            await Promise.race([page.waitForSelector('#dialog[open] .notes'), saved]);
             const lines = await page.$$eval('#dialog .notes li', (items) => items.map((i) => i.textContent));
-            check(lines.length === noted.length && /Chr#4 Level/.test(lines[0]),
-                `${basename(file)}: the note names the box by its caption (${lines.join(' | ')})`);
+            // Each box by its caption and tab, as the player knows it, never by its control name.
+            check(lines.some((l) => /^Chr#4 Level: "ab" is not a number/.test(l)) &&
+                lines.every((l) => !/\b(txt|cbo|chk|opt|cmd)[A-Z]/.test(l)),
+            `${basename(file)}: the notes name each box by its caption (${lines.join(' | ')})`);
             await pressDialogButton(page, 'button');
         }
         const pageBytes = await saved;
