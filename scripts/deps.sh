@@ -17,15 +17,25 @@ ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd
     libglib2.0-bin groff-base)
 
+# The page (scripts/web) and its tests: the engine compiled to WebAssembly, and node to run it
+# and npm to fetch the page's libraries (web/package.json). Debian's npm comes with its nodejs;
+# a nodejs that brings its own npm needs none.
+ARDENTIDE_WEB_PACKAGES=(emscripten nodejs)
+ARDENTIDE_TEST_PACKAGES+=("${ARDENTIDE_WEB_PACKAGES[@]}")
+
 # scripts/package: CPack reads the programs' libraries with dpkg-shlibdeps and finds them by file.
 ARDENTIDE_PACKAGING_PACKAGES=(dpkg-dev file)
 
-# ardentide_install_packages [test|package]: the build's packages, and the tests' or the
-# packaging's too.
+# ardentide_install_packages [test|package|web]: the build's packages, and the tests', the
+# packaging's or the page's too.
 ardentide_install_packages() {
     local wanted=("${ARDENTIDE_PACKAGES[@]}")
     [ "${1:-}" = "test" ] && wanted+=("${ARDENTIDE_TEST_PACKAGES[@]}")
     [ "${1:-}" = "package" ] && wanted+=("${ARDENTIDE_PACKAGING_PACKAGES[@]}")
+    [ "${1:-}" = "web" ] && wanted+=("${ARDENTIDE_WEB_PACKAGES[@]}")
+    if [ "${1:-}" = "test" ] || [ "${1:-}" = "web" ]; then
+        command -v npm >/dev/null || wanted+=(npm)
+    fi
     local missing=()
     local p
     for p in "${wanted[@]}"; do

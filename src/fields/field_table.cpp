@@ -454,35 +454,49 @@ constexpr bool IsStored(const Field& field) {
     return field.codec != Codec::None && field.codec != Codec::Name;
 }
 
-constexpr std::vector<Range> Shown() {
-    std::vector<Range> ranges;
+// Calls visit with every range a load reads into a control (the stored names included). The
+// ranges are visited rather than collected, so that the checks below run at compile time with
+// any standard library (not every one has a constexpr vector).
+template <typename Visit> constexpr void VisitShown(Visit&& visit) {
     for (const Field& field : kFields) {
         if (!IsStored(field))
             continue;
         for (int element = 0; element < field.elements; ++element) {
-            ranges.push_back(AddressOf(field, element));
+            visit(AddressOf(field, element));
             if (field.second.width > 0)
-                ranges.push_back(field.second);
+                visit(field.second);
         }
     }
     for (int c = 1; c <= layout::kCharacterCount; ++c)
-        ranges.push_back(layout::RosterName(c));
-    return ranges;
+        visit(layout::RosterName(c));
 }
 
-constexpr std::vector<Range> Written() {
-    std::vector<Range> ranges = Shown();
+// The shown ranges, then the copies only a save writes and the regions of the bulk changes.
+template <typename Visit> constexpr void VisitWritten(Visit&& visit) {
+    VisitShown(visit);
     for (const Field& field : kFields)
         if (field.alsoWritten.width > 0)
             for (int element = 0; element < field.elements; ++element)
-                ranges.push_back(AddressOf(field, element, &Field::alsoWritten));
+                visit(AddressOf(field, element, &Field::alsoWritten));
     for (const Range region : layout::kBulkRegions)
-        ranges.push_back(region);
+        visit(region);
+}
+
+constexpr std::size_t WrittenCount() {
+    std::size_t count = 0;
+    VisitWritten([&count](Range) { ++count; });
+    return count;
+}
+
+constexpr std::array<Range, WrittenCount()> WrittenArray() {
+    std::array<Range, WrittenCount()> ranges{};
+    std::size_t next = 0;
+    VisitWritten([&](Range r) { ranges[next++] = r; });
     return ranges;
 }
 
 constexpr bool NoWrittenRangesOverlap() {
-    const std::vector<Range> r = Written();
+    constexpr auto r = WrittenArray();
     for (std::size_t i = 0; i < r.size(); ++i)
         for (std::size_t j = i + 1; j < r.size(); ++j)
             if (r[i].offset < r[j].end() && r[j].offset < r[i].end())
@@ -490,10 +504,15 @@ constexpr bool NoWrittenRangesOverlap() {
     return true;
 }
 
-constexpr layout::Offset Highest(const std::vector<Range>& ranges) {
+constexpr layout::Offset HighestShown() {
     layout::Offset highest = 0;
-    for (const Range r : ranges)
-        highest = std::max(highest, r.last());
+    VisitShown([&highest](Range r) { highest = std::max(highest, r.last()); });
+    return highest;
+}
+
+constexpr layout::Offset HighestWritten() {
+    layout::Offset highest = 0;
+    VisitWritten([&highest](Range r) { highest = std::max(highest, r.last()); });
     return highest;
 }
 
@@ -508,9 +527,9 @@ constexpr bool FieldsFitTheirRecords() {
 
 static_assert(NoWrittenRangesOverlap(), "two written fields share a byte");
 static_assert(FieldsFitTheirRecords(), "a slot's field reaches into the next slot");
-static_assert(Highest(Shown()) == 0x84A9);
-static_assert(Highest(Written()) == layout::kItemFlags.last());
-static_assert(Highest(Written()) < layout::kWorkMemorySize);
+static_assert(HighestShown() == 0x84A9);
+static_assert(HighestWritten() == layout::kItemFlags.last());
+static_assert(HighestWritten() < layout::kWorkMemorySize);
 
 } // namespace
 
@@ -534,15 +553,19 @@ Range FieldAddress(const Field& field, int element, Range Field::*range) {
 }
 
 std::vector<Range> ShownRanges() {
-    return Shown();
+    std::vector<Range> ranges;
+    VisitShown([&ranges](Range r) { ranges.push_back(r); });
+    return ranges;
 }
 
 std::vector<Range> WrittenRanges() {
-    return Written();
+    std::vector<Range> ranges;
+    VisitWritten([&ranges](Range r) { ranges.push_back(r); });
+    return ranges;
 }
 
 std::size_t WorkMemoryNeeded() {
-    static constexpr std::size_t kNeeded = Highest(Written()) + 1;
+    static constexpr std::size_t kNeeded = HighestWritten() + 1;
     return kNeeded;
 }
 

@@ -43,4 +43,36 @@ InflateResult InflateInto(ByteView in, std::span<std::uint8_t> out, int windowBi
     return InflateResult::Damaged;
 }
 
+GunzipResult InflateGzipMembers(ByteView in, Bytes& out, std::size_t limit) {
+    constexpr std::uint8_t kGzipFirstByte = 0x1F;
+    constexpr std::size_t kInflateChunk = 256 * 1024;
+    z_stream z{};
+    if (inflateInit2(&z, kGzipWindowBits) != Z_OK)
+        return GunzipResult::Damaged;
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    int status = Z_OK;
+    while (true) {
+        const std::size_t done = out.size();
+        if (done > limit) {
+            inflateEnd(&z);
+            return GunzipResult::TooLarge;
+        }
+        out.resize(done + kInflateChunk);
+        z.next_out = out.data() + done;
+        z.avail_out = static_cast<uInt>(kInflateChunk);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(done + kInflateChunk - z.avail_out);
+        if (status == Z_STREAM_END && z.avail_in > 0 &&
+            in[in.size() - z.avail_in] == kGzipFirstByte) {
+            inflateReset(&z);
+            continue;
+        }
+        if (status != Z_OK)
+            break;
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END ? GunzipResult::Ok : GunzipResult::Damaged;
+}
+
 } // namespace ardentide::layers

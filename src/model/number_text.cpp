@@ -1,8 +1,10 @@
 #include "number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace ardentide {
 namespace {
@@ -55,10 +57,13 @@ double ParseNumber(std::string_view number) {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
+    // Read in the classic locale, whatever the program's: a decimal point is a point. (A stream,
+    // not from_chars: not every standard library has from_chars for a double.)
+    std::istringstream in{std::string(number)};
+    in.imbue(std::locale::classic());
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    in >> value;
+    if (in.fail()) {
         // Too large or too small for a double: the exponent tells which.
         const auto e = number.find_first_of("eE");
         const bool tiny = e != std::string_view::npos && number.substr(e + 1).starts_with('-');

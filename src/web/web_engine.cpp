@@ -1,0 +1,426 @@
+#include "web/web_engine.h"
+
+#include "cli/show_json.h"
+#include "common/contained.h"
+#include "editing/load_file.h"
+#include "editing/save_file.h"
+#include "fields/bulk_changes.h"
+#include "fields/field_table.h"
+#include "fields/form_controls.h"
+#include "fields/state_diff.h"
+#include "fields/storage_notes.h"
+#include "formats/opened_state.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace ardentide::web {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ReportJson(const Report& report) {
+    if (report.empty())
+        return nullptr;
+    Json values = Json::array();
+    for (const Report::Value& value : report.values)
+        values.push_back(value.report ? ReportJson(*value.report) : Json(value.text));
+    return Json{{"text", report.text}, {"context", kTextContext}, {"values", std::move(values)}};
+}
+
+Json CatalogueJson(const CatalogueText& text) {
+    if (text.text == nullptr)
+        return nullptr;
+    return Json{{"context", text.context}, {"text", text.text}};
+}
+
+Json OrNull(const char* text) {
+    return text != nullptr ? Json(text) : Json(nullptr);
+}
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Box:
+        return "box";
+    case ControlKind::List:
+        return "list";
+    case ControlKind::Toggle:
+        return "toggle";
+    case ControlKind::Options:
+        return "options";
+    case ControlKind::Checks:
+        return "checks";
+    }
+    return "";
+}
+
+const char* GroupName(FieldGroup group) {
+    switch (group) {
+    case FieldGroup::General:
+        return "general";
+    case FieldGroup::Enemy:
+        return "enemy";
+    case FieldGroup::Slot:
+        return "slot";
+    }
+    return "";
+}
+
+const char* SideName(Side side) {
+    switch (side) {
+    case Side::None:
+        return "none";
+    case Side::Left:
+        return "left";
+    case Side::Right:
+        return "right";
+    case Side::Hours:
+        return "hours";
+    case Side::Minutes:
+        return "minutes";
+    }
+    return "";
+}
+
+const char* CodecName(Codec codec) {
+    switch (codec) {
+    case Codec::None:
+        return "None";
+    case Codec::Time:
+        return "Time";
+    case Codec::Int32:
+        return "Int32";
+    case Codec::FoodHalves:
+        return "FoodHalves";
+    case Codec::Era:
+        return "Era";
+    case Codec::UInt16:
+        return "UInt16";
+    case Codec::UInt8:
+        return "UInt8";
+    case Codec::UInt24:
+        return "UInt24";
+    case Codec::Character:
+        return "Character";
+    case Codec::Name:
+        return "Name";
+    case Codec::ItemCode:
+        return "ItemCode";
+    }
+    return "";
+}
+
+// The panels name the captions of check boxes and option buttons under the General panel.
+constexpr const char* kElementCaptionContext = "ardentide::ui::GeneralPanel";
+
+// Controls that stand alone in the window although the table gives them several elements.
+bool IsSingle(const Field& control) {
+    return control.elements == 1 || control.kind == ControlKind::Options;
+}
+
+// An element's value in values (one object of show --json), or null where it is absent.
+const Json& ElementOf(const Json& values, const Field& control, int element) {
+    static const Json kAbsent;
+    const auto it = values.find(std::string(control.name));
+    if (it == values.end())
+        return kAbsent;
+    if (IsSingle(control))
+        return *it;
+    if (!it->is_array() || element >= static_cast<int>(it->size()))
+        return kAbsent;
+    return (*it)[static_cast<std::size_t>(element)];
+}
+
+// A value as an edit of its control, as `set` takes an assignment; a value the control cannot
+// take is the page's fault, not the player's.
+ControlEdit EditOf(const Field& control, int element, const Json& value) {
+    ControlEdit edit;
+    edit.control = &control;
+    edit.element = element;
+    const auto wrong = [&] {
+        return std::invalid_argument("value " + value.dump() + " is not one " +
+                                     std::string(control.name) + " takes");
+    };
+    switch (control.kind) {
+    case ControlKind::Box:
+        if (!value.is_string())
+            throw wrong();
+        edit.text = value.get<std::string>();
+        break;
+    case ControlKind::List:
+        if (!value.is_number_integer() || value.get<int>() < 0 ||
+            value.get<int>() >= static_cast<int>(control.entries.size()))
+            throw wrong();
+        edit.choice = value.get<int>();
+        break;
+    case ControlKind::Toggle:
+        if (value != kTreasureOn && value != kTreasureOff)
+            throw wrong();
+        edit.choice = value == kTreasureOn ? 1 : 0;
+        break;
+    case ControlKind::Options:
+        if (!value.is_number_integer() || value.get<int>() < 0 ||
+            value.get<int>() >= control.elements)
+            throw wrong();
+        edit.choice = value.get<int>();
+        break;
+    case ControlKind::Checks:
+        if (value != 0 && value != 1 && !value.is_boolean())
+            throw wrong();
+        edit.choice = value == 1 || value == true ? 1 : 0;
+        break;
+    }
+    return edit;
+}
+
+// The edits that turn shown into values, in the table's order with the names last (a picked
+// character shows its stored name unless the same save names it anew), as `set` applies them.
+std::vector<ControlEdit> EditsBetween(const Json& shown, const Json& values) {
+    std::vector<ControlEdit> edits;
+    for (const Field& control : FormControls()) {
+        const int count = IsSingle(control) ? 1 : control.elements;
+        for (int element = 0; element < count; ++element) {
+            const Json& value = ElementOf(values, control, element);
+            if (value.is_null() || value == ElementOf(shown, control, element))
+                continue;
+            edits.push_back(EditOf(control, element, value));
+        }
+    }
+    std::stable_partition(edits.begin(), edits.end(),
+                          [](const ControlEdit& e) { return e.control->codec != Codec::Name; });
+    return edits;
+}
+
+Json FormValues(const EditorForm& form) {
+    return Json::parse(cli::FormJson(form));
+}
+
+Json NotesJson(const std::vector<StorageNote>& notes) {
+    Json list = Json::array();
+    for (const StorageNote& note : notes) {
+        Json sentence = ReportJson(note.Sentence(ControlLabel(*note.control, note.element)));
+        sentence["control"] = std::string(note.control->name);
+        sentence["element"] = note.element;
+        list.push_back(std::move(sentence));
+    }
+    return list;
+}
+
+Json Failure(const Report& error, const std::vector<std::string>& entries = {}) {
+    return Json{{"ok", false}, {"error", ReportJson(error)}, {"entries", entries}};
+}
+
+std::string Text(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// What the save of an opened file does, in memory: as a file's save that finds the file as it
+// was loaded (ardentide-cli set), without the backup and the write.
+struct MemorySave {
+    bool ok = false;
+    Report error;
+    bool nothingToSave = false;
+    std::vector<StorageNote> notes;
+    Bytes file;
+    Bytes image;
+};
+
+MemorySave SaveInMemory(const std::string& fileName, const Bytes& file, EditorForm& form,
+                        EditingSession& session, const SaveOptions& options) {
+    MemorySave saved;
+    OpenedState state = OpenState(fileName, Bytes(file), session.entry);
+    if (!state.ok()) {
+        saved.error = state.error();
+        return saved;
+    }
+    if (Report tooShort = ImageError(fileName, state); !tooShort.empty()) {
+        saved.error = std::move(tooShort);
+        return saved;
+    }
+    if (!state.Recognised() && !options.writeUnrecognised) {
+        saved.error = UnrecognisedToSave(fileName, state.File());
+        return saved;
+    }
+    RosterBytes roster = session.rosterBytes;
+    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
+              &session);
+    if (!state.WorkMemoryChanged()) {
+        saved.nothingToSave = true;
+    } else if (std::string packError = state.Pack(); !packError.empty()) {
+        saved.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."),
+                             Quoted(fileName), std::move(packError));
+        return saved;
+    } else {
+        saved.nothingToSave = state.File() == file;
+    }
+    SaveResult result;
+    ShowSaved(state.Image(), form, session, options, result);
+    saved.notes = std::move(result.notStored);
+    saved.image = state.Image();
+    saved.file = saved.nothingToSave ? file : state.TakeFile();
+    saved.ok = true;
+    return saved;
+}
+
+} // namespace
+
+std::string WebEngine::FieldsJson() {
+    Json fields = Json::array();
+    for (const Field& control : FormControls()) {
+        Json elementCaptions = Json::array();
+        for (const char* caption : control.elementCaptions)
+            elementCaptions.push_back(CatalogueJson({kElementCaptionContext, caption}));
+        Json entries = Json::array();
+        for (const std::string_view entry : control.entries)
+            entries.push_back(std::string(entry));
+        fields.push_back(Json{
+            {"name", std::string(control.name)},
+            {"kind", KindName(control.kind)},
+            {"group", GroupName(control.group)},
+            {"elements", control.elements},
+            {"codec", CodecName(control.codec)},
+            {"maxLength", control.maxLength},
+            {"nameLetters", control.nameLetters},
+            {"caption", CatalogueJson(control.caption)},
+            {"side", SideName(control.side)},
+            {"elementCaptions", std::move(elementCaptions)},
+            {"entries", std::move(entries)},
+            {"help",
+             Json{{"caption", OrNull(control.helpCaption)},
+                  {"meaning", OrNull(control.helpMeaning)},
+                  {"range", OrNull(control.rangeCaption)},
+                  {"where", control.where != nullptr ? CatalogueJson({"Words", control.where})
+                                                     : Json(nullptr)}}},
+        });
+    }
+    return Text(fields);
+}
+
+std::string WebEngine::Open(Bytes bytes, const std::string& fileName, const std::string& entry) {
+    EditorForm form;
+    EditingSession session;
+    Bytes image;
+    const LoadResult loaded = ReportingWhatIsThrown(
+        [&] {
+            OpenedState state = OpenState(fileName, std::move(bytes), entry);
+            return LoadOpened(fileName, state, form, session, &image);
+        },
+        [&](Report::Value why) {
+            LoadResult failed;
+            failed.status = LoadStatus::Failed;
+            failed.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(fileName),
+                                  std::move(why));
+            return failed;
+        });
+    if (!loaded.ok())
+        return Text(Failure(loaded.error, loaded.entries));
+    fileName_ = fileName;
+    file_ = std::move(session.loadedImage);
+    image_ = std::move(image);
+    form_ = form;
+    session_ = std::move(session);
+    open_ = true;
+    // An archive's states, for a menu of them: an archive of one opens without asking.
+    std::vector<std::string> entries;
+    if (!session_.entry.empty()) {
+        const OpenedState again = OpenState(fileName_, Bytes(file_), "\x01");
+        entries = again.Entries();
+    }
+    return Text(Json{{"ok", true},
+                     {"description", loaded.format},
+                     {"entry", session_.entry},
+                     {"entries", entries},
+                     {"values", FormValues(form_)},
+                     {"warning", ReportJson(loaded.warning)},
+                     {"otherGame", ReportJson(loaded.notThisGame)}});
+}
+
+std::string WebEngine::Change(const std::string& values, const std::string& name, int element,
+                              const std::string& value) {
+    if (!open_)
+        throw std::logic_error("no file is open");
+    const Field* control = FindControl(name);
+    if (control == nullptr)
+        throw std::invalid_argument("unknown control " + name);
+    EditorForm form = *session_.shownAtLoad;
+    const Json shown = FormValues(form);
+    for (const ControlEdit& edit : EditsBetween(shown, Json::parse(values)))
+        ApplyControlEdit(form, edit, session_.rosterNameText);
+    ApplyControlEdit(form, EditOf(*control, element, Json::parse(value)), session_.rosterNameText);
+    return Text(FormValues(form));
+}
+
+std::string WebEngine::Notes(const std::string& values) {
+    if (!open_)
+        throw std::logic_error("no file is open");
+    EditorForm form = *session_.shownAtLoad;
+    EditingSession session = session_;
+    SaveOptions options;
+    for (const ControlEdit& edit : EditsBetween(FormValues(form), Json::parse(values))) {
+        ApplyControlEdit(form, edit, session.rosterNameText);
+        if (edit.control->kind == ControlKind::Box)
+            options.typed.push_back({edit.control, edit.element, edit.text});
+    }
+    // The notes do not depend on the draw of a random list: it fills no box.
+    options.draw = [] { return 0.0f; };
+    options.writeUnrecognised = true;
+    const MemorySave saved = SaveInMemory(fileName_, file_, form, session, options);
+    return Text(saved.ok ? NotesJson(saved.notes) : Json::array());
+}
+
+std::string WebEngine::Save(const std::string& values, bool force) {
+    if (!open_)
+        throw std::logic_error("no file is open");
+    EditorForm form = *session_.shownAtLoad;
+    EditingSession session = session_;
+    SaveOptions options;
+    options.writeUnrecognised = force;
+    for (const ControlEdit& edit : EditsBetween(FormValues(form), Json::parse(values))) {
+        ApplyControlEdit(form, edit, session.rosterNameText);
+        if (edit.control->kind == ControlKind::Box)
+            options.typed.push_back({edit.control, edit.element, edit.text});
+    }
+    MemorySave saved = ReportingWhatIsThrown(
+        [&] { return SaveInMemory(fileName_, file_, form, session, options); },
+        [&](Report::Value why) {
+            MemorySave failed;
+            failed.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(fileName_),
+                                  std::move(why));
+            return failed;
+        });
+    if (!saved.ok)
+        return Text(Failure(saved.error));
+    file_ = std::move(saved.file);
+    image_ = std::move(saved.image);
+    form_ = form;
+    session_ = std::move(session);
+    return Text(Json{{"ok", true},
+                     {"nothingToSave", saved.nothingToSave},
+                     {"values", FormValues(form_)},
+                     {"notes", NotesJson(saved.notes)}});
+}
+
+std::string WebEngine::Compare(Bytes bytes, const std::string& fileName,
+                               const std::string& entry) const {
+    if (!open_)
+        throw std::logic_error("no file is open");
+    EditorForm other;
+    EditingSession session;
+    Bytes image;
+    OpenedState state = OpenState(fileName, std::move(bytes), entry);
+    const LoadResult loaded = LoadOpened(fileName, state, other, session, &image);
+    if (!loaded.ok())
+        return Text(Failure(loaded.error, loaded.entries));
+    const StateDifference difference = CompareStates(form_, image_, other, image);
+    Json controls = Json::array();
+    for (const ControlDifference& d : difference.controls)
+        controls.push_back(Json{
+            {"control", d.control}, {"name", d.name}, {"index", d.index}, {"a", d.a}, {"b", d.b}});
+    return Text(Json{
+        {"ok", true}, {"controls", std::move(controls)}, {"otherBytes", difference.otherBytes}});
+}
+
+} // namespace ardentide::web

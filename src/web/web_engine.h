@@ -1,0 +1,49 @@
+#pragma once
+// The engine as the page uses it: one file open at a time, held in memory, its values as
+// `ardentide-cli show --json` prints them, and a save that writes into the bytes what
+// `ardentide-cli set` of the same changes writes into the file. Everything crosses to JavaScript
+// as JSON text (web/engine.js describes each object).
+
+#include "common/bytes.h"
+#include "editing/editing_session.h"
+#include "fields/editor_form.h"
+
+#include <string>
+
+namespace ardentide::web {
+
+class WebEngine {
+public:
+    // The table of fields, one object per control.
+    static std::string FieldsJson();
+
+    // Opens a file: {ok, description, entry, entries, values, warning, otherGame} or
+    // {ok: false, error, entries}. A failed open keeps the file opened before.
+    std::string Open(Bytes bytes, const std::string& fileName, const std::string& entry);
+
+    // The values after the player changes one control to value (JSON text), as the window
+    // shows them.
+    std::string Change(const std::string& values, const std::string& name, int element,
+                       const std::string& value);
+
+    // The notes a save of values would give, writing nothing.
+    std::string Notes(const std::string& values);
+
+    // Saves values into the file: {ok, nothingToSave, values, notes} or {ok: false, error}. The
+    // saved file (SavedBytes) then stands as the opened one.
+    std::string Save(const std::string& values, bool force);
+    const Bytes& SavedBytes() const { return file_; }
+
+    // The opened file compared with another: {ok, controls, otherBytes} or {ok: false, ...}.
+    std::string Compare(Bytes bytes, const std::string& fileName, const std::string& entry) const;
+
+private:
+    std::string fileName_;
+    Bytes file_;  // the file as opened or as last saved
+    Bytes image_; // its work memory
+    EditorForm form_;
+    EditingSession session_;
+    bool open_ = false;
+};
+
+} // namespace ardentide::web

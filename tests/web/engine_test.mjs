@@ -1,0 +1,315 @@
+// The engine compiled to WebAssembly (build-web/site, built by scripts/web) against ardentide-cli,
+// case by case: what `show --json` prints equals what the page's engine opens, `set` of a table
+// of edits writes the same bytes as the engine's save of the same changes (and the same notes),
+// and a file that cannot be read fails with the same report.
+//
+//   node engine_test.mjs --site DIR --cli PATH --source DIR --group show|set|fail
+//
+// Without a built engine the test is skipped (exit 77), unless ARDENTIDE_REQUIRE_WEB=1: then it
+// fails. The emulators' real states come from ../shared/fixtures beside the source folder; where
+// that is absent their cases are skipped, saying why, unless ARDENTIDE_REQUIRE_SHARED=1.
+
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+        writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {test} from 'node:test';
+import {pathToFileURL} from 'node:url';
+import {parseArgs} from 'node:util';
+
+const {values: options} = parseArgs({
+    options: {
+        site: {type: 'string'},
+        cli: {type: 'string'},
+        source: {type: 'string'},
+        group: {type: 'string'},
+    },
+});
+
+const kSkipped = 77;
+const siteEngine = path.join(options.site, 'engine.js');
+if (!existsSync(siteEngine) || !existsSync(path.join(options.site, 'ardentide-engine.wasm'))) {
+    const why = `no WebAssembly engine in ${options.site}: run scripts/web --build-only ` +
+                '(it needs emscripten, and npm ci in web/)';
+    if (process.env.ARDENTIDE_REQUIRE_WEB === '1') {
+        console.error(`FAILED: ${why} (ARDENTIDE_REQUIRE_WEB=1)`);
+        process.exit(1);
+    }
+    console.log(`SKIPPED: ${why}`);
+    process.exit(kSkipped);
+}
+const {loadEngine} = await import(pathToFileURL(siteEngine).href);
+const engine = await loadEngine(pathToFileURL(options.site + path.sep));
+
+// The emulators' real states, by name (any other state put there is taken too).
+const kSharedStates = [
+    'bsnes-v115-slot1.bst', 'bsnes-v115.bsz', 'mesen2.mss', 'other-game-snes9x.000',
+    'other-game-zsnes-v143.zst', 'retroarch-bsnes-mercury.state',
+];
+const sharedDir = path.resolve(options.source, '..', 'shared', 'fixtures');
+const sharedNames = [...new Set([
+    ...kSharedStates, ...(existsSync(sharedDir) ? readdirSync(sharedDir) : []),
+])].sort();
+
+// The file's path, or a reason to skip (throws where the fixtures are required).
+function sharedFixture(name) {
+    const file = path.join(sharedDir, name);
+    if (existsSync(file))
+        return {file};
+    if (process.env.ARDENTIDE_REQUIRE_SHARED)
+        throw new Error(`${file} is missing (ARDENTIDE_REQUIRE_SHARED is set)`);
+    return {skip: `${file} is absent: the emulators' real states are not here`};
+}
+
+const demo = path.join(options.source, 'demo', 'demo.zst');
+
+// Every state opened as a whole: the demo and each real one (an archive: each of its states).
+function states() {
+    const list = [{name: 'demo.zst', file: demo}];
+    for (const name of sharedNames)
+        list.push({name, ...sharedFixture(name)});
+    return list;
+}
+
+// A report in English as written, its values put in (as the engine's English() does).
+function english(report) {
+    const values = report.values.map((v) => (typeof v === 'string' ? v : english(v)));
+    // %1 to %99, in one pass from the left; one without a value stays.
+    return report.text.replace(/%(\d\d?)/g, (all, digits) => {
+        const n = Number(digits);
+        return n >= 1 && n <= values.length ? values[n - 1] : all;
+    });
+}
+
+// The command line's message lines, as it escapes them.
+function message(text) {
+    return 'ardentide-cli: ' + text.replace(/[\x00-\x1f\x7f]/g,
+        (c) => '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0'));
+}
+
+function runCli(args, cwd) {
+    const run = spawnSync(path.resolve(options.cli), ['--lang', 'en', ...args], {cwd, encoding: 'utf8'});
+    if (run.error)
+        throw run.error;
+    const lines = (text) => text.split('\n').filter((line) => line !== '');
+    return {status: run.status, out: run.stdout, err: lines(run.stderr)};
+}
+
+// A folder of its own holding a copy of the file under name, for each command-line run.
+function copyInto(name, bytes) {
+    const dir = mkdtempSync(path.join(tmpdir(), 'ardentide-web-'));
+    writeFileSync(path.join(dir, name), bytes);
+    return dir;
+}
+
+function openBoth(name, bytes, entry = '') {
+    const dir = copyInto(name, bytes);
+    try {
+        const args = ['show', '--json', name];
+        if (entry)
+            args.push('--entry', entry);
+        const cli = runCli(args, dir);
+        return {cli, web: engine.open(bytes, name, entry)};
+    } finally {
+        rmSync(dir, {recursive: true, force: true});
+    }
+}
+
+// The lines a load prints before its result: the warnings.
+function openWarnings(opened) {
+    return [opened.warning, opened.otherGame].filter((r) => r).map((r) => message(english(r)));
+}
+
+// An archive of several states is opened state by state.
+function entriesOf(name, bytes) {
+    const opened = engine.open(bytes, name);
+    return opened.ok || opened.entries.length === 0 ? [''] : opened.entries;
+}
+
+if (options.group === 'show') {
+    test('show --json equals the values the engine opens', async (t) => {
+        for (const state of states()) {
+            await t.test(state.name, (t) => {
+                if (state.skip)
+                    return t.skip(state.skip);
+                const bytes = new Uint8Array(readFileSync(state.file));
+                for (const entry of entriesOf(state.name, bytes)) {
+                    const {cli, web} = openBoth(state.name, bytes, entry);
+                    assert.equal(cli.status, 0, cli.err.join('\n'));
+                    assert.ok(web.ok, JSON.stringify(web));
+                    assert.deepEqual(web.values, JSON.parse(cli.out), `${state.name} ${entry}`);
+                    assert.deepEqual(openWarnings(web), cli.err);
+                }
+            });
+        }
+    });
+}
+
+// Edits touching every codec, as `set` takes them: [control, element or null, value]. A list
+// takes its entry's index.
+const kEdits = {
+    'time, money, food, era, battles': [['txtTimeH', null, '12'], ['txtTimeM', null, '34'],
+        ['txtMoney', null, '1234567'], ['txtFood', null, '400'], ['cboAge', null, 2],
+        ['txtBattles', null, '99']],
+    'names and a picked character': [['txtName', 0, 'Zed'], ['cboCharacter', 1, 5],
+        ['txtName', 3, 'Quincy']],
+    'HP and TP with their copies, an enemy': [['txtHPL', 0, '999'], ['txtHPR', 0, '1500'],
+        ['txtTPL', 1, '50'], ['txtTPR', 1, '120'], ['txtEnemyHPL', 0, '10'],
+        ['txtEnemyHPR', 1, '77']],
+    'statistics and experience': [['txtLevel', 0, '42'], ['txtATK', 0, '200'],
+        ['txtCON', 1, '77'], ['txtAGL', 2, '5'], ['txtLUC', 3, '9'], ['txtACY', 4, '123'],
+        ['txtExp', 0, '1234567']],
+    'equipment of both banks': [['cboWEAP', 0, 5], ['cboBODY', 1, 260], ['cboACC2', 4, 319],
+        ['cboHEAD', 2, 0]],
+    'treasures, every item, skill tables': [['cmdTres', null, 'ON'], ['optItem', null, 1],
+        ['chkSkills', 0, 1], ['chkSkills', 3, 1]],
+    'the item list cleared': [['optItem', null, 3]],
+    'texts not stored as typed': [['txtMoney', null, 'abc'], ['txtFood', null, '99999'],
+        ['txtLevel', 0, 'x9'], ['txtHPL', 1, '-4'], ['txtExp', 2, 'abc'],
+        ['txtATK', 1, '300']],
+    'nothing changed': [],
+};
+
+function assignment([control, element, value]) {
+    return `${control}${element === null ? '' : '.' + element}=${value}`;
+}
+
+function edited(values, edits) {
+    const copy = structuredClone(values);
+    for (const [control, element, value] of edits) {
+        if (element === null)
+            copy[control] = value;
+        else
+            copy[control][element] = value;
+    }
+    return copy;
+}
+
+if (options.group === 'set') {
+    test('set writes the bytes the engine saves', async (t) => {
+        for (const state of states()) {
+            await t.test(state.name, async (t) => {
+                if (state.skip)
+                    return t.skip(state.skip);
+                const bytes = new Uint8Array(readFileSync(state.file));
+                for (const entry of entriesOf(state.name, bytes)) {
+                    for (const [caseName, edits] of Object.entries(kEdits)) {
+                        const dir = copyInto(state.name, bytes);
+                        try {
+                            const args = ['set', state.name, ...edits.map(assignment)];
+                            if (entry)
+                                args.push('--entry', entry);
+                            const cli = runCli(args, dir);
+                            const opened = engine.open(bytes, state.name, entry);
+                            assert.ok(opened.ok);
+                            const saved = engine.save(edited(opened.values, edits));
+                            const label = `${state.name} ${entry}: ${caseName}`;
+                            assert.equal(cli.status, 0, `${label}: ${cli.err.join('\n')}`);
+                            assert.ok(saved.ok, `${label}: ${JSON.stringify(saved)}`);
+                            const written = readFileSync(path.join(dir, state.name));
+                            assert.ok(Buffer.compare(written, Buffer.from(saved.bytes)) === 0,
+                                `${label}: the bytes differ`);
+                            assert.equal(saved.nothingToSave, cli.out.startsWith('Nothing to save'),
+                                label);
+                            const notes = saved.notes.map((n) => message(english(n)));
+                            assert.deepEqual([...openWarnings(opened), ...notes], cli.err, label);
+                            // The file written reads the same in both. (The values after a
+                            // save are the window's, which keeps a name the file does not show:
+                            // compared by reading the file again.)
+                            const shown = runCli(['show', '--json', state.name,
+                                ...(entry ? ['--entry', entry] : [])], dir);
+                            const again = engine.open(saved.bytes, state.name, entry);
+                            assert.deepEqual(again.values, JSON.parse(shown.out), label);
+                        } finally {
+                            rmSync(dir, {recursive: true, force: true});
+                        }
+                    }
+                }
+            });
+        }
+    });
+
+    test('the notes before a save are those of the save', () => {
+        const bytes = new Uint8Array(readFileSync(demo));
+        const opened = engine.open(bytes, 'demo.zst');
+        const values = edited(opened.values, kEdits['texts not stored as typed']);
+        const before = engine.notes(values).map(english);
+        assert.ok(before.length > 0);
+        assert.deepEqual(engine.save(values).notes.map(english), before);
+    });
+}
+
+// Files that cannot be read, each with the report it must give.
+function damagedFiles() {
+    const files = [];
+    const demoBytes = readFileSync(demo);
+    files.push({name: 'empty.zst', bytes: new Uint8Array(0)});
+    files.push({name: 'short.zst', bytes: demoBytes.subarray(0, 4000)});
+    const gzip = new Uint8Array(600);
+    gzip.set([0x1f, 0x8b, 0x08, 0x00]);
+    gzip.fill(0x55, 10);
+    files.push({name: 'damaged.000', bytes: gzip});
+    for (const name of ['retroarch-bsnes-mercury.state', 'mesen2.mss', 'bsnes-v115-slot1.bst']) {
+        const fixture = sharedFixture(name);
+        if (fixture.skip) {
+            files.push({name: 'cut-' + name, skip: fixture.skip});
+            continue;
+        }
+        const whole = readFileSync(fixture.file);
+        files.push({name: 'cut-' + name, bytes: whole.subarray(0, whole.length >> 1)});
+        const scrambled = Buffer.from(whole);
+        for (let i = 64; i < Math.min(scrambled.length, 4096); i += 3)
+            scrambled[i] ^= 0xA5;
+        files.push({name: 'scrambled-' + name, bytes: scrambled});
+    }
+    return files;
+}
+
+if (options.group === 'fail') {
+    test('a file that cannot be read fails alike', async (t) => {
+        for (const damaged of damagedFiles()) {
+            await t.test(damaged.name, (t) => {
+                if (damaged.skip)
+                    return t.skip(damaged.skip);
+                const {cli, web} = openBoth(damaged.name, damaged.bytes);
+                if (cli.status === 0) {
+                    // Read all the same (as a ZSNES state, with a warning): the values agree.
+                    assert.ok(web.ok, JSON.stringify(web));
+                    assert.deepEqual(web.values, JSON.parse(cli.out));
+                    assert.deepEqual(openWarnings(web), cli.err);
+                    return;
+                }
+                assert.equal(web.ok, false, `${damaged.name} opened in the engine only`);
+                assert.deepEqual([message(english(web.error))], cli.err);
+            });
+        }
+    });
+
+    test('a file no layer recognises is saved only when told', () => {
+        const noise = new Uint8Array(300000);
+        for (let i = 0; i < noise.length; ++i)
+            noise[i] = (i * 7919 + 13) & 0xff;
+        const dir = copyInto('noise.zst', noise);
+        try {
+            const cli = runCli(['set', 'noise.zst', 'txtMoney=5'], dir);
+            const opened = engine.open(noise, 'noise.zst');
+            assert.ok(opened.ok && opened.warning);
+            const refused = engine.save(edited(opened.values, [['txtMoney', null, '5']]));
+            assert.equal(refused.ok, false);
+            assert.notEqual(cli.status, 0);
+            assert.equal(cli.err.at(-1),
+                message(english(refused.error) + ' Give --force to write it anyway.'));
+            const forced = runCli(['set', 'noise.zst', 'txtMoney=5', '--force'], dir);
+            assert.equal(forced.status, 0, forced.err.join('\n'));
+            const saved = engine.save(edited(opened.values, [['txtMoney', null, '5']]),
+                {force: true});
+            assert.ok(saved.ok);
+            assert.ok(Buffer.compare(readFileSync(path.join(dir, 'noise.zst')),
+                Buffer.from(saved.bytes)) === 0);
+        } finally {
+            rmSync(dir, {recursive: true, force: true});
+        }
+    });
+}
