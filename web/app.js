@@ -308,7 +308,6 @@ function makeControl(field, element, at) {
     control.id = id;
     control.dataset.control = name;
     control.className = `control ${field.kind}`;
-    control.disabled = true;
     state.controls.set(name, control);
     if (field.kind === 'options' || field.kind === 'checks') {
         // The caption is the button's own, beside it; the two make one clickable row.
@@ -501,9 +500,23 @@ function buildSlotPanels() {
     for (let slot = 0; slot < SLOT_COUNT; ++slot)
         buildSlotPanel($(`panel-${slot + 1}`), slot);
     nameSideBoxes();
+    document.documentElement.dataset.slotPanels = 'built';
     if (state.file) {
         enableControls(true);
         showValues();
+    }
+}
+
+// The browser compiles the engine's code as it first runs: a read of an empty state while the
+// page waits for the player has it compiled before the first file is opened.
+const WARM_UP_BYTES = 0x22000; // more than a ZSNES state's header and work memory
+function warmUpEngine() {
+    if (state.file)
+        return;
+    try {
+        state.engine.open(new Uint8Array(WARM_UP_BYTES), 'warm-up.zst');
+    } catch {
+        // only a warm-up
     }
 }
 
@@ -597,20 +610,20 @@ function valueOf(values, field, element) {
 }
 
 function showList(control, index, unknownText) {
-    let none = control.querySelector('option[data-none]');
-    if (index < 0 || index >= control.options.length - (none ? 1 : 0)) {
+    // A list without an entry for the value shows an option of its own, kept out of the list.
+    let none = control.noneOption;
+    const entries = control.options.length - (none?.parentNode ? 1 : 0);
+    if (index < 0 || index >= entries) {
         if (!none) {
-            none = document.createElement('option');
-            none.dataset.none = '';
-            none.value = '-1';
+            none = control.noneOption = new Option('', '-1');
             none.hidden = true;
-            control.prepend(none);
         }
+        if (!none.parentNode)
+            control.prepend(none);
         none.textContent = unknownText || '';
         control.value = '-1';
     } else {
-        if (none)
-            none.remove();
+        none?.remove();
         control.value = String(index);
     }
 }
@@ -667,11 +680,9 @@ function showTitle() {
     document.title = `${state.file.name}${edited ? '*' : ''} - ${caption}`;
 }
 
+// Until a file is open the form takes no edit: one switch for every control of the tabs.
 function enableControls(enabled) {
-    buildSlotPanels();
-    for (const control of state.controls.values())
-        if (control.tagName !== 'IMG')
-            control.disabled = !enabled;
+    $('pane').disabled = !enabled;
     for (const id of ['saveButton', 'revertButton', 'compareButton'])
         $(id).disabled = !enabled;
 }
@@ -1277,7 +1288,10 @@ async function start() {
     showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
     wireLaunchQueue();
     $('window').setAttribute('aria-busy', 'false');
-    setTimeout(buildSlotPanels, 0);
+    setTimeout(() => {
+        buildSlotPanels();
+        warmUpEngine();
+    }, 0);
     $('tabs').addEventListener('keydown', tabStripKey);
     document.documentElement.dataset.ready = 'true';
     performance.mark('ardentide-ready'); // for scripts/bench-web
