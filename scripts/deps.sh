@@ -4,7 +4,7 @@
 # qt6-tools-dev and qt6-l10n-tools build the catalogues of both front ends; qt6-translations-l10n
 # holds Qt's own, for the buttons of the window's dialogs.
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
-    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config libzip-dev
+    libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # Only the tests need these. The emulator test runs RetroArch headless on builds of one SNES

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Bundles pako's port of zlib (its CommonJS modules lib/zlib/*.js, from web/node_modules) into one
-script that the compiled engine carries (emcc --pre-js): ArdentidePako.deflate, .inflate and
-.ZStream, the calls src/web/pako_codec.cpp makes.
+script that the compiled engine carries (emcc --pre-js): ArdentidePako.deflate, .inflate,
+.ZStream and .crc32, the calls src/web/pako_codec.cpp makes.
 
 usage: pako_prejs.py PAKO_DIR OUTPUT
 """
@@ -34,7 +34,7 @@ def main():
         "    return cache[name].exports;\n"
         "  }\n"
         "  return {deflate: require('./deflate'), inflate: require('./inflate'),\n"
-        "          ZStream: require('./zstream')};\n"
+        "          ZStream: require('./zstream'), crc32: require('./crc32')};\n"
         "})();\n"
     )
     output.write_text(script, encoding="utf-8")

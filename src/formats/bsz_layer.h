@@ -1,8 +1,8 @@
 #pragma once
 // The ZIP archive that standalone bsnes keeps beside a ROM file (.bsz; target-bsnes/program/
 // states.cpp): one stored (not compressed) entry per state, named like "Quick/Slot 1.bst",
-// the one saved last standing last. Read and written with libzip: a save rewrites the one entry
-// that was opened and keeps every other entry, its name, time and place.
+// the one saved last standing last. A save rewrites the one entry that was opened (zip_archive.h)
+// and keeps every other entry, its name, time and place.
 
 #include "formats/layer.h"
 

@@ -5,9 +5,7 @@
 
 #include "formats/bsnes_layer.h"
 #include "formats/bst_layer.h"
-#ifndef ARDENTIDE_WITHOUT_BSZ
 #include "formats/bsz_layer.h"
-#endif
 #include "formats/gzip_layer.h"
 #include "formats/live_memory_layer.h"
 #include "formats/mss_layer.h"
@@ -16,15 +14,15 @@
 #include "formats/snes9x_layer.h"
 #include "formats/zsnes_layer.h"
 
+#include <array>
+
 namespace ardentide::layers {
 namespace {
 
 const GzipLayer kGzip; // standalone Snes9x: gzip -> Snes9x
 const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
-#ifndef ARDENTIDE_WITHOUT_BSZ
 const BszLayer kBsz; // standalone bsnes: .bsz archive? -> .bst -> core data
-#endif
 const BstLayer kBst;
 const MssLayer kMss;               // Mesen 2: header and screenshot -> zlib -> records
 const Snes9xLayer kSnes9x;         // core data
@@ -32,12 +30,8 @@ const BsnesLayer kBsnes;           // core data
 const LiveMemoryLayer kLiveMemory; // the editor's own copies of a running game's memory
 const ZsnesLayer kZsnes;           // any other file: the file is the image
 
-// The WebAssembly build leaves the archive out until it reads archives without libzip.
-const Layer* const kLayers[]{&kGzip, &kRzip, &kRastate,
-#ifndef ARDENTIDE_WITHOUT_BSZ
-                             &kBsz,
-#endif
-                             &kBst,  &kMss,  &kSnes9x,  &kBsnes, &kLiveMemory, &kZsnes};
+const std::array<const Layer*, 10> kLayers{&kGzip, &kRzip,   &kRastate, &kBsz,        &kBst,
+                                           &kMss,  &kSnes9x, &kBsnes,   &kLiveMemory, &kZsnes};
 
 } // namespace
 

@@ -43,6 +43,10 @@ InflateResult InflateInto(ByteView in, std::span<std::uint8_t> out, int windowBi
     return InflateResult::Damaged;
 }
 
+std::uint32_t Crc32(ByteView data) {
+    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data.data(), data.size()));
+}
+
 GunzipResult InflateGzipMembers(ByteView in, Bytes& out, std::size_t limit) {
     constexpr std::uint8_t kGzipFirstByte = 0x1F;
     constexpr std::size_t kInflateChunk = 256 * 1024;

@@ -1,8 +1,8 @@
 #pragma once
 // The zlib calls the compressing layers share: one stream deflated whole, one stream inflated
 // into a window of fixed size that it must not overrun, and a gzip file of several members
-// inflated whole. The one place that calls the compression library: the desktop build links
-// zlib, the WebAssembly build an equal library of the browser's (src/web).
+// inflated whole, and the CRC-32. The one place that calls the compression library: the desktop
+// build links zlib, the WebAssembly build an equal library of the browser's (src/web).
 
 #include "formats/layer.h"
 
@@ -28,6 +28,9 @@ InflateResult InflateInto(ByteView in, std::span<std::uint8_t> out, int windowBi
                           std::size_t& produced);
 
 enum class GunzipResult { Ok, Damaged, TooLarge };
+
+// The CRC-32 of data, as ZIP and gzip keep it.
+std::uint32_t Crc32(ByteView data);
 
 // Decompresses a whole gzip file into out, several members in a row as one stream; TooLarge once
 // out holds more than limit bytes and more is to come.

@@ -113,6 +113,10 @@ EM_JS(double, PakoGunzip, (const std::uint8_t* input, std::size_t inSize, int wi
     return total;
 });
 
+EM_JS(std::uint32_t, PakoCrc32, (const std::uint8_t* data, std::size_t size), {
+    return ArdentidePako.crc32(0, HEAPU8, size, data) >>> 0;
+});
+
 // Copies the output of the last call into out and lets it go.
 EM_JS(void, PakoTakeOutput, (std::uint8_t* out), {
     HEAPU8.set(Module.ardentidePakoOutput, out);
@@ -143,6 +147,10 @@ InflateResult InflateInto(ByteView in, std::span<std::uint8_t> out, int windowBi
     default:
         return InflateResult::Damaged;
     }
+}
+
+std::uint32_t Crc32(ByteView data) {
+    return PakoCrc32(data.data(), data.size());
 }
 
 GunzipResult InflateGzipMembers(ByteView in, Bytes& out, std::size_t limit) {

@@ -31,6 +31,22 @@ namespace L = test::zsnes;
 
 constexpr std::uint32_t kSmallChunks = 4096;
 
+// Places in the archives that test::Zip writes, to damage them.
+constexpr std::size_t kZipLocalCrc = 14;
+constexpr std::size_t kZipLocalStoredSize = 18;
+constexpr std::size_t kZipLocalSize = 22;
+constexpr std::size_t kZipLocalName = 30;
+constexpr std::size_t kZipRecordStoredSize = 20;
+constexpr std::size_t kZipRecordSize = 24;
+constexpr std::size_t kZipEnd = 22; // the end record, last without a comment
+constexpr std::size_t kZipEndDisk = 4;
+constexpr std::size_t kZipEndEntriesOnDisk = 8;
+constexpr std::size_t kZipEndEntries = 10;
+constexpr std::size_t kZipEndDirectorySize = 12;
+constexpr std::size_t kZipEndDirectoryOffset = 16;
+constexpr std::size_t kZip64Locator = 20;
+constexpr std::uint16_t kZipFlagDataDescriptor = 1u << 3;
+
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -634,12 +650,14 @@ std::vector<DamagedFormat> Damages() {
                  return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}),
                                 [](Bytes& b) { b[30 + 16 + 100] ^= 1; });
              },
-             "bsnes state archive: entry \"Quick/Slot 1.bst\" is damaged"},
+             "bsnes state archive: entry \"Quick/Slot 1.bst\" is damaged (its data do not match "
+             "their CRC-32)"},
             {"zip with one name twice",
              [] {
                  return test::Zip({{"Quick/Slot 1.bst", Bst()}, {"Quick/Slot 1.bst", Bst()}});
              },
-             "bsnes state archive: it is not a readable ZIP archive (File already exists)"},
+             "bsnes state archive: it is not a readable ZIP archive (two entries are named "
+             "\"Quick/Slot 1.bst\")"},
             {"zip holding no state",
              [] {
                  return test::Zip({{"readme.txt", Bytes(10, 'a')}});
@@ -650,7 +668,78 @@ std::vector<DamagedFormat> Damages() {
                  return Changed(test::Zip({{"a.bst", Bst()}}),
                                 [](Bytes& b) { b.resize(b.size() - 30); });
              },
-             "bsnes state archive: it is not a readable ZIP archive"},
+             "bsnes state archive: it is not a readable ZIP archive (it has no end record)"},
+            // What an archive that bsnes wrote never holds, and a directory that disagrees with
+            // what it describes (zipEnd: the end record of an archive without a comment).
+            {"zip local header disagreeing with its record",
+             [] {
+                 return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}),
+                                [](Bytes& b) { b[kZipLocalCrc] ^= 1; });
+             },
+             "entry \"Quick/Slot 1.bst\"'s local header disagrees with its central record"},
+            {"zip local header of another name",
+             [] {
+                 return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}),
+                                [](Bytes& b) { b[kZipLocalName + 11] = '2'; });
+             },
+             "entry \"Quick/Slot 1.bst\"'s local header disagrees with its central record"},
+            {"zip entry with a ZIP64 extra field",
+             [] {
+                 Bytes zip64{0x01, 0x00, 16, 0};
+                 zip64.resize(zip64.size() + 16);
+                 return test::Zip({{"Quick/Slot 1.bst", Bst(), 0, 0, 0, 0, 0, zip64}});
+             },
+             "it is not a readable ZIP archive (entry \"Quick/Slot 1.bst\" has a ZIP64 record"},
+            {"zip with a ZIP64 end locator",
+             [] {
+                 Bytes zip = test::Zip({{"Quick/Slot 1.bst", Bst()}});
+                 Bytes locator{0x50, 0x4B, 0x06, 0x07};
+                 locator.resize(kZip64Locator);
+                 zip.insert(zip.end() - kZipEnd, locator.begin(), locator.end());
+                 return zip;
+             },
+             "it is not a readable ZIP archive (it has ZIP64 records"},
+            {"zip with a data descriptor",
+             [] {
+                 return test::Zip({{"Quick/Slot 1.bst", Bst(), 0, kZipFlagDataDescriptor}});
+             },
+             "entry \"Quick/Slot 1.bst\" keeps its sizes in a data descriptor"},
+            {"zip split over disks",
+             [] {
+                 return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}),
+                                [](Bytes& b) { b[b.size() - kZipEnd + kZipEndDisk] = 1; });
+             },
+             "it is not a readable ZIP archive (it is one part of an archive split"},
+            {"zip central directory cut short",
+             [] {
+                 return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}), [](Bytes& b) {
+                     b[b.size() - kZipEnd + kZipEndEntriesOnDisk] = 2;
+                     b[b.size() - kZipEnd + kZipEndEntries] = 2;
+                 });
+             },
+             "it is not a readable ZIP archive (its central directory is cut short before "
+             "record 2)"},
+            {"zip central directory not ending at its end record",
+             [] {
+                 return Changed(test::Zip({{"Quick/Slot 1.bst", Bst()}}), [](Bytes& b) {
+                     b[b.size() - kZipEnd + kZipEndDirectorySize] -= 1;
+                 });
+             },
+             "its central directory does not end where its end record starts"},
+            {"zip entries overlapping",
+             [] {
+                 // The first entry says it runs 10 bytes longer: into the second's header.
+                 return Changed(test::Zip({{"a.bst", Bst()}, {"b.bst", Bst()}}), [](Bytes& b) {
+                     const std::uint32_t longer = static_cast<std::uint32_t>(Bst().size() + 10);
+                     const std::size_t record =
+                         layers::ReadU32(b, b.size() - kZipEnd + kZipEndDirectoryOffset);
+                     for (const std::size_t at :
+                          {kZipLocalStoredSize, kZipLocalSize, record + kZipRecordStoredSize,
+                           record + kZipRecordSize})
+                         PutU32(b, at, longer);
+                 });
+             },
+             "entry \"a.bst\" overlaps entry \"b.bst\""},
         });
 
     const auto mss = [](auto change) { return [change] { return Changed(Mss(), change); }; };

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace ardentide {
 namespace {
 
@@ -128,6 +131,63 @@ TEST(BsnesArchive, AStateIsPickedByNameAndEveryOtherEntryIsKept) {
     ExpectOnlyWorkMemoryChanged(CoreOfBst(entries[1].data), CoreOfBst(after[1].data),
                                 kV115WorkMemory + kFixtureBatteryMemory);
     EXPECT_EQ(form.txtMoney, "123456");
+}
+
+// A save rewrites the picked entry's data, CRC and sizes and moves what follows; every other
+// byte stays as read: the other entries, the picked one's version, time and extra field, the
+// order, the archive's comment. The archive written is then the one its own entries make.
+TEST(BsnesArchive, ASaveChangesOnlyItsEntrysDataAndWhereTheRestLies) {
+    // One state of a game's memory, which packs to less when made alike, and two of memory
+    // still blank, which packs to more when filled.
+    const Bytes game = test::WorkMemoryOf(test::MakeSaveState(2));
+    const Bytes blank(game.size(), 0);
+    const auto state = [](const Bytes& memory) {
+        return test::Bst(test::BsnesV115Data(8192, memory));
+    };
+    const Bytes extra{0x55, 0x54, 5, 0, 1, 0x78, 0x56, 0x34, 0x12}; // a time stamp field
+    const std::vector<test::ZipEntry> entries{
+        {"readme.txt", Bytes(40, 'r'), 0, 0, 0x4A210000, 0, 0, extra},
+        {"Quick/Slot 1.bst", state(blank), 0, 0, 0x5A8C6B21, 0, 0, extra},
+        {"Quick/Undo.bst", state(game), 0, 0x0800, 0x5A8C6B40},
+        {"Managed/Boss.bst", state(blank), 0, 0, 0x5A8C7000},
+    };
+    const std::string comment = "the emulator's own comment";
+    const Bytes archive = test::Zip(entries, comment);
+
+    const auto distinct = [](Bytes& image) {
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    };
+    const auto alike = [](Bytes& image) { std::fill(image.begin(), image.end(), 0x20); };
+    const struct {
+        const char* what;
+        std::size_t picked;
+        std::function<void(Bytes&)> change;
+        int growth; // the sign of the packed state's change in size
+    } cases[] = {
+        {"the first state, longer", 1, distinct, 1},
+        {"a state in the middle, shorter", 2, alike, -1},
+        {"the last entry, longer", 3, distinct, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedState opened = OpenState("game.bsz", archive, entries[c.picked].name);
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        c.change(opened.Image());
+        const Bytes image = opened.Image();
+        ASSERT_EQ(opened.Pack(), "");
+
+        std::vector<test::ZipEntry> expected = entries;
+        expected[c.picked].data = test::ZipEntries(opened.File()).at(c.picked).data;
+        const auto grown = static_cast<std::ptrdiff_t>(expected[c.picked].data.size()) -
+                           static_cast<std::ptrdiff_t>(entries[c.picked].data.size());
+        EXPECT_EQ((grown > 0) - (grown < 0), c.growth) << grown;
+        EXPECT_EQ(opened.File(), test::Zip(expected, comment));
+
+        const OpenedState again = OpenState("game.bsz", opened.File(), entries[c.picked].name);
+        ASSERT_TRUE(again.ok()) << again.error();
+        EXPECT_EQ(again.Image(), image);
+    }
 }
 
 TEST(BsnesArchive, AnEntryNameFitsOnlyAnArchive) {

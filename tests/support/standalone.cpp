@@ -1,5 +1,6 @@
 #include "standalone.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -90,7 +91,7 @@ Bytes BstPreview(const Bytes& bst) {
     return Bytes(bst.end() - static_cast<std::ptrdiff_t>(preview), bst.end());
 }
 
-Bytes Zip(const std::vector<ZipEntry>& entries) {
+Bytes Zip(const std::vector<ZipEntry>& entries, const std::string& comment) {
     Bytes out;
     std::vector<std::uint32_t> offsets;
     std::vector<Bytes> stored;
@@ -106,8 +107,9 @@ Bytes Zip(const std::vector<ZipEntry>& entries) {
         AppendLE(out, data.size(), 4);
         AppendLE(out, e.data.size(), 4);
         AppendLE(out, e.name.size(), 2);
-        AppendLE(out, 0, 2);
+        AppendLE(out, e.extra.size(), 2);
         Append(out, e.name);
+        out.insert(out.end(), e.extra.begin(), e.extra.end());
         out.insert(out.end(), data.begin(), data.end());
         stored.push_back(data);
     }
@@ -124,13 +126,14 @@ Bytes Zip(const std::vector<ZipEntry>& entries) {
         AppendLE(out, stored[i].size(), 4);
         AppendLE(out, e.data.size(), 4);
         AppendLE(out, e.name.size(), 2);
-        AppendLE(out, 0, 2);
+        AppendLE(out, e.extra.size(), 2);
         AppendLE(out, 0, 2);
         AppendLE(out, 0, 2);
         AppendLE(out, 0, 2);
         AppendLE(out, 0, 4);
         AppendLE(out, offsets[i], 4);
         Append(out, e.name);
+        out.insert(out.end(), e.extra.begin(), e.extra.end());
     }
     const std::size_t end = out.size();
     AppendLE(out, 0x06054b50, 4);
@@ -139,16 +142,19 @@ Bytes Zip(const std::vector<ZipEntry>& entries) {
     AppendLE(out, entries.size(), 2);
     AppendLE(out, end - directory, 4);
     AppendLE(out, directory, 4);
-    AppendLE(out, 0, 2);
+    AppendLE(out, comment.size(), 2);
+    Append(out, comment);
     return out;
 }
 
 std::vector<ZipEntry> ZipEntries(const Bytes& archive) {
     constexpr std::size_t kEndRecord = 22;
-    if (archive.size() < kEndRecord ||
-        ReadLE(archive, archive.size() - kEndRecord, 4) != 0x06054b50)
-        throw std::runtime_error("no end of central directory right at the end");
-    const std::size_t end = archive.size() - kEndRecord;
+    std::size_t end = archive.size() - std::min(archive.size(), kEndRecord);
+    while (end > 0 && !(ReadLE(archive, end, 4) == 0x06054b50 &&
+                        end + kEndRecord + ReadLE(archive, end + 20, 2) == archive.size()))
+        --end;
+    if (archive.size() < kEndRecord || ReadLE(archive, end, 4) != 0x06054b50)
+        throw std::runtime_error("no end of central directory before the comment");
     const std::size_t count = ReadLE(archive, end + 10, 2);
     std::size_t at = ReadLE(archive, end + 16, 4);
     std::vector<ZipEntry> entries;

@@ -25,12 +25,14 @@ struct ZipEntry {
     std::uint32_t dosTime = 0; // DOS time and date, as one number
     std::uint32_t crc = 0;     // as read
     std::uint32_t storedSize = 0;
+    Bytes extra{}; // the extra field, the same in the local header and the central record
 };
 
 // A ZIP archive as bsnes's own writer makes it (nall/encode/zip.hpp): each entry's local header
-// and data, then the central directory.
-Bytes Zip(const std::vector<ZipEntry>& entries);
-// The entries of an archive from its central directory, their data from their local headers
+// and data, then the central directory; then the end record and the archive's comment.
+Bytes Zip(const std::vector<ZipEntry>& entries, const std::string& comment = {});
+// The entries of an archive from its central directory (the one before the end record, which
+// ends the file with its comment), their data from their local headers
 // (stored as they are); throws when the archive is malformed or a CRC does not match.
 std::vector<ZipEntry> ZipEntries(const Bytes& archive);
 

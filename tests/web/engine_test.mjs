@@ -122,10 +122,10 @@ function openWarnings(opened) {
     return [opened.warning, opened.otherGame].filter((r) => r).map((r) => message(english(r)));
 }
 
-// An archive of several states is opened state by state.
+// An archive is opened state by state, each named as --entry names it; any other file whole.
 function entriesOf(name, bytes) {
     const opened = engine.open(bytes, name);
-    return opened.ok || opened.entries.length === 0 ? [''] : opened.entries;
+    return opened.entries.length === 0 ? [''] : opened.entries;
 }
 
 if (options.group === 'show') {
