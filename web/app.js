@@ -670,14 +670,18 @@ function showValues() {
     showTitle();
 }
 
+// The window's title: the file's name, "*" while it has edits not saved, and the program.
 function showTitle() {
     const caption = tr(WINDOW, 'Ardentide Save State Editor v1.1');
-    if (!state.file) {
-        document.title = caption;
-        return;
+    let title = caption;
+    if (state.file) {
+        const edited = JSON.stringify(state.file.values) !== JSON.stringify(state.file.shownAtLoad);
+        title = `${state.file.name}${edited ? '*' : ''} - ${caption}`;
     }
-    const edited = JSON.stringify(state.file.values) !== JSON.stringify(state.file.shownAtLoad);
-    document.title = `${state.file.name}${edited ? '*' : ''} - ${caption}`;
+    if (document.title !== title) {
+        document.title = title;
+        $('caption').textContent = title;
+    }
 }
 
 // Until a file is open the form takes no edit: one switch for every control of the tabs.
@@ -753,6 +757,7 @@ function ask({ title, text, extra = null, buttons, defaultValue = null, kind = '
     $('dialogText').hidden = !text;
     $('dialogExtra').replaceChildren(...(extra ? [extra] : []));
     dialog.dataset.kind = kind;
+    dialog.dataset.question = String(Number(dialog.dataset.question || 0) + 1);
     const row = $('dialogButtons');
     row.replaceChildren();
     let focus = null;

@@ -183,10 +183,16 @@ async function dialogOpen(page) {
     return page.$eval('#dialog', (d) => d.open);
 }
 
+// Presses a button of the question shown, and waits until it is answered: the dialog closes, or
+// shows the next question.
 async function pressDialogButton(page, selector) {
     await page.waitForSelector(`#dialog[open] ${selector}`, { timeout: 5000 });
+    const question = await page.$eval('#dialog', (d) => d.dataset.question);
     await page.click(`#dialog[open] ${selector}`);
-    await page.waitForFunction(() => !document.querySelector('#dialog').open);
+    await page.waitForFunction((asked) => {
+        const dialog = document.querySelector('#dialog');
+        return !dialog.open || dialog.dataset.question !== asked;
+    }, {}, question);
 }
 
 async function openState(page, file, { entry = null, otherGame = false } = {}) {
