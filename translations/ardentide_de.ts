@@ -1391,6 +1391,45 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ardentide::web::Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Drop a save state here, or press Load.</source>
+        <translation>Einen Spielstand hierher ziehen oder „Laden“ drücken.</translation>
+    </message>
+    <message>
+        <source>Drop a save state here to open it.</source>
+        <translation>Einen Spielstand hier ablegen, um ihn zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The editor could not start: %1</source>
+        <translation>Der Editor konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Saved into %1.</source>
+        <translation>In %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved into %1. Carried out: %2.</source>
+        <translation>In %1 gespeichert. Ausgeführt: %2.</translation>
+    </message>
+    <message>
+        <source>Saved. The browser downloads %1.</source>
+        <translation>Gespeichert. Der Browser lädt %1 herunter.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. The browser downloads %2.</source>
+        <translation>Gespeichert. Ausgeführt: %1. Der Browser lädt %2 herunter.</translation>
+    </message>
+</context>
+<context>
     <name>io</name>
     <message>
         <source>*.zst, *.zs1 to *.zs9</source>

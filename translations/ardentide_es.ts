@@ -1387,6 +1387,45 @@ Restore the backup anyway?</source>
     </message>
 </context>
 <context>
+    <name>ardentide::web::Page</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Drop a save state here, or press Load.</source>
+        <translation>Suelte aquí un estado guardado o pulse Cargar.</translation>
+    </message>
+    <message>
+        <source>Drop a save state here to open it.</source>
+        <translation>Suelte aquí un estado guardado para abrirlo.</translation>
+    </message>
+    <message>
+        <source>The editor could not start: %1</source>
+        <translation>El editor no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>Saved into %1.</source>
+        <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Saved into %1. Carried out: %2.</source>
+        <translation>Guardado en %1. Realizado: %2.</translation>
+    </message>
+    <message>
+        <source>Saved. The browser downloads %1.</source>
+        <translation>Guardado. El navegador descarga %1.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. The browser downloads %2.</source>
+        <translation>Guardado. Realizado: %1. El navegador descarga %2.</translation>
+    </message>
+</context>
+<context>
     <name>io</name>
     <message>
         <source>*.zst, *.zs1 to *.zs9</source>

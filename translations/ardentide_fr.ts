@@ -1387,6 +1387,45 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ardentide::web::Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Drop a save state here, or press Load.</source>
+        <translation>Déposez une sauvegarde d’état ici, ou appuyez sur Charger.</translation>
+    </message>
+    <message>
+        <source>Drop a save state here to open it.</source>
+        <translation>Déposez une sauvegarde d’état ici pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>The editor could not start: %1</source>
+        <translation>L’éditeur n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Saved into %1.</source>
+        <translation>Enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Saved into %1. Carried out: %2.</source>
+        <translation>Enregistré dans %1. Effectué : %2.</translation>
+    </message>
+    <message>
+        <source>Saved. The browser downloads %1.</source>
+        <translation>Enregistré. Le navigateur télécharge %1.</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. The browser downloads %2.</source>
+        <translation>Enregistré. Effectué : %1. Le navigateur télécharge %2.</translation>
+    </message>
+</context>
+<context>
     <name>io</name>
     <message>
         <source>*.zst, *.zs1 to *.zs9</source>

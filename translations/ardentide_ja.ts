@@ -1384,6 +1384,45 @@ Restore the backup anyway?</source>
     </message>
 </context>
 <context>
+    <name>ardentide::web::Page</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Drop a save state here, or press Load.</source>
+        <translation>セーブステートをここにドロップするか、「読み込み」を押してください。</translation>
+    </message>
+    <message>
+        <source>Drop a save state here to open it.</source>
+        <translation>ここにセーブステートをドロップすると開きます。</translation>
+    </message>
+    <message>
+        <source>The editor could not start: %1</source>
+        <translation>エディターを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Saved into %1.</source>
+        <translation>%1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>Saved into %1. Carried out: %2.</source>
+        <translation>%1 に保存しました。実行: %2。</translation>
+    </message>
+    <message>
+        <source>Saved. The browser downloads %1.</source>
+        <translation>保存しました。ブラウザーが %1 をダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Saved. Carried out: %1. The browser downloads %2.</source>
+        <translation>保存しました。実行: %1。ブラウザーが %2 をダウンロードします。</translation>
+    </message>
+</context>
+<context>
     <name>io</name>
     <message>
         <source>*.zst, *.zs1 to *.zs9</source>

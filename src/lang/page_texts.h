@@ -1,0 +1,22 @@
+#pragma once
+// The words only the web page says (web/app.js looks each one up by its text under the context
+// "ardentide::web::Page"); everything else on the page is worded with the window's own texts.
+// They are listed here, where the catalogues are made from, so that every language has them.
+
+#include "common/texts.h"
+
+namespace ardentide::lang {
+
+inline constexpr const char* kPageTexts[] = {
+    ARDENTIDE_TEXT("ardentide::web::Page", "OK"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Close"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Drop a save state here, or press Load."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Drop a save state here to open it."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "The editor could not start: %1"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saved into %1."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saved into %1. Carried out: %2."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saved. The browser downloads %1."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saved. Carried out: %1. The browser downloads %2."),
+};
+
+} // namespace ardentide::lang

@@ -1,0 +1,421 @@
+// The web page in a real browser: Debian's chromium, headless, driven by puppeteer-core, on the
+// built site served from 127.0.0.1 by this script. It opens states of every format, edits them
+// through the page's controls as a person does (typing, picking list entries, options, checks),
+// saves, and compares the downloaded bytes with what `ardentide-cli set` writes for the same edits
+// on the same file: byte for byte. It fails on any request to another origin and on anything the
+// page's Content-Security-Policy refuses, checks that the page works offline once visited (the
+// server is stopped and the page reloaded), that every control has an accessible name, and that
+// the tab strip works with the keyboard.
+//
+//   node tests/web/page_test.mjs SITE_DIR ARDENTIDE_CLI DEMO_STATE [SHARED_FIXTURES_DIR]
+//
+// Exit status 0 passed, 1 failed, 77 skipped (no chromium, or no shared fixtures where they are
+// not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a failure).
+
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { basename, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { loadPuppeteer, serveSite } from './site_server.mjs';
+
+const SKIP = 77;
+const CHROMIUM = process.env.ARDENTIDE_CHROMIUM || '/usr/bin/chromium';
+const here = fileURLToPath(new URL('.', import.meta.url));
+const webDir = resolve(here, '../../web');
+
+const [siteArg, cliArg, demoArg, sharedArg] = process.argv.slice(2);
+if (!siteArg || !cliArg || !demoArg) {
+    console.error('usage: page_test.mjs SITE_DIR ARDENTIDE_CLI DEMO_STATE [SHARED_FIXTURES_DIR]');
+    process.exit(2);
+}
+const site = resolve(siteArg);
+const cli = resolve(cliArg);
+
+function skipOrFail(reason, requiredBy) {
+    if (process.env[requiredBy]) {
+        console.error(`FAIL: ${reason} (${requiredBy} is set)`);
+        process.exit(1);
+    }
+    console.log(`SKIP: ${reason}`);
+    process.exit(SKIP);
+}
+
+if (!existsSync(CHROMIUM))
+    skipOrFail(`${CHROMIUM} is missing: apt-get install -y chromium`, 'ARDENTIDE_REQUIRE_WEB');
+if (!existsSync(join(site, 'index.html')) || !existsSync(join(site, 'ardentide-engine.wasm')))
+    skipOrFail(`${site} holds no built site: run scripts/web`, 'ARDENTIDE_REQUIRE_WEB');
+if (!existsSync(join(webDir, 'node_modules', 'puppeteer-core')))
+    skipOrFail('web/node_modules lacks puppeteer-core: npm ci in web/', 'ARDENTIDE_REQUIRE_WEB');
+
+const puppeteer = await loadPuppeteer(webDir);
+
+// ---- Checks ----------------------------------------------------------------------------------
+
+const failures = [];
+function check(ok, what) {
+    if (!ok) {
+        failures.push(what);
+        console.error(`FAIL: ${what}`);
+    }
+}
+
+// ---- The cases -------------------------------------------------------------------------------
+
+// One edit: the control, how a person makes it, and the same as `ardentide-cli set` takes it.
+// type: typed into a box; pick: a list's entry (by index); click: a check, an option, the toggle.
+const EDITS = [
+    { control: 'txtMoney', type: '54321' },
+    { control: 'txtFood', type: '70000' }, // kept within range as typed, and by set
+    { control: 'cboAge', pick: 2 },
+    { control: 'cmdTres', click: 'ON' },
+    { control: 'chkSkills.1', click: '1' },
+    { control: 'optItem', element: 1, click: '1' },
+    { control: 'txtEnemyHPL.1', type: '1234' },
+    { control: 'txtName.0', type: 'Hero' },
+    { control: 'txtHPL.2', type: '999' },
+    { control: 'cboWEAP.0', pick: 130 },
+    { control: 'cboCharacter.1', pick: 3 }, // shows the character's stored name
+    { control: 'txtCON.1', type: '300' },
+    { control: 'txtLevel.3', type: 'ab' }, // not stored as typed: a note, and the old value kept
+];
+const NOTED = ['txtLevel.3'];
+
+function assignment(edit) {
+    const value = edit.type ?? (edit.pick !== undefined ? String(edit.pick) : edit.click);
+    return `${edit.control}=${value}`;
+}
+
+// The tab a control is on: General, or the slot's tab.
+function tabOf(control) {
+    const [name, element] = control.split('.');
+    const slotFields = /^(cboCharacter|txtLevel|txtName|txtHP|txtTP|txtATK|txtLUC|txtAGL|txtCON|txtACY|txtExp|cbo(WEAP|BODY|SHLD|HEAD|HAND|ACC1|ACC2))/;
+    return slotFields.test(name) ? Number(element) + 1 : 0;
+}
+
+async function makeArchiveOfTwo(folder, fixtures) {
+    // A bsnes archive of two states (stored, as bsnes writes them): the slot state twice.
+    const state = join(fixtures, 'bsnes-v115-slot1.bst');
+    const archive = join(folder, 'two-states.bsz');
+    execFileSync('python3', ['-c', `
+import sys, zipfile
+data = open(sys.argv[1], 'rb').read()
+with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_STORED) as z:
+    for name in ('Quick/Slot 1.bst', 'Quick/Slot 2.bst'):
+        info = zipfile.ZipInfo(name, (2026, 12, 12, 23, 56, 34))
+        z.writestr(info, data if name.endswith('1.bst') else data[:-1] + bytes([data[-1] ^ 1]))
+`, state, archive]);
+    return archive;
+}
+
+function cliSet(file, entry, edits, folder) {
+    const copy = join(folder, `cli-${basename(file)}`);
+    execFileSync('cp', [file, copy]);
+    execFileSync('chmod', ['u+w', copy]);
+    const args = ['set', copy];
+    if (entry)
+        args.push('--entry', entry);
+    args.push(...edits.map(assignment));
+    try {
+        execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+        throw new Error(`ardentide-cli ${args.join(' ')}: ${error.stderr}`);
+    }
+    return readFile(copy);
+}
+
+// Whether the command line opens the state, and whether it warns that the state may be another
+// game's: the page asks before it opens one of those.
+function showState(file, entry = null) {
+    const args = ['show', file, ...(entry ? ['--entry', entry] : [])];
+    const run = spawnSync(cli, args, { encoding: 'utf8' });
+    return { status: run.status, otherGame: /may not be a save state of Ardentide/.test(run.stderr) };
+}
+
+// ---- The browser -----------------------------------------------------------------------------
+
+const server = await serveSite(site);
+const downloads = await mkdtemp(join(tmpdir(), 'ardentide-page-downloads-'));
+const scratch = await mkdtemp(join(tmpdir(), 'ardentide-page-'));
+const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--lang=en-US', '--disable-gpu', '--no-first-run'],
+});
+const foreign = [];
+const refused = [];
+
+async function newPage() {
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+        const url = request.url();
+        if (url.startsWith('data:') || url.startsWith('blob:') || url.startsWith(server.origin + '/')) {
+            request.continue();
+            return;
+        }
+        foreign.push(url);
+        request.abort();
+    });
+    page.on('console', (message) => {
+        if (/Content.Security.Policy|Refused to/i.test(message.text()))
+            refused.push(message.text());
+    });
+    page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+    page.downloads = new Map();
+    session.on('Browser.downloadWillBegin', (event) =>
+        page.downloads.set(event.guid, { name: event.suggestedFilename, done: null }));
+    session.on('Browser.downloadProgress', (event) => {
+        if (event.state === 'completed' && page.downloads.has(event.guid))
+            page.downloads.get(event.guid).done = true;
+    });
+    await page.goto(`${server.origin}/`, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+    return page;
+}
+
+async function dialogOpen(page) {
+    return page.$eval('#dialog', (d) => d.open);
+}
+
+// Presses a button of the question shown, and waits until it is answered: the dialog closes, or
+// shows the next question.
+async function pressDialogButton(page, selector) {
+    await page.waitForSelector(`#dialog[open] ${selector}`, { timeout: 5000 });
+    const question = await page.$eval('#dialog', (d) => d.dataset.question);
+    await page.click(`#dialog[open] ${selector}`);
+    await page.waitForFunction((asked) => {
+        const dialog = document.querySelector('#dialog');
+        return !dialog.open || dialog.dataset.question !== asked;
+    }, {}, question);
+}
+
+async function openState(page, file, { entry = null, otherGame = false } = {}) {
+    const input = await page.$('input[type=file]');
+    await input.uploadFile(file);
+    if (entry) {
+        await page.waitForSelector('#dialog[open] #whichState');
+        const first = await page.$eval('#whichState', (list) => list.options[0].value);
+        check(first === 'Quick/Slot 2.bst', `${basename(file)}: the newest state comes first (got ${first})`);
+        await page.select('#whichState', entry);
+        await pressDialogButton(page, '[data-action=pick-state]');
+    }
+    if (otherGame) {
+        await page.waitForSelector('#dialog[open] [data-action=open-anyway]');
+        const text = await page.$eval('#dialogText', (t) => t.textContent);
+        check(/may not be a save state of Ardentide/.test(text),
+            `${basename(file)}: the other-game question says why (${text})`);
+        await pressDialogButton(page, '[data-action=open-anyway]');
+    }
+    await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled,
+        { timeout: 10000 });
+}
+
+async function showTab(page, index) {
+    await page.click(`#tab-${index}`);
+    await page.waitForFunction((i) => !document.getElementById(`panel-${i}`).hidden, {}, index);
+}
+
+async function edit(page, e) {
+    await showTab(page, tabOf(e.control));
+    const selector = e.element !== undefined
+        ? `[data-control="${e.control}"][value="${e.element}"], [data-control="${e.control}.${e.element}"]`
+        : `[data-control="${e.control}"]`;
+    const control = await page.$(selector);
+    check(control !== null, `a control named ${e.control}`);
+    if (!control)
+        return;
+    if (e.type !== undefined) {
+        await control.click({ clickCount: 3 });
+        await page.keyboard.press('End');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Home');
+        await page.keyboard.up('Shift');
+        await page.keyboard.type(e.type);
+    } else if (e.pick !== undefined) {
+        // As a person does it with the keyboard: the list focused, the entry chosen.
+        await control.focus();
+        await page.select(selector, String(e.pick));
+    } else {
+        await control.click();
+    }
+}
+
+async function saveAndCapture(page, name) {
+    const before = new Set(page.downloads.keys());
+    await page.click('[data-action=save]');
+    const deadline = Date.now() + 15000;
+    for (;;) {
+        const fresh = [...page.downloads.entries()].find(([guid, d]) => !before.has(guid) && d.done);
+        if (fresh) {
+            check(fresh[1].name === name, `the download is named ${name} (got ${fresh[1].name})`);
+            return readFile(join(downloads, fresh[0]));
+        }
+        if (Date.now() > deadline) {
+            const shown = await page.$eval('#dialog', (d) => (d.open ? d.textContent : ''));
+            throw new Error(`${name}: no download after Save${shown ? `; the page says: ${shown}` : ''}`);
+        }
+        await new Promise((r) => setTimeout(r, 50));
+    }
+}
+
+function firstDifference(a, b) {
+    const n = Math.min(a.length, b.length);
+    for (let i = 0; i < n; ++i)
+        if (a[i] !== b[i])
+            return i;
+    return a.length === b.length ? -1 : n;
+}
+
+async function editAndCompare(file, { entry = null, otherGame = false, edits = EDITS } = {}) {
+    const page = await newPage();
+    try {
+        await openState(page, file, { entry, otherGame });
+        for (const e of edits)
+            await edit(page, e);
+        const saved = saveAndCapture(page, basename(file));
+        saved.catch(() => undefined); // awaited below, after the notes
+        const noted = edits.filter((e) => NOTED.includes(e.control));
+        if (noted.length) {
+            await Promise.race([page.waitForSelector('#dialog[open] .notes'), saved]);
+            const lines = await page.$$eval('#dialog .notes li', (items) => items.map((i) => i.textContent));
+            // Each box by its caption and tab, as the player knows it, never by its control name.
+            check(lines.some((l) => /^Chr#4 Level: "ab" is not a number/.test(l)) &&
+                lines.every((l) => !/\b(txt|cbo|chk|opt|cmd)[A-Z]/.test(l)),
+            `${basename(file)}: the notes name each box by its caption (${lines.join(' | ')})`);
+            await pressDialogButton(page, 'button');
+        }
+        const pageBytes = await saved;
+        const cliBytes = await cliSet(file, entry, edits, scratch);
+        const at = firstDifference(pageBytes, cliBytes);
+        check(at === -1, `${basename(file)}${entry ? ` [${entry}]` : ''}: the page's save equals ` +
+            `ardentide-cli set byte for byte (${pageBytes.length} and ${cliBytes.length} bytes, ` +
+            `first difference at ${at})`);
+        const status = await page.$eval('#status', (s) => s.textContent);
+        check(/Carried out/.test(status) && status.includes(basename(file)),
+            `${basename(file)}: the status names the orders carried out and the file (${status})`);
+    } finally {
+        await page.close();
+    }
+}
+
+async function checkAccessibleNames() {
+    const page = await newPage();
+    try {
+        await openState(page, demoArg);
+        const tabs = await page.$$eval('[role=tab]', (t) => t.length);
+        for (let tab = 0; tab < tabs; ++tab) {
+            await showTab(page, tab);
+            const controls = await page.$$(`#panel-${tab} [data-control]:not(img)`);
+            check(controls.length > 0, `tab ${tab} has controls`);
+            for (const control of controls) {
+                const name = await control.evaluate((c) => c.dataset.control);
+                const node = await page.accessibility.snapshot({ root: control, interestingOnly: false });
+                check(node && node.name && node.name.trim() && node.name !== 'OFF' && node.name !== 'ON',
+                    `${name} has an accessible name (got ${JSON.stringify(node?.name)})`);
+            }
+        }
+        for (const action of ['load', 'save', 'revert', 'compare', 'language']) {
+            const control = await page.$(`[data-action=${action}]`);
+            const node = await page.accessibility.snapshot({ root: control, interestingOnly: false });
+            check(node?.name?.trim(), `the ${action} control has an accessible name`);
+        }
+        // The tab strip with the keyboard alone: arrows, Home and End, Ctrl+Tab.
+        await showTab(page, 0);
+        await page.focus('#tab-0');
+        const selected = () => page.$eval('[role=tab][aria-selected=true]', (t) => t.id);
+        const keys = [['ArrowRight', 'tab-1'], ['ArrowRight', 'tab-2'], ['ArrowLeft', 'tab-1'],
+            ['End', 'tab-5'], ['ArrowRight', 'tab-0'], ['Home', 'tab-0']];
+        for (const [key, want] of keys) {
+            await page.keyboard.press(key);
+            const got = await selected();
+            check(got === want, `${key} on the tab strip selects ${want} (got ${got})`);
+        }
+        await page.keyboard.down('Control');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Control');
+        check(await selected() === 'tab-1', 'Ctrl+Tab on the tab strip selects the next tab');
+        const focused = await page.evaluate(() => document.activeElement.id);
+        check(focused === 'tab-1', `the selected tab keeps the focus (${focused})`);
+        const shown = await page.$$eval('[role=tabpanel]', (p) => p.filter((x) => !x.hidden).map((x) => x.id));
+        check(shown.length === 1 && shown[0] === 'panel-1', `exactly the selected panel shows (${shown})`);
+    } finally {
+        await page.close();
+    }
+}
+
+async function checkOffline() {
+    const page = await newPage();
+    try {
+        // The worker keeps the site's files; once it has them all, the server goes away.
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(async () => {
+            const cache = await caches.open('ardentide-site');
+            const kept = (await cache.keys()).map((r) => new URL(r.url).pathname);
+            return kept.some((p) => p.endsWith('.wasm')) && kept.some((p) => p.endsWith('app.js'));
+        }, { timeout: 20000, polling: 200 });
+        await server.stop();
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        await openState(page, demoArg);
+        const money = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(money !== '', `offline, the page opens a state (txtMoney ${money})`);
+    } catch (error) {
+        check(false, `the page works offline after a visit: ${error.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
+try {
+    const cases = [{ file: resolve(demoArg) }];
+    const fixtures = sharedArg ? resolve(sharedArg) : '';
+    if (fixtures && existsSync(fixtures)) {
+        for (const name of (await readdir(fixtures)).sort()) {
+            const file = join(fixtures, name);
+            const shown = showState(file);
+            if (shown.status !== 0)
+                continue; // an archive of several states: the archive of two below stands for it
+            cases.push({ file, otherGame: shown.otherGame });
+        }
+        const archive = await makeArchiveOfTwo(scratch, fixtures);
+        cases.push({ file: archive, entry: 'Quick/Slot 1.bst',
+            otherGame: showState(archive, 'Quick/Slot 1.bst').otherGame });
+    } else {
+        const reason = `${fixtures || '../shared/fixtures'} is absent: only the demo state is opened`;
+        if (process.env.ARDENTIDE_REQUIRE_SHARED) {
+            console.error(`FAIL: ${reason} (ARDENTIDE_REQUIRE_SHARED is set)`);
+            process.exitCode = 1;
+        } else {
+            console.log(`NOTE: ${reason}`);
+        }
+    }
+    for (const c of cases) {
+        console.log(`case: ${basename(c.file)}${c.entry ? ` [${c.entry}]` : ''}`);
+        await editAndCompare(c.file, c);
+    }
+    await checkAccessibleNames();
+    await checkOffline();
+    check(foreign.length === 0, `no request to another origin (${foreign.join(', ')})`);
+    check(refused.length === 0, `nothing refused by the Content-Security-Policy (${refused.join(' | ')})`);
+} catch (error) {
+    failures.push(error.stack || String(error));
+    console.error(error);
+} finally {
+    await browser.close();
+    await server.stop().catch(() => undefined);
+    await rm(downloads, { recursive: true, force: true });
+    await rm(scratch, { recursive: true, force: true });
+}
+
+if (failures.length) {
+    console.error(`${failures.length} check(s) failed`);
+    process.exit(1);
+}
+if (process.exitCode !== 1)
+    console.log('page test passed');

@@ -1,0 +1,1306 @@
+// The web page of the editor: the window's six tabs, built from the engine's table of fields, and
+// File's Load, Save, Revert and Compare With. The engine (WebAssembly) reads and writes the state;
+// this file only shows its values, takes the player's edits and words what the engine reports in
+// the player's language. Nothing is sent anywhere: a file is read from the picker or a drop and
+// written back by a download, or in place where the browser lets a page write a file it opened.
+
+import { loadEngine } from './engine.js';
+
+// The window's layout is drawn in twips; fifteen twips make one pixel of the window, and the page
+// draws it a little larger, for the browser's larger default text.
+const TWIPS_PER_PIXEL = 15;
+const PAGE_SCALE = 1.25;
+const px = (twips) => `${(twips / TWIPS_PER_PIXEL) * PAGE_SCALE}px`;
+
+const WINDOW = 'ardentide::ui::EditorWindow';
+const GENERAL = 'ardentide::ui::GeneralPanel';
+const CHARACTER = 'ardentide::ui::CharacterPanel';
+const CAPTIONS = 'ardentide::ui::ControlCaption';
+const COMPARE = 'ardentide::ui::CompareDialog';
+const PAGE = 'ardentide::web::Page';
+const DOCUMENT = 'QObject';
+
+// The languages of the catalogues, as lang/languages.json lists them (English first).
+let LANGUAGES = [{ code: 'en', name: 'English' }];
+const LANGUAGE_KEY = 'ardentide.language';
+
+// Where each control sits, as on the window: the General panel's four frames and the places on
+// them, and the character panel's labels, boxes, lists and rules. The table of fields says what a
+// control is; this says only where it goes.
+const GENERAL_FRAMES = [
+    { id: 'Frame4', caption: 'General', box: [0, 120, 4815, 1815] },
+    { id: 'Frame1', caption: 'Skills', box: [0, 2040, 4815, 1215] },
+    { id: 'Frame3', caption: 'In Battle', box: [0, 3360, 2415, 1815] },
+    { id: 'Frame2', caption: 'Item Editor', box: [2520, 3360, 2295, 1815] },
+];
+const ENEMY_ROW_STEP = 360;
+const BOX_HEIGHT = 255;
+const LIST_HEIGHT = 330;
+// [frame, label's place or null, control's places per element: left, top, width, height]
+const GENERAL_PLACES = {
+    txtTimeH: { frame: 'Frame4', label: [120, 360], at: [[720, 360, 495, BOX_HEIGHT]] },
+    txtTimeM: { frame: 'Frame4', at: [[1320, 360, 495, BOX_HEIGHT]] },
+    txtMoney: { frame: 'Frame4', label: [2280, 360], at: [[3120, 360, 1455, BOX_HEIGHT]] },
+    txtFood: { frame: 'Frame4', label: [120, 840], at: [[720, 840, 1095, BOX_HEIGHT]] },
+    cboAge: { frame: 'Frame4', label: [2280, 840], at: [[3120, 840, 1215, LIST_HEIGHT]] },
+    txtBattles: { frame: 'Frame4', label: [120, 1320], at: [[720, 1320, 1095, BOX_HEIGHT]] },
+    cmdTres: { frame: 'Frame4', label: [2280, 1320], at: [[3840, 1320, 495, BOX_HEIGHT]] },
+    chkSkills: {
+        frame: 'Frame1',
+        at: [[240, 360, 1695, 255], [240, 720, 1695, 255], [2280, 360, 2055, 255],
+            [2280, 720, 1815, 255]],
+    },
+    txtEnemyHPL: { frame: 'Frame3', label: [120, 360], rows: true, at: [[1200, 360, 495, BOX_HEIGHT]] },
+    txtEnemyHPR: { frame: 'Frame3', rows: true, at: [[1800, 360, 495, BOX_HEIGHT]] },
+    optItem: {
+        frame: 'Frame2',
+        at: [[120, 360, 1455, 255], [120, 690, 1575, 255], [120, 1050, 1815, 255],
+            [120, 1320, 1695, 375]],
+    },
+};
+const SLOT_PLACES = {
+    cboCharacter: { label: [1320, 120], at: [2160, 120, 1215, LIST_HEIGHT] },
+    txtLevel: { label: [3600, 120], at: [4200, 120, 495, BOX_HEIGHT] },
+    txtName: { label: [1320, 720], at: [2160, 720, 1215, BOX_HEIGHT] },
+    txtHPL: { label: [120, 1560], at: [480, 1560, 615, BOX_HEIGHT] },
+    txtHPR: { at: [1320, 1560, 615, BOX_HEIGHT] },
+    txtTPL: { label: [2520, 1560], at: [2880, 1560, 615, BOX_HEIGHT] },
+    txtTPR: { at: [3720, 1560, 615, BOX_HEIGHT] },
+    txtATK: { label: [120, 2280], at: [600, 2280, 495, BOX_HEIGHT] },
+    txtLUC: { label: [1320, 2280], at: [1800, 2280, 495, BOX_HEIGHT] },
+    txtAGL: { label: [2520, 2280], at: [3000, 2280, 495, BOX_HEIGHT] },
+    txtCON: { label: [120, 2640], at: [600, 2640, 495, BOX_HEIGHT] },
+    txtACY: { label: [1320, 2640], at: [1800, 2640, 495, BOX_HEIGHT] },
+    txtExp: { label: [2520, 2640], at: [3000, 2640, 1575, BOX_HEIGHT] },
+    cboWEAP: { label: [120, 3360], at: [720, 3360, 1575, LIST_HEIGHT] },
+    cboBODY: { label: [120, 3840], at: [720, 3840, 1575, LIST_HEIGHT] },
+    cboSHLD: { label: [120, 4320], at: [720, 4320, 1575, LIST_HEIGHT] },
+    cboHEAD: { label: [120, 4800], at: [720, 4800, 1575, LIST_HEIGHT] },
+    cboHAND: { label: [2640, 3360], at: [3240, 3360, 1575, LIST_HEIGHT] },
+    cboACC1: { label: [2640, 3840], at: [3240, 3840, 1575, LIST_HEIGHT] },
+    cboACC2: { label: [2640, 4320], at: [3240, 4320, 1575, LIST_HEIGHT] },
+};
+const SLOT_RULES = [1320, 2040, 3120];
+const RULE_LEFT = 120, RULE_RIGHT = 4800;
+const PORTRAIT_AT = [120, 120];
+const PANEL_SIZE = [4935, 5295];
+const SLOT_COUNT = 5;
+
+const TREASURE_OFF = 'OFF', TREASURE_ON = 'ON';
+
+// ---- Words ---------------------------------------------------------------------------------
+
+const words = {
+    code: 'en',
+    catalogue: {}, // context -> source -> translation
+};
+
+function tr(context, text) {
+    const translated = words.catalogue[context]?.[text];
+    return translated || text;
+}
+
+function trText(caption) {
+    if (caption == null)
+        return '';
+    if (typeof caption === 'string')
+        return caption;
+    return tr(caption.context, caption.text);
+}
+
+// Fills %1, %2, ... in one pass, so that a value holding "%1" is never read as a placeholder.
+function fill(text, values) {
+    return text.replace(/%(\d+)/g, (whole, n) => {
+        const value = values[Number(n) - 1];
+        return value === undefined ? whole : String(value);
+    });
+}
+
+// A report of the engine, in the player's language; a value that is a report is worded too.
+function word(report) {
+    if (report == null)
+        return '';
+    if (typeof report === 'string')
+        return report;
+    const values = (report.values || []).map((v) => (typeof v === 'string' ? v : word(v)));
+    return fill(tr(report.context, report.text), values);
+}
+
+// A menu caption without its access-key marker: "&Compare With..." -> "Compare With...",
+// "読み込み(&L)" -> "読み込み".
+function plain(caption) {
+    return caption.replace(/\s*\(&[^)]\)/g, '').replace(/&(.)/g, '$1');
+}
+
+function withoutColon(caption) {
+    return caption.trim().replace(/\s*[:\uFF1A]$/, '').trim();
+}
+
+function withSide(caption, side) {
+    switch (side) {
+    case 'left':
+        return fill(tr(CAPTIONS, '%1 (left)'), [caption]);
+    case 'right':
+        return fill(tr(CAPTIONS, '%1 (right)'), [caption]);
+    case 'hours':
+        return fill(tr(CAPTIONS, '%1 (hours)'), [caption]);
+    case 'minutes':
+        return fill(tr(CAPTIONS, '%1 (minutes)'), [caption]);
+    default:
+        return caption;
+    }
+}
+
+function sideOf(field) {
+    return String(field.side ?? 'none').toLowerCase();
+}
+
+// How the window names a control to the player: "Money", "Chr#1 HP (right)", "Enemy #2 HP (left)".
+function controlCaption(name, element) {
+    const field = state.fieldsByName.get(name);
+    if (!field)
+        return name;
+    const index = Math.max(element ?? 0, 0);
+    if (field.kind === 'checks' && field.elementCaptions?.[index])
+        return trText(field.elementCaptions[index]);
+    let text = trText(field.caption);
+    if (field.group !== 'slot') {
+        if (text.includes('%1'))
+            text = fill(text, [index + 1]);
+        return withSide(withoutColon(text), sideOf(field));
+    }
+    return fill(tr(CAPTIONS, '%1 %2'),
+        [fill(tr(WINDOW, 'Chr#%1'), [index + 1]), withSide(withoutColon(text), sideOf(field))]);
+}
+
+function entryText(entry) {
+    return typeof entry === 'string' ? entry : trText(entry);
+}
+
+async function loadCatalogue(code) {
+    if (code === 'en')
+        return {};
+    const response = await fetch(`lang/${code}.json`);
+    if (!response.ok)
+        throw new Error(`lang/${code}.json: ${response.status}`);
+    return response.json();
+}
+
+function systemLanguage() {
+    for (const wanted of navigator.languages || [navigator.language || 'en']) {
+        const code = String(wanted).split('-')[0].toLowerCase();
+        if (LANGUAGES.some((l) => l.code === code))
+            return code;
+    }
+    return 'en';
+}
+
+function rememberedLanguage() {
+    try {
+        return localStorage.getItem(LANGUAGE_KEY) || '';
+    } catch {
+        return '';
+    }
+}
+
+// ---- State -----------------------------------------------------------------------------------
+
+const state = {
+    engine: null,
+    fields: [],
+    fieldsByName: new Map(),
+    controls: new Map(), // "txtHPL.2" -> element
+    file: null, // {name, bytes, entry, handle, values, shownAtLoad}
+    tab: 0,
+};
+
+const $ = (id) => document.getElementById(id);
+
+function clone(value) {
+    return JSON.parse(JSON.stringify(value));
+}
+
+function controlName(field, element) {
+    return field.elements > 1 ? `${field.name}.${element}` : field.name;
+}
+
+// ---- Building the tabs from the table -------------------------------------------------------
+
+function place(element, [left, top, width, height]) {
+    element.style.left = px(left);
+    element.style.top = px(top);
+    if (width !== undefined)
+        element.style.width = px(width);
+    if (height !== undefined)
+        element.style.height = px(height);
+}
+
+function makeLabel(parent, text, at, forId) {
+    const label = document.createElement('label');
+    label.className = 'caption';
+    label.textContent = text;
+    if (forId)
+        label.htmlFor = forId;
+    place(label, at);
+    parent.append(label);
+    return label;
+}
+
+// A list's entries are built once and copied into each of its lists: 35 lists hold the 320
+// items of the catalogue.
+const builtEntries = new Map();
+function entryOptions(field) {
+    let entries = builtEntries.get(field.name);
+    if (!entries) {
+        entries = document.createDocumentFragment();
+        for (const [index, entry] of (field.entries || []).entries())
+            entries.append(new Option(entryText(entry), String(index)));
+        builtEntries.set(field.name, entries);
+    }
+    return entries;
+}
+
+function makeControl(field, element, at) {
+    const name = controlName(field, element);
+    const id = `c-${name.replace('.', '-')}`;
+    let control;
+    switch (field.kind) {
+    case 'box': {
+        control = document.createElement('input');
+        control.type = 'text';
+        control.spellcheck = false;
+        control.autocomplete = 'off';
+        if (field.maxLength > 0)
+            control.maxLength = field.maxLength;
+        control.addEventListener('input', () => boxEdited(field, element, control));
+        break;
+    }
+    case 'list': {
+        control = document.createElement('select');
+        control.append(entryOptions(field).cloneNode(true));
+        control.addEventListener('change', () => listPicked(field, element, control));
+        break;
+    }
+    case 'toggle': {
+        control = document.createElement('button');
+        control.type = 'button';
+        control.textContent = TREASURE_OFF;
+        control.addEventListener('click', () => toggled(field, control));
+        break;
+    }
+    case 'options': {
+        control = document.createElement('input');
+        control.type = 'radio';
+        control.name = field.name;
+        control.value = String(element);
+        control.addEventListener('change', () => optionPicked(field, element));
+        break;
+    }
+    case 'checks': {
+        control = document.createElement('input');
+        control.type = 'checkbox';
+        control.addEventListener('change', () => checkToggled(field, element, control));
+        break;
+    }
+    default:
+        return null;
+    }
+    control.id = id;
+    control.dataset.control = name;
+    control.className = `control ${field.kind}`;
+    state.controls.set(name, control);
+    if (field.kind === 'options' || field.kind === 'checks') {
+        // The caption is the button's own, beside it; the two make one clickable row.
+        const row = document.createElement('label');
+        row.className = `choice ${field.kind}`;
+        row.htmlFor = id;
+        const caption = document.createElement('span');
+        caption.className = 'choice-caption';
+        caption.textContent = trText(field.elementCaptions?.[element]);
+        row.append(control, caption);
+        place(row, at);
+        return row;
+    }
+    place(control, at);
+    return control;
+}
+
+// A frame of the window: a group named by its caption, which stands on its top border.
+function makeFrame(parent, id, caption, box) {
+    const frame = document.createElement('div');
+    frame.className = 'frame';
+    frame.setAttribute('role', 'group');
+    const title = document.createElement('span');
+    title.className = 'frame-caption';
+    title.id = `${id}-caption`;
+    title.textContent = caption;
+    frame.setAttribute('aria-labelledby', title.id);
+    frame.append(title);
+    place(frame, box);
+    parent.append(frame);
+    return frame;
+}
+
+function buildGeneralPanel(panel) {
+    const frames = new Map();
+    for (const f of GENERAL_FRAMES)
+        frames.set(f.id, makeFrame(panel, f.id, tr(GENERAL, f.caption), f.box));
+    const unplaced = [];
+    for (const field of state.fields) {
+        if (field.group === 'slot')
+            continue;
+        const where = GENERAL_PLACES[field.name];
+        if (!where) {
+            unplaced.push(field);
+            continue;
+        }
+        const frame = frames.get(where.frame);
+        for (let e = 0; e < field.elements; ++e) {
+            let at = where.at[Math.min(e, where.at.length - 1)];
+            if (where.rows)
+                at = [at[0], at[1] + ENEMY_ROW_STEP * e, at[2], at[3]];
+            const control = makeControl(field, e, at);
+            if (!control)
+                continue;
+            frame.append(control);
+            if (where.label && (e === 0 || where.rows)) {
+                const top = where.label[1] + (where.rows ? ENEMY_ROW_STEP * e : 0);
+                let text = trText(field.caption);
+                if (text.includes('%1'))
+                    text = fill(text, [e + 1]);
+                const label = makeLabel(frame, text, [where.label[0], top],
+                    field.kind === 'toggle' ? null : state.controls.get(controlName(field, e)).id);
+                label.id = `${state.controls.get(controlName(field, e)).id}-label`;
+            }
+        }
+    }
+    appendUnplaced(panel, unplaced, 0);
+}
+
+function buildSlotPanel(panel, slot) {
+    const picture = document.createElement('img');
+    picture.className = 'portrait';
+    picture.alt = '';
+    picture.dataset.control = `imgSlot.${slot}`;
+    place(picture, PORTRAIT_AT);
+    panel.append(picture);
+    state.controls.set(`imgSlot.${slot}`, picture);
+    for (const top of SLOT_RULES) {
+        const rule = document.createElement('hr');
+        rule.className = 'rule';
+        place(rule, [RULE_LEFT, top, RULE_RIGHT - RULE_LEFT]);
+        panel.append(rule);
+    }
+    const unplaced = [];
+    for (const field of state.fields) {
+        if (field.group !== 'slot')
+            continue;
+        const where = SLOT_PLACES[field.name];
+        if (!where) {
+            unplaced.push(field);
+            continue;
+        }
+        const control = makeControl(field, slot, where.at);
+        if (!control)
+            continue;
+        panel.append(control);
+        if (where.label)
+            makeLabel(panel, trText(field.caption), where.label, control.id);
+    }
+    appendUnplaced(panel, unplaced, slot);
+}
+
+// A field the window's layout has no place for yet still gets a row of its own, below.
+function appendUnplaced(panel, fields, slot) {
+    let top = PANEL_SIZE[1] + 120;
+    for (const field of fields) {
+        const elements = field.group === 'slot' ? [slot] : [...Array(field.elements).keys()];
+        for (const e of elements) {
+            const control = makeControl(field, e, [1800, top, 1575, LIST_HEIGHT]);
+            if (!control)
+                continue;
+            panel.append(control);
+            if (field.kind !== 'options' && field.kind !== 'checks')
+                makeLabel(panel, controlCaption(field.name, e), [120, top], control.id);
+            top += 360;
+        }
+    }
+    if (top > PANEL_SIZE[1] + 120)
+        panel.style.height = px(top);
+}
+
+// Boxes of a pair share one label; each box is named for itself ("HP (left)"), the way the
+// window names it in its messages, so that a screen reader tells the two apart.
+function nameSideBoxes() {
+    for (const field of state.fields) {
+        if (sideOf(field) === 'none')
+            continue;
+        for (let e = 0; e < field.elements; ++e) {
+            const control = state.controls.get(controlName(field, e));
+            if (!control)
+                continue;
+            const caption = field.group === 'slot'
+                ? withSide(withoutColon(trText(field.caption)), sideOf(field))
+                : controlCaption(field.name, e);
+            control.setAttribute('aria-label', caption);
+        }
+    }
+    const tres = state.controls.get('cmdTres');
+    if (tres && $(`${tres.id}-label`))
+        tres.setAttribute('aria-labelledby', `${tres.id}-label ${tres.id}`);
+}
+
+function buildTabs() {
+    const tabs = $('tabs');
+    const pane = $('pane');
+    tabs.replaceChildren();
+    pane.replaceChildren();
+    state.controls.clear();
+    builtEntries.clear();
+    fitted.clear();
+    const captions = [tr(WINDOW, 'General')];
+    for (let slot = 1; slot <= SLOT_COUNT; ++slot)
+        captions.push(fill(tr(WINDOW, 'Chr#%1'), [slot]));
+    captions.forEach((caption, index) => {
+        const tab = document.createElement('button');
+        tab.type = 'button';
+        tab.setAttribute('role', 'tab');
+        tab.id = `tab-${index}`;
+        tab.className = 'tab';
+        tab.textContent = caption;
+        tab.dataset.tab = String(index);
+        tab.setAttribute('aria-controls', `panel-${index}`);
+        tab.addEventListener('click', () => selectTab(index, false));
+        tabs.append(tab);
+
+        const panel = document.createElement('div');
+        panel.setAttribute('role', 'tabpanel');
+        panel.id = `panel-${index}`;
+        panel.className = 'panel';
+        panel.setAttribute('aria-labelledby', tab.id);
+        panel.style.width = px(PANEL_SIZE[0]);
+        panel.style.height = px(PANEL_SIZE[1]);
+        if (index === 0)
+            buildGeneralPanel(panel);
+        pane.append(panel);
+    });
+    slotPanelsBuilt = false;
+    nameSideBoxes();
+    selectTab(state.tab, false);
+}
+
+// The five party slots' panels hold most of the page (35 lists of 320 items): they are built just
+// after the page is ready, or earlier when anything needs them, as the window builds its
+// character panels just after it is shown.
+let slotPanelsBuilt = false;
+function buildSlotPanels() {
+    if (slotPanelsBuilt)
+        return;
+    slotPanelsBuilt = true;
+    for (let slot = 0; slot < SLOT_COUNT; ++slot)
+        buildSlotPanel($(`panel-${slot + 1}`), slot);
+    nameSideBoxes();
+    document.documentElement.dataset.slotPanels = 'built';
+    if (state.file) {
+        enableControls(true);
+        showValues();
+    }
+}
+
+// The browser compiles the engine's code as it first runs: a read of an empty state while the
+// page waits for the player has it compiled before the first file is opened.
+const WARM_UP_BYTES = 0x22000; // more than a ZSNES state's header and work memory
+function warmUpEngine() {
+    if (state.file)
+        return;
+    try {
+        state.engine.open(new Uint8Array(WARM_UP_BYTES), 'warm-up.zst');
+    } catch {
+        // only a warm-up
+    }
+}
+
+function selectTab(index, focus) {
+    if (index > 0)
+        buildSlotPanels();
+    state.tab = index;
+    for (const tab of $('tabs').children) {
+        const selected = Number(tab.dataset.tab) === index;
+        tab.setAttribute('aria-selected', String(selected));
+        tab.tabIndex = selected ? 0 : -1;
+        if (selected && focus)
+            tab.focus();
+    }
+    // Exactly the selected tab's panel is seen; the others leave the focus order.
+    for (const panel of $('pane').children)
+        panel.hidden = panel.id !== `panel-${index}`;
+    fitCaptions($(`panel-${index}`));
+}
+
+function tabStripKey(event) {
+    const count = $('tabs').children.length;
+    const current = state.tab;
+    let next = null;
+    if (event.key === 'Tab' && event.ctrlKey)
+        next = event.shiftKey ? (current + count - 1) % count : (current + 1) % count;
+    else if (event.key === 'ArrowRight' || event.key === 'ArrowDown')
+        next = (current + 1) % count;
+    else if (event.key === 'ArrowLeft' || event.key === 'ArrowUp')
+        next = (current + count - 1) % count;
+    else if (event.key === 'Home')
+        next = 0;
+    else if (event.key === 'End')
+        next = count - 1;
+    if (next === null)
+        return;
+    event.preventDefault();
+    selectTab(next, true);
+}
+
+// ---- Captions that fit -----------------------------------------------------------------------
+
+// A caption longer than the room the window gives it has its letters set closer, as the window
+// does, rather than running into the control beside it. A panel is fitted when first shown.
+const fitted = new Set();
+function fitCaptions(panel) {
+    if (!panel || panel.hidden || fitted.has(panel.id))
+        return;
+    fitted.add(panel.id);
+    const captions = [...panel.querySelectorAll('.caption, .choice-caption, .frame-caption, button.toggle')];
+    // Measured all at once, then changed: one layout, not one per caption.
+    const tight = captions.filter((c) => {
+        const room = roomFor(c);
+        return room > 0 && c.scrollWidth > room;
+    }).map((c) => [c, roomFor(c)]);
+    for (const [caption, room] of tight) {
+        caption.classList.add('condensed');
+        for (let spacing = -0.02; spacing >= -0.12 && caption.scrollWidth > room; spacing -= 0.02)
+            caption.style.letterSpacing = `${spacing}em`;
+    }
+}
+
+// The room of a caption: up to the next control on its row, or the end of its frame.
+function roomFor(element) {
+    if (element.classList.contains('frame-caption'))
+        return element.parentElement.clientWidth - 16;
+    if (element.classList.contains('toggle'))
+        return element.clientWidth;
+    if (element.classList.contains('choice-caption'))
+        return element.parentElement.clientWidth - element.offsetLeft;
+    const parent = element.parentElement;
+    const left = element.offsetLeft;
+    const top = element.offsetTop;
+    let right = parent.clientWidth - 4;
+    for (const other of parent.children) {
+        if (other === element || other.classList.contains('frame-caption') || other.classList.contains('rule'))
+            continue;
+        if (other.offsetLeft > left && Math.abs(other.offsetTop - top) < 12)
+            right = Math.min(right, other.offsetLeft - 4);
+    }
+    return right - left;
+}
+
+// ---- Showing values --------------------------------------------------------------------------
+
+function valueOf(values, field, element) {
+    const v = values[field.name];
+    if (field.kind === 'options' || field.elements === 1)
+        return v;
+    return Array.isArray(v) ? v[element] : undefined;
+}
+
+function showList(control, index, unknownText) {
+    // A list without an entry for the value shows an option of its own, kept out of the list.
+    let none = control.noneOption;
+    const entries = control.options.length - (none?.parentNode ? 1 : 0);
+    if (index < 0 || index >= entries) {
+        if (!none) {
+            none = control.noneOption = new Option('', '-1');
+            none.hidden = true;
+        }
+        if (!none.parentNode)
+            control.prepend(none);
+        none.textContent = unknownText || '';
+        control.value = '-1';
+    } else {
+        none?.remove();
+        control.value = String(index);
+    }
+}
+
+function showPortrait(slot, portrait) {
+    const picture = state.controls.get(`imgSlot.${slot}`);
+    if (picture && portrait)
+        picture.src = `portraits/${portrait}.bmp`;
+}
+
+function showValues() {
+    buildSlotPanels();
+    const values = state.file.values;
+    for (const field of state.fields) {
+        for (let e = 0; e < field.elements; ++e) {
+            const control = state.controls.get(controlName(field, e));
+            if (!control)
+                continue;
+            const value = valueOf(values, field, e);
+            switch (field.kind) {
+            case 'box':
+                control.value = value ?? '';
+                break;
+            case 'list':
+                // A character list without an entry shows "Unknown", as the window does.
+                showList(control, Number(value ?? -1),
+                    String(field.codec).toLowerCase() === 'character' ? 'Unknown' : '');
+                break;
+            case 'toggle':
+                control.textContent = value ?? TREASURE_OFF;
+                control.setAttribute('aria-pressed', String(value === TREASURE_ON));
+                break;
+            case 'options':
+                control.checked = Number(value) === e;
+                break;
+            case 'checks':
+                control.checked = Boolean(Number(value));
+                break;
+            }
+        }
+    }
+    for (let slot = 0; slot < SLOT_COUNT; ++slot)
+        showPortrait(slot, values.imgSlot?.[slot] ?? 'imgDefault');
+    showTitle();
+}
+
+// The window's title: the file's name, "*" while it has edits not saved, and the program.
+function showTitle() {
+    const caption = tr(WINDOW, 'Ardentide Save State Editor v1.1');
+    let title = caption;
+    if (state.file) {
+        const edited = JSON.stringify(state.file.values) !== JSON.stringify(state.file.shownAtLoad);
+        title = `${state.file.name}${edited ? '*' : ''} - ${caption}`;
+    }
+    if (document.title !== title) {
+        document.title = title;
+        $('caption').textContent = title;
+    }
+}
+
+// Until a file is open the form takes no edit: one switch for every control of the tabs.
+function enableControls(enabled) {
+    $('pane').disabled = !enabled;
+    for (const id of ['saveButton', 'revertButton', 'compareButton'])
+        $(id).disabled = !enabled;
+}
+
+// ---- Edits -----------------------------------------------------------------------------------
+
+// Every edit goes through the engine, which does what the window does with it: a box keeps its
+// range as it changes, a character picked shows its portrait and stored name.
+function changed(field, element, value) {
+    state.file.values = state.engine.change(state.file.values, field.name, element, value);
+}
+
+function boxEdited(field, element, control) {
+    let text = control.value;
+    if (field.nameLetters) {
+        // A name takes only the letters the game shows; anything else is refused as typed.
+        const kept = text.replace(/[^A-Za-z]/g, '');
+        if (kept !== text) {
+            const caret = control.selectionStart - (text.length - kept.length);
+            control.value = kept;
+            control.setSelectionRange(Math.max(caret, 0), Math.max(caret, 0));
+            text = kept;
+        }
+    }
+    changed(field, element, text);
+    const shown = valueOf(state.file.values, field, element) ?? '';
+    if (shown !== control.value)
+        control.value = shown;
+    showTitle();
+}
+
+function listPicked(field, element, control) {
+    changed(field, element, Number(control.value));
+    // A character picked changes the portrait and the name box of its slot too.
+    showValues();
+}
+
+function toggled(field, control) {
+    const value = control.textContent === TREASURE_OFF ? TREASURE_ON : TREASURE_OFF;
+    changed(field, 0, value);
+    const shown = state.file.values[field.name] ?? value;
+    control.textContent = shown;
+    control.setAttribute('aria-pressed', String(shown === TREASURE_ON));
+    showTitle();
+}
+
+function optionPicked(field, element) {
+    changed(field, 0, element);
+    showTitle();
+}
+
+function checkToggled(field, element, control) {
+    changed(field, element, control.checked ? 1 : 0);
+    showTitle();
+}
+
+// ---- Status and dialogs ----------------------------------------------------------------------
+
+function showStatus(text) {
+    $('status').textContent = text;
+}
+
+// A modal question or message: resolves to the value of the button pressed, null for Esc.
+function ask({ title, text, extra = null, buttons, defaultValue = null, kind = 'info' }) {
+    const dialog = $('dialog');
+    $('dialogTitle').textContent = title;
+    $('dialogText').textContent = text || '';
+    $('dialogText').hidden = !text;
+    $('dialogExtra').replaceChildren(...(extra ? [extra] : []));
+    dialog.dataset.kind = kind;
+    dialog.dataset.question = String(Number(dialog.dataset.question || 0) + 1);
+    const row = $('dialogButtons');
+    row.replaceChildren();
+    let focus = null;
+    for (const b of buttons) {
+        const button = document.createElement('button');
+        button.value = b.value;
+        button.textContent = b.caption;
+        if (b.action)
+            button.dataset.action = b.action;
+        row.append(button);
+        if (b.value === defaultValue)
+            focus = button;
+    }
+    dialog.returnValue = '';
+    return new Promise((resolve) => {
+        dialog.addEventListener('close', () => resolve(dialog.returnValue || null), { once: true });
+        dialog.showModal();
+        // A list to pick from takes the focus; else the default button, as in the window.
+        (extra?.querySelector('select') ?? focus)?.focus();
+    });
+}
+
+const okButton = () => [{ value: 'ok', caption: tr(PAGE, 'OK') }];
+
+function showProblem(title, text) {
+    return ask({ title, text, buttons: okButton(), defaultValue: 'ok', kind: 'error' });
+}
+
+// ---- Opening ---------------------------------------------------------------------------------
+
+async function openFile(file, handle = null) {
+    if (!file)
+        return;
+    // Marks for scripts/bench-web: from the file chosen to the form filled and laid out.
+    performance.mark('ardentide-open-start');
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    return openBytes(bytes, file.name, handle);
+}
+
+async function openBytes(bytes, name, handle, entry = undefined) {
+    showStatus(fill(tr('ardentide::ui::Waiter', 'Reading %1...'), [name]));
+    let result = state.engine.open(bytes, name, entry);
+    if (!result.ok && result.entries?.length) {
+        const picked = await askWhichState(name, result.entries);
+        if (picked == null) {
+            showStatus('');
+            return false;
+        }
+        result = state.engine.open(bytes, name, picked);
+    }
+    if (!result.ok) {
+        showStatus('');
+        await showProblem(tr(DOCUMENT, 'Cannot load'), word(result.error));
+        return false;
+    }
+    // A file that no format recognises, or a state that seems to be of another game, is opened
+    // only at the player's word.
+    const doubts = [];
+    if (result.warning)
+        doubts.push(word(result.warning));
+    if (result.otherGame)
+        doubts.push(word(result.otherGame));
+    if (doubts.length) {
+        performance.mark('ardentide-open-asked');
+        const goOn = await goOnAnyway(doubts.join('\n\n'), tr(DOCUMENT, 'Open anyway'), 'open-anyway');
+        performance.mark('ardentide-open-answered');
+        if (!goOn) {
+            showStatus('');
+            return false;
+        }
+    }
+    state.file = {
+        name,
+        bytes,
+        handle,
+        entry: result.entry || '',
+        unrecognised: result.warning || null,
+        values: clone(result.values),
+        shownAtLoad: clone(result.values),
+    };
+    enableControls(true);
+    showValues();
+    showStatus('');
+    void document.body.offsetHeight; // laid out: what the next frame paints
+    performance.mark('ardentide-open-shown');
+    return true;
+}
+
+function goOnAnyway(text, caption, action) {
+    return ask({
+        title: tr(DOCUMENT, 'Not a state of this game?'),
+        text,
+        buttons: [
+            { value: 'go', caption, action },
+            { value: 'cancel', caption: tr(WINDOW, 'Cancel') },
+        ],
+        defaultValue: 'cancel',
+        kind: 'warning',
+    }).then((answer) => answer === 'go');
+}
+
+// An archive of several states: the newest, saved last at its end, comes first.
+async function askWhichState(name, entries) {
+    const list = document.createElement('select');
+    list.id = 'whichState';
+    list.size = Math.min(entries.length, 8);
+    list.setAttribute('aria-labelledby', 'dialogText');
+    for (const entry of [...entries].reverse()) {
+        const option = document.createElement('option');
+        option.value = option.textContent = entry;
+        list.append(option);
+    }
+    list.selectedIndex = 0;
+    list.addEventListener('dblclick', () => $('dialogButtons').querySelector('[value=ok]').click());
+    const answer = await ask({
+        title: tr(DOCUMENT, 'Which state?'),
+        text: fill(tr(DOCUMENT, '%1 holds several save states. Open which one (the newest first)?'), [name]),
+        extra: list,
+        buttons: [
+            { value: 'ok', caption: tr(PAGE, 'OK'), action: 'pick-state' },
+            { value: 'cancel', caption: tr(WINDOW, 'Cancel') },
+        ],
+        defaultValue: 'ok',
+    });
+    return answer === 'ok' ? list.value : null;
+}
+
+async function pickAndOpen() {
+    // Where the browser lets a page write back into a file it opened, the file is picked that
+    // way, so that Save can write into it in place.
+    if (window.showOpenFilePicker) {
+        let handle;
+        try {
+            [handle] = await window.showOpenFilePicker({ multiple: false });
+        } catch {
+            return; // the player closed the picker
+        }
+        await openFile(await handle.getFile(), handle);
+        return;
+    }
+    $('fileInput').click();
+}
+
+// ---- Saving ----------------------------------------------------------------------------------
+
+function carriedOut(values) {
+    const done = [];
+    const item = Number(values.optItem);
+    if (item === 1)
+        done.push(tr(GENERAL, 'every item listed'));
+    else if (item === 2)
+        done.push(tr(GENERAL, 'a random item list'));
+    else if (item === 3)
+        done.push(tr(GENERAL, 'the item list cleared'));
+    if (values.cmdTres === TREASURE_ON)
+        done.push(tr(GENERAL, 'every treasure taken'));
+    const skills = ['all skills for Cless', 'all mana for Mint', 'all summons for Klarth',
+        'all spells for Arche'];
+    (values.chkSkills || []).forEach((on, i) => {
+        if (Number(on))
+            done.push(tr(GENERAL, skills[i]));
+    });
+    return done.join(tr(GENERAL, ', '));
+}
+
+async function writeInPlace(handle, bytes) {
+    if (!handle?.createWritable)
+        return false;
+    if (handle.requestPermission &&
+        (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted')
+        return false;
+    const writable = await handle.createWritable();
+    // Written whole into a temporary file that replaces the file at close: all or nothing.
+    await writable.write(bytes);
+    await writable.close();
+    return true;
+}
+
+function download(bytes, name) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+async function save() {
+    if (!state.file)
+        return;
+    const values = state.file.values;
+    let result = state.engine.save(values);
+    // A file that no format recognises would be damaged by a save: asked again at every save,
+    // for opening it anyway was no leave to write into it.
+    if (!result.ok && state.file.unrecognised) {
+        if (!(await goOnAnyway(word(state.file.unrecognised) +
+            tr(DOCUMENT, '\n\nWrite the window\'s values into it anyway?'),
+        tr(DOCUMENT, 'Save anyway'), 'save-anyway')))
+            return;
+        result = state.engine.save(values, { force: true });
+    }
+    if (!result.ok) {
+        await showProblem(tr(DOCUMENT, 'Cannot save'), word(result.error));
+        return;
+    }
+    if (result.nothingToSave) {
+        showStatus(tr('io', 'Nothing to save: the file already holds these values.'));
+        return;
+    }
+    const bytes = result.bytes;
+    const orders = carriedOut(values);
+    const { name, handle, entry, unrecognised } = state.file;
+    let inPlace = false;
+    try {
+        inPlace = await writeInPlace(handle, bytes);
+    } catch (error) {
+        await showProblem(tr(DOCUMENT, 'Cannot save'), String(error?.message ?? error));
+        return;
+    }
+    if (!inPlace)
+        download(bytes, name);
+    // The page shows what the file now holds, as the window does after a save; the orders were
+    // carried out once and are back at rest.
+    state.file = {
+        name, bytes, handle, entry, unrecognised,
+        values: clone(result.values),
+        shownAtLoad: clone(result.values),
+    };
+    showValues();
+    let report;
+    if (inPlace)
+        report = orders ? fill(tr(PAGE, 'Saved into %1. Carried out: %2.'), [name, orders])
+            : fill(tr(PAGE, 'Saved into %1.'), [name]);
+    else
+        report = orders
+            ? fill(tr(PAGE, 'Saved. Carried out: %1. The browser downloads %2.'), [orders, name])
+            : fill(tr(PAGE, 'Saved. The browser downloads %1.'), [name]);
+    showStatus(report);
+    if (result.notes?.length)
+        await showNotStored(result.notes);
+}
+
+// Each note names its box by its caption and tab, as the player knows it.
+function noteText(note) {
+    const name = String(note.control ?? '').split('.')[0];
+    const values = [...(note.values || [])];
+    if (name && values.length)
+        values[0] = controlCaption(name, note.element ?? 0);
+    return word({ ...note, values });
+}
+
+function showNotStored(notes) {
+    const list = document.createElement('ul');
+    list.className = 'notes';
+    for (const note of notes) {
+        const item = document.createElement('li');
+        item.textContent = noteText(note);
+        list.append(item);
+    }
+    return ask({
+        title: tr(DOCUMENT, 'Not stored as typed'),
+        text: tr(DOCUMENT, 'The file was saved, but these values are not stored as they were typed:'),
+        extra: list,
+        buttons: okButton(),
+        defaultValue: 'ok',
+        kind: 'warning',
+    });
+}
+
+async function revert() {
+    if (!state.file)
+        return;
+    const { bytes, name, handle, entry } = state.file;
+    await openBytes(bytes, name, handle, entry);
+}
+
+// ---- Compare With ----------------------------------------------------------------------------
+
+async function compareWith(file) {
+    if (!state.file || !file)
+        return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const entry = state.file.entry;
+    let result = state.engine.compare(bytes, file.name, undefined);
+    if (result && result.ok === false && result.entries?.length) {
+        // Another archive: the state of the same name, else the one the player picks.
+        let picked = entry && result.entries.includes(entry) ? entry : null;
+        if (picked == null)
+            picked = await askWhichState(file.name, result.entries);
+        if (picked == null)
+            return;
+        result = state.engine.compare(bytes, file.name, picked);
+    }
+    if (!result || result.ok === false) {
+        await showProblem(tr(WINDOW, 'Cannot compare'), word(result?.error));
+        return;
+    }
+    await showComparison(file.name, result.difference ?? result);
+}
+
+function showComparison(otherName, difference) {
+    const controls = difference.controls || [];
+    const other = Number(difference.otherBytes || 0);
+    const extra = document.createElement('div');
+    extra.className = 'compare';
+    let summary;
+    if (!controls.length && !other)
+        summary = fill(tr(COMPARE, '%1 and %2 hold the same values.'), [state.file.name, otherName]);
+    else
+        summary = fill(tr(COMPARE, 'Controls that differ: %1.'), [controls.length]) +
+            (other > 0 ? ` ${fill(tr(COMPARE, 'Other bytes of the work memory that differ: %1.'), [other])}` : '');
+    if (controls.length) {
+        const table = document.createElement('table');
+        table.className = 'compare-table';
+        table.id = 'compareTable';
+        const head = table.createTHead().insertRow();
+        for (const h of ['Control', 'This file', 'Other file']) {
+            const th = document.createElement('th');
+            th.scope = 'col';
+            th.textContent = tr(COMPARE, h);
+            head.append(th);
+        }
+        const body = table.createTBody();
+        for (const d of controls) {
+            const row = body.insertRow();
+            row.insertCell().textContent = controlCaption(d.control, Math.max(d.index ?? 0, 0));
+            row.insertCell().textContent = d.a;
+            row.insertCell().textContent = d.b;
+        }
+        const scroller = document.createElement('div');
+        scroller.className = 'table-scroller';
+        scroller.tabIndex = 0;
+        scroller.setAttribute('role', 'region');
+        scroller.setAttribute('aria-labelledby', 'dialogText');
+        scroller.append(table);
+        extra.append(scroller);
+    }
+    return ask({
+        title: fill(tr(COMPARE, 'Compare With - %1'), [otherName]),
+        text: summary,
+        extra,
+        buttons: [{ value: 'close', caption: tr(PAGE, 'Close') }],
+        defaultValue: 'close',
+    });
+}
+
+// ---- The page's own words --------------------------------------------------------------------
+
+function showCaptions() {
+    document.documentElement.lang = words.code;
+    $('loadButton').textContent = plain(tr(WINDOW, '&Load'));
+    $('saveButton').textContent = plain(tr(WINDOW, '&Save'));
+    $('revertButton').textContent = plain(tr(WINDOW, '&Revert'));
+    $('compareButton').textContent = plain(tr(WINDOW, '&Compare With...'));
+    $('languageLabel').textContent = plain(tr(WINDOW, '&Language'));
+    $('fileInput').setAttribute('aria-label', tr(WINDOW, 'Open'));
+    $('compareInput').setAttribute('aria-label', plain(tr(WINDOW, '&Compare With...')));
+    $('dropZone').textContent = tr(PAGE, 'Drop a save state here to open it.');
+    const menu = $('languageMenu');
+    const remembered = rememberedLanguage();
+    menu.replaceChildren();
+    const system = document.createElement('option');
+    system.value = '';
+    system.textContent = tr(WINDOW, 'System language');
+    menu.append(system);
+    for (const l of LANGUAGES) {
+        const option = document.createElement('option');
+        option.value = l.code;
+        option.textContent = l.name;
+        option.lang = l.code;
+        menu.append(option);
+    }
+    menu.value = remembered;
+}
+
+async function useLanguage(code) {
+    words.catalogue = await loadCatalogue(code);
+    words.code = code;
+    showCaptions();
+    buildTabs();
+    if (state.file) {
+        enableControls(true);
+        showValues();
+    } else {
+        showTitle();
+        showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
+    }
+}
+
+// ---- Start -----------------------------------------------------------------------------------
+
+function wireFileInputs() {
+    $('fileInput').addEventListener('change', async (event) => {
+        const file = event.target.files?.[0];
+        event.target.value = '';
+        await openFile(file);
+    });
+    $('compareInput').addEventListener('change', async (event) => {
+        const file = event.target.files?.[0];
+        event.target.value = '';
+        await compareWith(file);
+    });
+    $('loadButton').addEventListener('click', pickAndOpen);
+    $('saveButton').addEventListener('click', save);
+    $('revertButton').addEventListener('click', revert);
+    $('compareButton').addEventListener('click', () => $('compareInput').click());
+    $('languageMenu').addEventListener('change', async (event) => {
+        const code = event.target.value;
+        try {
+            if (code)
+                localStorage.setItem(LANGUAGE_KEY, code);
+            else
+                localStorage.removeItem(LANGUAGE_KEY);
+        } catch {
+            // a browser that keeps nothing still switches for this visit
+        }
+        await useLanguage(code || systemLanguage());
+        $('languageMenu').focus();
+    });
+    document.addEventListener('keydown', (event) => {
+        if (!(event.ctrlKey || event.metaKey) || event.altKey || $('dialog').open)
+            return;
+        const key = event.key.toLowerCase();
+        if (key === 'o') {
+            event.preventDefault();
+            pickAndOpen();
+        } else if (key === 's' && state.file) {
+            event.preventDefault();
+            save();
+        }
+    });
+}
+
+// A file dropped anywhere on the page opens; where the browser hands over a handle, Save can
+// write into the same file.
+function wireDrop() {
+    const zone = $('dropZone');
+    let depth = 0;
+    const hasFiles = (event) => [...(event.dataTransfer?.types || [])].includes('Files');
+    document.addEventListener('dragenter', (event) => {
+        if (!hasFiles(event))
+            return;
+        event.preventDefault();
+        depth += 1;
+        zone.hidden = false;
+    });
+    document.addEventListener('dragleave', () => {
+        depth = Math.max(depth - 1, 0);
+        if (depth === 0)
+            zone.hidden = true;
+    });
+    document.addEventListener('dragover', (event) => {
+        if (hasFiles(event))
+            event.preventDefault();
+    });
+    document.addEventListener('drop', async (event) => {
+        if (!hasFiles(event))
+            return;
+        event.preventDefault();
+        depth = 0;
+        zone.hidden = true;
+        const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
+        const handlePromise = item?.getAsFileSystemHandle?.();
+        const file = event.dataTransfer.files[0];
+        let handle = null;
+        try {
+            handle = (await handlePromise) ?? null;
+        } catch {
+            handle = null;
+        }
+        await openFile(file, handle?.kind === 'file' ? handle : null);
+    });
+}
+
+// Installed as an app, a state double-clicked in the file manager arrives here.
+function wireLaunchQueue() {
+    if (!('launchQueue' in window))
+        return;
+    window.launchQueue.setConsumer(async (params) => {
+        const handle = params.files?.[0];
+        if (handle)
+            await openFile(await handle.getFile(), handle);
+    });
+}
+
+function registerServiceWorker() {
+    if (!('serviceWorker' in navigator))
+        return;
+    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+        .then((registration) => {
+            // What this visit loaded before the worker was there is kept as well.
+            const urls = [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)];
+            registration.active?.postMessage({ type: 'keep', urls });
+        })
+        .catch(() => {
+            // Without it the page works as well; it only does not work offline.
+        });
+}
+
+async function start() {
+    wireFileInputs();
+    wireDrop();
+    registerServiceWorker();
+    // The engine compiles while the page picks its language and reads its catalogue.
+    const engineLoading = loadEngine(new URL('./', import.meta.url).href);
+    engineLoading.catch(() => undefined);
+    try {
+        LANGUAGES = await (await fetch('lang/languages.json')).json();
+    } catch {
+        // English only
+    }
+    const remembered = rememberedLanguage();
+    const code = LANGUAGES.some((l) => l.code === remembered) ? remembered : systemLanguage();
+    try {
+        const catalogue = await loadCatalogue(code).catch(() => null);
+        words.catalogue = catalogue ?? {};
+        words.code = catalogue ? code : 'en';
+        state.engine = await engineLoading;
+    } catch (error) {
+        showStatus(fill(tr(PAGE, 'The editor could not start: %1'), [String(error?.message ?? error)]));
+        $('window').setAttribute('aria-busy', 'false');
+        return;
+    }
+    state.fields = state.engine.fields().map((f) => ({ ...f, kind: String(f.kind).toLowerCase(),
+        group: String(f.group ?? 'general').toLowerCase(), elements: f.elements ?? 1 }));
+    state.fieldsByName = new Map(state.fields.map((f) => [f.name, f]));
+    showCaptions();
+    buildTabs();
+    showTitle();
+    showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
+    wireLaunchQueue();
+    $('window').setAttribute('aria-busy', 'false');
+    setTimeout(() => {
+        buildSlotPanels();
+        warmUpEngine();
+    }, 0);
+    $('tabs').addEventListener('keydown', tabStripKey);
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('ardentide-ready'); // for scripts/bench-web
+    window.dispatchEvent(new Event('ardentide-ready'));
+}
+
+start();
