@@ -95,9 +95,15 @@ const words = {
     catalogue: {}, // context -> source -> translation
 };
 
+// The catalogues mark the window's access keys ("&Level:", Japanese "レベル(&L):"); the page
+// has none of its own, so it shows the captions without them ("&&" stands for "&").
+function withoutMnemonic(text) {
+    return text.replace(/[(\uFF08]&[^&][)\uFF09]/g, '').replace(/&(.)/g, '$1');
+}
+
 function tr(context, text) {
     const translated = words.catalogue[context]?.[text];
-    return translated || text;
+    return withoutMnemonic(translated || text);
 }
 
 function trText(caption) {

@@ -453,8 +453,8 @@ std::string WebEngine::Compare(Bytes bytes, const std::string& fileName,
     Json controls = Json::array();
     for (const ControlDifference& d : difference.controls) {
         Json row = {{"control", d.name}};
-        if (d.index >= 0)
-            row["index"] = d.index;
+        if (d.index >= 0) // numbered as `set` numbers the control's elements
+            row["index"] = d.index + FindControl(d.name)->firstNumber;
         row["a"] = d.a;
         row["b"] = d.b;
         controls.push_back(std::move(row));
