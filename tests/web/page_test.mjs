@@ -83,9 +83,28 @@ const EDITS = [
 ];
 const NOTED = ['txtLevel.3'];
 
+// The item list's entries, edited through its dialog (View > Item List in the window), with no
+// order of the Item Editor, which would rewrite the whole list. put: the catalogue index picked
+// for the entry (from: the entry clicked first, the rest walked with the arrow keys); empty: the
+// entry emptied with the Delete key; cancelled: an edit the dialog's Cancel drops.
+const ITEM_LIST_EDITS = [
+    { control: 'txtMoney', type: '12345' },
+    { control: 'itemList.3', put: 130, from: 1 }, // a weapon of the first bank
+    { control: 'itemList.1', empty: true },
+    { control: 'itemList.300', put: 300 }, // an item of the second bank: flag 8F
+    { control: 'itemList.5', put: 12, cancelled: true },
+];
+
 function assignment(edit) {
+    if (edit.put !== undefined || edit.empty)
+        return `${edit.control}=${edit.empty ? 0 : edit.put}`;
     const value = edit.type ?? (edit.pick !== undefined ? String(edit.pick) : edit.click);
     return `${edit.control}=${value}`;
+}
+
+// Whether a save carries out an order of the General panel (the status names them).
+function hasOrders(edits) {
+    return edits.some((e) => /^(optItem|cmdTres|chkSkills)/.test(e.control));
 }
 
 // The tab a control is on: General, or the slot's tab.
@@ -117,7 +136,7 @@ function cliSet(file, entry, edits, folder) {
     const args = ['set', copy];
     if (entry)
         args.push('--entry', entry);
-    args.push(...edits.map(assignment));
+    args.push(...edits.filter((e) => !e.cancelled).map(assignment));
     try {
         execFileSync(cli, args, { stdio: ['ignore', 'ignore', 'pipe'] });
     } catch (error) {
@@ -221,7 +240,38 @@ async function showTab(page, index) {
     await page.waitForFunction((i) => !document.getElementById(`panel-${i}`).hidden, {}, index);
 }
 
+// An entry of the item list edited through its dialog, by the keyboard where a person would.
+async function editItemList(page, e) {
+    const entry = Number(e.control.split('.')[1]);
+    await page.click('[data-action=item-list]');
+    await page.waitForSelector('#itemListDialog[open] tr[data-entry="319"]');
+    const first = e.from ?? entry;
+    await page.click(`#itemListDialog tr[data-entry="${first}"]`);
+    for (let row = first; row < entry; ++row)
+        await page.keyboard.press('ArrowDown');
+    const selected = await page.$eval('#itemListDialog tr[aria-selected=true]', (r) => r.dataset.entry);
+    check(selected === String(entry), `${e.control}: its row is selected (got entry ${selected})`);
+    if (e.empty) {
+        await page.keyboard.press('Delete');
+    } else {
+        await page.focus('[data-control=itemList]');
+        await page.select('[data-control=itemList]', String(e.put));
+    }
+    const shown = await page.$eval(`#itemListDialog tr[data-entry="${entry}"]`,
+        (r) => [...r.cells].map((c) => c.textContent));
+    const picked = await page.$eval('[data-control=itemList]', (s) => s.selectedOptions[0]?.textContent);
+    const want = e.empty ? ['(empty)', '00'] : [picked, e.put >= 256 ? '8F' : '0F'];
+    check(shown[1] === want[0] && shown[2] === want[1],
+        `${e.control}: the row shows ${want.join(', flag ')} (got ${shown.slice(1).join(', flag ')})`);
+    await page.click(`#itemListDialog [data-action=${e.cancelled ? 'item-list-cancel' : 'item-list-ok'}]`);
+    await page.waitForFunction(() => !document.querySelector('#itemListDialog').open);
+    const title = await page.title();
+    check(title.includes('*'), `after ${e.control}, the title marks the edits (${title})`);
+}
+
 async function edit(page, e) {
+    if (e.control.startsWith('itemList.'))
+        return editItemList(page, e);
     await showTab(page, tabOf(e.control));
     const selector = e.element !== undefined
         ? `[data-control="${e.control}"][value="${e.element}"], [data-control="${e.control}.${e.element}"]`
@@ -297,7 +347,7 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
             `ardentide-cli set byte for byte (${pageBytes.length} and ${cliBytes.length} bytes, ` +
             `first difference at ${at})`);
         const status = await page.$eval('#status', (s) => s.textContent);
-        check(/Carried out/.test(status) && status.includes(basename(file)),
+        check(/Carried out/.test(status) === hasOrders(edits) && status.includes(basename(file)),
             `${basename(file)}: the status names the orders carried out and the file (${status})`);
     } finally {
         await page.close();
@@ -398,6 +448,12 @@ try {
     for (const c of cases) {
         console.log(`case: ${basename(c.file)}${c.entry ? ` [${c.entry}]` : ''}`);
         await editAndCompare(c.file, c);
+    }
+    // The item list on the demo state and on the first real state: entries put and emptied
+    // through its dialog, against set of the same entries.
+    for (const c of cases.slice(0, 2)) {
+        console.log(`case: ${basename(c.file)}, the item list`);
+        await editAndCompare(c.file, { ...c, edits: ITEM_LIST_EDITS });
     }
     await checkAccessibleNames();
     await checkOffline();
