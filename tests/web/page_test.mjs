@@ -370,7 +370,7 @@ async function checkAccessibleNames() {
                     `${name} has an accessible name (got ${JSON.stringify(node?.name)})`);
             }
         }
-        for (const action of ['load', 'save', 'revert', 'compare', 'language']) {
+        for (const action of ['load', 'save', 'revert', 'compare', 'item-list', 'language']) {
             const control = await page.$(`[data-action=${action}]`);
             const node = await page.accessibility.snapshot({ root: control, interestingOnly: false });
             check(node?.name?.trim(), `the ${action} control has an accessible name`);
@@ -394,9 +394,47 @@ async function checkAccessibleNames() {
         check(focused === 'tab-1', `the selected tab keeps the focus (${focused})`);
         const shown = await page.$$eval('[role=tabpanel]', (p) => p.filter((x) => !x.hidden).map((x) => x.id));
         check(shown.length === 1 && shown[0] === 'panel-1', `exactly the selected panel shows (${shown})`);
+        await checkItemListKeyboard(page);
     } finally {
         await page.close();
     }
+}
+
+// The item list's dialog with the keyboard alone: the rows by the arrows, Home, End and the page
+// keys, Tab to the list of items, Esc leaves without an edit; its controls are named.
+async function checkItemListKeyboard(page) {
+    await page.focus('[data-action=item-list]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#itemListDialog[open] tr[data-entry="319"]');
+    const at = () => page.evaluate(() => [document.activeElement.dataset.entry,
+        document.querySelector('#itemListDialog tr[aria-selected=true]').dataset.entry]);
+    const keys = [['ArrowDown', '2'], ['End', '319'], ['ArrowDown', '319'], ['PageUp', '303'],
+        ['Home', '1'], ['ArrowUp', '1'], ['PageDown', '17']];
+    for (const [key, want] of keys) {
+        await page.keyboard.press(key);
+        const [focused, selected] = await at();
+        check(focused === want && selected === want,
+            `${key} in the item list selects and focuses entry ${want} (got ${focused}, ${selected})`);
+    }
+    const grid = await page.accessibility.snapshot({ root: await page.$('#itemListTable'), interestingOnly: false });
+    check(grid?.name === 'Item list', `the item list's table is named (${grid?.name})`);
+    await page.keyboard.press('Tab');
+    const picker = await page.evaluate(() => document.activeElement.dataset.control);
+    check(picker === 'itemList', `Tab from the rows reaches the list of items (${picker})`);
+    const node = await page.accessibility.snapshot({ root: await page.$('[data-control=itemList]'), interestingOnly: false });
+    check(node?.name === 'Item:', `the list of items is named by its label (${node?.name})`);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await page.keyboard.press('Delete');
+    const emptied = await page.$eval('#itemListDialog tr[data-entry="17"]', (r) => r.cells[1].textContent);
+    check(emptied === '(empty)', `Delete empties the selected entry (${emptied})`);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('#itemListDialog').open);
+    const title = await page.title();
+    check(!title.includes('*'), `Esc leaves the item list without an edit (${title})`);
+    const back = await page.evaluate(() => document.activeElement.dataset.action);
+    check(back === 'item-list', `the focus returns to Item List... (${back})`);
 }
 
 async function checkOffline() {
