@@ -62,8 +62,8 @@ struct Reading {
 
 // Resumes the game this program paused. Where it still stands, returns what the player learns of
 // it: why, and that they resume it themselves; nothing when it plays on.
-Report ResumeGame(RetroArchConsole& console, const StatusReply* status = nullptr) {
-    Report error = status != nullptr ? console.Resume(*status) : console.Resume();
+Report ResumeGame(RetroArchConsole& console, const RetroArchConsole::ResumeSent* sent = nullptr) {
+    Report error = sent != nullptr ? console.ResumeAfter(*sent) : console.Resume();
     if (error.empty())
         return {};
     if (console.Cancelled())
@@ -79,7 +79,9 @@ Report Then(Report what, Report note) {
     return Report(ARDENTIDE_TEXT("io", "%1 %2"), std::move(what), std::move(note));
 }
 
-Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
+// resumeWithReads: a game paused here to be read is let go in the reads' own batch (see
+// RetroArchConsole::ReadThenResume) rather than after their replies.
+Reading ReadGame(RetroArchConsole& console, bool stayPaused, bool resumeWithReads = true) {
     Reading reading;
     StatusReply status;
     if ((reading.error = console.Status(status)).empty()) {
@@ -91,26 +93,38 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused) {
     if (!reading.error.empty())
         return reading;
     reading.game = status.content;
-    // A game paused here to be read plays on after it: the status that its resume starts from
-    // is asked with the reads, so that it is answered in their pass of RetroArch's loop.
-    const bool resume = !stayPaused && reading.pausedHere;
     const RetroArchConsole::Range whole{kWorkMemoryAddress, L::kWorkMemorySize};
     std::vector<Bytes> read;
     std::size_t failed = 0;
-    StatusReply after;
-    bool afterKnown = false;
-    reading.error = resume ? console.Read(std::span(&whole, 1), read, failed, after, afterKnown)
-                           : console.Read(std::span(&whole, 1), read, failed);
+    if (resumeWithReads && !stayPaused && reading.pausedHere) {
+        RetroArchConsole::ResumeSent sent;
+        reading.error = console.ReadThenResume(std::span(&whole, 1), read, failed, sent);
+        reading.pausedHere = false;
+        Report resumed = ResumeGame(console, &sent);
+        if (!reading.error.empty()) {
+            reading.error = Then(std::move(reading.error), std::move(resumed));
+        } else if (!resumed.empty()) {
+            // A game that cannot play on after it was read is no good start for a load.
+            reading.error = std::move(resumed);
+        } else if (sent.readAfterToggle) {
+            // A reply was lost and its read went again once the game was let go: those bytes
+            // may come from the game as it ran. It is read again, and resumed after the reads.
+            return ReadGame(console, stayPaused, false);
+        } else {
+            reading.memory = std::move(read.front());
+        }
+        return reading;
+    }
+    reading.error = console.Read(std::span(&whole, 1), read, failed);
     if (reading.error.empty())
         reading.memory = std::move(read.front());
-    if (!reading.error.empty() && reading.pausedHere) {
-        reading.pausedHere = false;
-        reading.error = Then(std::move(reading.error), ResumeGame(console));
-    } else if (resume) {
-        // A game that cannot play on after it was read is no good start for a load.
-        reading.pausedHere = false;
-        reading.error = ResumeGame(console, afterKnown ? &after : nullptr);
-    }
+    // A save reads with the game kept paused, unless the read failed.
+    if (!reading.pausedHere || (stayPaused && reading.error.empty()))
+        return reading;
+    reading.pausedHere = false;
+    Report resumed = ResumeGame(console);
+    reading.error = reading.error.empty() ? std::move(resumed)
+                                          : Then(std::move(reading.error), std::move(resumed));
     return reading;
 }
 

@@ -49,7 +49,7 @@ Report RetroArchConsole::NoAnswer(const std::string& command, const std::string&
 
 template <typename Check>
 Report RetroArchConsole::AskAll(const std::vector<std::string>& commands, Check check,
-                                std::size_t& failed) {
+                                std::size_t& failed, Last* last) {
     using Clock = std::chrono::steady_clock;
     failed = commands.size();
     if (!link_) {
@@ -120,13 +120,24 @@ Report RetroArchConsole::AskAll(const std::vector<std::string>& commands, Check 
             ++waiting;
             return true;
         };
-        for (const std::size_t i : again)
-            if (i < failed && !send(i))
+        for (const std::size_t i : again) {
+            if (i >= failed)
+                continue;
+            if (last != nullptr && last->sent)
+                last->firstSentAgainAfter = std::min(last->firstSentAgainAfter, i);
+            if (!send(i))
                 return failure;
+        }
         while (waiting < window && unsent < failed && unsent < commands.size()) {
             if (!send(unsent))
                 return failure;
             ++unsent;
+        }
+        if (last != nullptr && !last->sent && unsent == commands.size() &&
+            failed == commands.size() && !Cancelled()) {
+            // Unsent, it changes nothing: whoever needs it to have gone looks at sent.
+            std::string ignored;
+            last->sent = link_->Send(last->command, ignored);
         }
         // Done when nothing before the first failure is left to ask, and no reply is awaited.
         std::size_t open = 0;
@@ -265,6 +276,26 @@ Report RetroArchConsole::Resume(const StatusReply& asked) {
     return Report(ARDENTIDE_TEXT("io", "%1 did not resume the game."), Who());
 }
 
+Report RetroArchConsole::ResumeAfter(const ResumeSent& sent) {
+    if (!sent.toggled)
+        return sent.statusKnown ? Resume(sent.status) : Resume();
+    bool timedOut = false;
+    if (sent.statusKnown && sent.status.state == RunState::Contentless)
+        return {};
+    if (sent.statusKnown && sent.status.state == RunState::Playing) {
+        // The player resumed the game meanwhile, and the toggle paused it: once it did, the
+        // game is resumed again. A toggle that got lost left it playing.
+        if (Report error = WaitFor(RunState::Paused, timedOut); !error.empty())
+            return error;
+        return timedOut ? Report{} : Resume();
+    }
+    // A status asked in the toggle's own pass still says paused; the next one says playing.
+    if (Report error = WaitFor(RunState::Playing, timedOut); !error.empty())
+        return error;
+    // Not playing in time: the toggle got lost, or the status before it did not say paused.
+    return timedOut ? Resume() : Report{};
+}
+
 bool RetroArchConsole::Cancelled() const {
     return timing_.cancel != nullptr && timing_.cancel->load();
 }
@@ -317,19 +348,17 @@ Report RetroArchConsole::Read(std::uint32_t address, std::size_t count, Bytes& i
 
 Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
                               std::size_t& failed) {
-    StatusReply status;
-    bool statusKnown = false;
-    return Read(ranges, into, failed, status, statusKnown, false);
+    return Read(ranges, into, failed, nullptr);
+}
+
+Report RetroArchConsole::ReadThenResume(std::span<const Range> ranges, std::vector<Bytes>& into,
+                                        std::size_t& failed, ResumeSent& sent) {
+    sent = {};
+    return Read(ranges, into, failed, &sent);
 }
 
 Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
-                              std::size_t& failed, StatusReply& status, bool& statusKnown) {
-    return Read(ranges, into, failed, status, statusKnown, true);
-}
-
-Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>& into,
-                              std::size_t& failed, StatusReply& status, bool& statusKnown,
-                              bool askStatus) {
+                              std::size_t& failed, ResumeSent* resume) {
     // Each range in commands of at most kMostBytesPerRead bytes; part tells whose they are.
     struct Part {
         std::size_t range = 0;
@@ -345,9 +374,9 @@ Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>&
             parts.push_back(part);
             commands.push_back(ReadCommand(part.address, part.count));
         }
-    statusKnown = false;
-    if (askStatus)
+    if (resume != nullptr)
         commands.push_back(StatusCommand());
+    Last toggle{PauseToggleCommand()};
     std::vector<Bytes> bytes(parts.size());
     std::size_t failedPart = 0;
     Report error = AskAll(
@@ -357,8 +386,8 @@ Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>&
                 StatusReply parsed = ParseStatusReply(reply);
                 if (!parsed.error.empty())
                     return false;
-                status = std::move(parsed);
-                statusKnown = true;
+                resume->status = std::move(parsed);
+                resume->statusKnown = true;
                 return true;
             }
             ReadReply read = ParseReadReply(reply, parts[i].address, parts[i].count);
@@ -366,7 +395,14 @@ Report RetroArchConsole::Read(std::span<const Range> ranges, std::vector<Bytes>&
                 bytes[i] = std::move(read.bytes);
             return Settled(read.answer, read.reason, true, parts[i].address, failure);
         },
-        failedPart);
+        failedPart, resume != nullptr ? &toggle : nullptr);
+    if (resume != nullptr) {
+        resume->toggled = toggle.sent;
+        resume->readAfterToggle = toggle.firstSentAgainAfter < parts.size();
+        // A status asked again after the toggle may already say what the toggle did.
+        if (toggle.firstSentAgainAfter <= parts.size())
+            resume->statusKnown = false;
+    }
     into.assign(ranges.size(), Bytes{});
     for (Bytes& range : into)
         range.reserve(kMostBytesPerRead);

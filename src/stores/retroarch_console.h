@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -74,11 +75,23 @@ public:
         std::size_t count = 0;
     };
     Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed);
-    // Reads every range, and asks the status last, in the same batch: RetroArch answers it after
-    // the reads sent before it, often in their pass of its loop rather than in a pass of its own.
-    // statusKnown tells whether the status was answered (a read that failed leaves it unknown).
-    Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed,
-                StatusReply& status, bool& statusKnown);
+    // What a read that resumes the game sent after its reads, for ResumeAfter.
+    struct ResumeSent {
+        bool toggled = false;     // the pause toggle went, after every read
+        bool statusKnown = false; // the status asked just before it was answered
+        StatusReply status;       // that status: the game's state before the toggle
+        // A read was sent again after the toggle: its bytes may come from the game as it ran.
+        bool readAfterToggle = false;
+    };
+    // Reads every range of a game this program paused, then, in the same batch, asks the status
+    // and toggles the pause: RetroArch answers them in the reads' pass of its loop, after the
+    // reads, and the game plays on from the next pass rather than two passes later. Where a
+    // read fails before everything was sent, the toggle is not sent.
+    Report ReadThenResume(std::span<const Range> ranges, std::vector<Bytes>& into,
+                          std::size_t& failed, ResumeSent& sent);
+    // Finishes the resume that ReadThenResume began: waits until the game plays, and resumes it
+    // as Resume does where the toggle was not sent or got lost.
+    Report ResumeAfter(const ResumeSent& sent);
 
     // One block of memory to write, of any length.
     struct Block {
@@ -97,14 +110,23 @@ public:
 
 private:
     Report Read(std::span<const Range> ranges, std::vector<Bytes>& into, std::size_t& failed,
-                StatusReply& status, bool& statusKnown, bool askStatus);
+                ResumeSent* resume);
     // Sends the commands together, as many at a time as replies fit the receive buffer, until
     // each one's reply answers it or its attempts run out. check(i, reply, failure) reads a
     // reply and returns whether it answers command i, setting failure when the answer is one.
     // Returns the failure of the first command that fails, with its index in failed (size when
     // none fails).
+    // A last command that has no reply goes once, right after every command was sent once,
+    // unless one failed before that.
+    struct Last {
+        std::string command;
+        bool sent = false;
+        // The first command, in order, that was sent again after it (none: the commands' count).
+        std::size_t firstSentAgainAfter = SIZE_MAX;
+    };
     template <typename Check>
-    Report AskAll(const std::vector<std::string>& commands, Check check, std::size_t& failed);
+    Report AskAll(const std::vector<std::string>& commands, Check check, std::size_t& failed,
+                  Last* last = nullptr);
     template <typename Check> Report Ask(const std::string& command, Check check);
     Report NoAnswer(const std::string& command, const std::string& other, bool refused) const;
     Report Unreachable(const std::string& why) const;

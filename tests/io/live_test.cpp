@@ -277,40 +277,92 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
     }
 }
 
+// A game paused to be read plays on after it: the status and the toggle go last with the reads,
+// answered in their pass, and a status after them confirms that the game plays. What is shown
+// was read while the game stood still, also when a reply or the toggle is lost.
+TEST_F(Live, TheGameIsLetGoInTheReadsPassAndWhatIsShownWasReadWhilePaused) {
+    const Bytes memory = WorkMemoryOf(MakeSaveState(7));
+    const auto isRead = [](const std::string& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; };
+    // Loses the first command after a read that is.
+    const auto loseFirst = [&](std::function<bool(const std::string&)> is) {
+        return [&isRead, is, read = false, lost = false](const std::string& c) mutable {
+            read = read || isRead(c);
+            if (lost || !read || !is(c))
+                return false;
+            return lost = true;
+        };
+    };
+    const auto same = [](const std::string& command) {
+        return [command](const std::string& c) { return c == command; };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> drop;
+        FakeRetroArch::Tamper tamper;
+    } cases[] = {
+        {"nothing lost", nullptr, nullptr},
+        {"the status asked with the reads is lost", loseFirst(same(StatusCommand())), nullptr},
+        {"the toggle sent with the reads is lost", loseFirst(same(PauseToggleCommand())), nullptr},
+        {"a read's reply is lost, and the read goes again after the toggle", nullptr,
+         [&, lost = false](int, const std::string& c,
+                           const std::string& r) mutable -> std::optional<std::string> {
+             if (isRead(c) && !lost) {
+                 lost = true;
+                 return std::nullopt;
+             }
+             return r;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeRetroArch retroArch(memory, true);
+        retroArch.AnswerInPasses(std::chrono::milliseconds(10));
+        if (c.drop)
+            retroArch.SetDropper(c.drop);
+        if (c.tamper)
+            retroArch.SetTamper(c.tamper);
+        EditorForm form;
+        EditingSession session;
+        Bytes image;
+        const LoadResult loaded =
+            LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        EXPECT_EQ(image, memory);
+        EXPECT_TRUE(retroArch.Playing());
+
+        const auto commands = retroArch.Commands();
+        const auto passes = retroArch.Passes();
+        const auto playing = retroArch.PlayingWhen();
+        // The last read of each address, the one shown, came while the game was paused.
+        std::set<std::string> seen;
+        std::size_t lastRead = commands.size();
+        for (std::size_t i = commands.size(); i-- > 0;) {
+            if (!isRead(commands[i]))
+                continue;
+            if (lastRead == commands.size())
+                lastRead = i;
+            if (seen.insert(commands[i]).second) {
+                EXPECT_FALSE(playing[i]) << commands[i];
+            }
+        }
+        EXPECT_EQ(seen.size(), L::kWorkMemorySize / kMostBytesPerRead);
+        if (c.drop || c.tamper)
+            continue;
+        // Status and toggle in the last read's pass, then one status: pause and resume, no more.
+        const auto after = [&](std::size_t n) { return lastRead + n; };
+        ASSERT_EQ(after(4), commands.size());
+        EXPECT_EQ(commands[after(1)], StatusCommand());
+        EXPECT_EQ(commands[after(2)], PauseToggleCommand());
+        EXPECT_EQ(passes[after(1)], passes[lastRead]);
+        EXPECT_EQ(passes[after(2)], passes[lastRead]);
+        EXPECT_EQ(commands[after(3)], StatusCommand());
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), PauseToggleCommand()), 2);
+    }
+}
+
 // A paused RetroArch answers once a pass of its loop: the reads of a load, the writes of a save
 // and their read-back each wait together for a pass or two rather than one pass each, and a
 // lost reply is asked again for its own command alone.
-// A game paused to be read plays on after it. The status its resume starts from is asked with
-// the reads and answered in their pass, after them; the toggle follows only once it says paused.
-TEST_F(Live, TheStatusBeforeTheResumeIsAskedInTheReadsPass) {
-    const Bytes memory = WorkMemoryOf(MakeSaveState(7));
-    FakeRetroArch retroArch(memory, true);
-    retroArch.AnswerInPasses(std::chrono::milliseconds(10));
-    EditorForm form;
-    EditingSession session;
-    Bytes image;
-    const LoadResult loaded =
-        LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    EXPECT_EQ(image, memory);
-
-    const auto commands = retroArch.Commands();
-    const auto passes = retroArch.Passes();
-    const auto lastRead =
-        std::find_if(commands.rbegin(), commands.rend(),
-                     [](const auto& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; })
-            .base() -
-        commands.begin() - 1;
-    ASSERT_GE(lastRead, 0);
-    const auto after = static_cast<std::size_t>(lastRead) + 1;
-    ASSERT_LT(after + 1, commands.size());
-    EXPECT_EQ(commands[after], StatusCommand());
-    EXPECT_EQ(passes[after], passes[static_cast<std::size_t>(lastRead)]);
-    EXPECT_EQ(commands[after + 1], PauseToggleCommand());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), PauseToggleCommand()), 2);
-    EXPECT_TRUE(retroArch.Playing());
-}
-
 TEST_F(Live, CommandsWaitTogetherForOnePassAndALostReplyIsAskedAlone) {
     const Bytes memory = WorkMemoryOf(MakeSaveState(6));
     FakeRetroArch retroArch(memory, false);
@@ -526,21 +578,20 @@ TEST(LiveBackups, NoFolderForThemIsAFailureNotAnException) {
 }
 
 TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
-    // Once the memory has been read, RetroArch answers no status: the game, paused for the read,
-    // cannot be resumed.
-    const auto statusLostAfterARead = [](bool refuseReads) {
-        return [refuseReads,
-                read = false](int, const std::string& c,
-                              const std::string& r) mutable -> std::optional<std::string> {
-            if (c.rfind("READ_CORE_MEMORY", 0) == 0) {
-                read = true;
-                if (refuseReads)
-                    return "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n";
-            }
-            if (read && c == "GET_STATUS")
-                return std::nullopt;
-            return r;
-        };
+    // Once the memory has been read, RetroArch hears no status and no toggle: the game, paused
+    // for the read, cannot be resumed.
+    const auto statusLostAfterARead = [](FakeRetroArch& game, bool refuseReads) {
+        game.SetDropper([read = false](const std::string& c) mutable {
+            read = read || c.rfind("READ_CORE_MEMORY", 0) == 0;
+            return read && (c == StatusCommand() || c == PauseToggleCommand());
+        });
+        if (refuseReads)
+            game.SetTamper(
+                [](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
+                    return c.rfind("READ_CORE_MEMORY", 0) == 0
+                               ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n"
+                               : r;
+                });
     };
     const Bytes memory = WorkMemoryOf(MakeSaveState(5));
     const TempDir dir;
@@ -554,7 +605,7 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
     } cases[] = {
         {"a load whose read is refused",
          [&](FakeRetroArch& game) {
-             game.SetTamper(statusLostAfterARead(true));
+             statusLostAfterARead(game, true);
              EditorForm form;
              EditingSession session;
              return LoadFile(game.Source(), form, session, {}, nullptr, nullptr, kQuick).error;
@@ -566,14 +617,14 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
              EditingSession session;
              EXPECT_TRUE(LoadFile(game.Source(), form, session, {}, nullptr, nullptr, kQuick).ok());
              form.txtMoney = "4242";
-             game.SetTamper(statusLostAfterARead(false));
+             statusLostAfterARead(game, false);
              ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
              return SaveFile(game.Source(), form, session, QuickSave()).message;
          },
          "the backup of the game's memory could not be written"},
         {"a restore of another game's backup",
          [&](FakeRetroArch& game) {
-             game.SetTamper(statusLostAfterARead(false));
+             statusLostAfterARead(game, false);
              const std::string other =
                  dir.Write("other.bak", layers::LiveMemoryFile("other", memory));
              return RestoreBackup(game.Source(), other, now, {.timing = kQuick}).error;
@@ -581,14 +632,14 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
          "but RetroArch runs \"test\""},
         {"a restore whose backup of the present memory cannot be written",
          [&](FakeRetroArch& game) {
-             game.SetTamper(statusLostAfterARead(false));
+             statusLostAfterARead(game, false);
              ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
              return RestoreBackup(game.Source(), sameGame, now, {.timing = kQuick}).error;
          },
          "the backup of the game's memory could not be written"},
         {"a restore that puts the backup back",
          [&](FakeRetroArch& game) {
-             game.SetTamper(statusLostAfterARead(false));
+             statusLostAfterARead(game, false);
              const RestoreResult restored =
                  RestoreBackup(game.Source(), sameGame, now, {.timing = kQuick});
              EXPECT_TRUE(restored.ok()) << restored.error;

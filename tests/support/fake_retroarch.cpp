@@ -93,6 +93,11 @@ bool FakeRetroArch::Playing() const {
     return playing_;
 }
 
+void FakeRetroArch::SetDropper(std::function<bool(const std::string& command)> drop) {
+    const std::lock_guard lock(mutex_);
+    dropper_ = std::move(drop);
+}
+
 void FakeRetroArch::AnswerInPasses(std::chrono::milliseconds period) {
     passPeriodMs_ = static_cast<int>(period.count());
 }
@@ -100,6 +105,11 @@ void FakeRetroArch::AnswerInPasses(std::chrono::milliseconds period) {
 std::vector<int> FakeRetroArch::Passes() const {
     const std::lock_guard lock(mutex_);
     return passes_;
+}
+
+std::vector<bool> FakeRetroArch::PlayingWhen() const {
+    const std::lock_guard lock(mutex_);
+    return playingWhen_;
 }
 
 std::vector<std::string> FakeRetroArch::Commands() const {
@@ -184,8 +194,11 @@ void FakeRetroArch::Serve() {
         std::optional<std::string> forged;
         {
             const std::lock_guard lock(mutex_);
+            if (dropper_ && dropper_(command))
+                continue;
             commands_.push_back(command);
             passes_.push_back(inPass ? pass : 0);
+            playingWhen_.push_back(playing_);
             reply = Answer(command);
             if (tamper_)
                 reply = tamper_(++n, command, *reply);

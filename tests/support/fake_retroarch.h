@@ -31,6 +31,8 @@ public:
 
     std::string Source() const; // "retroarch://127.0.0.1:<port>"
     void SetTamper(Tamper tamper);
+    // Commands for which drop returns true are lost on their way: never heard, never answered.
+    void SetDropper(std::function<bool(const std::string& command)> drop);
     // Before each reply, a datagram from another port of the same address.
     void SetForger(std::function<std::optional<std::string>(const std::string& reply)> forger);
     void SetContentless();
@@ -41,6 +43,8 @@ public:
     void AnswerInPasses(std::chrono::milliseconds period);
     // The pass each command was answered in, from 1, beside Commands() (0 outside passes).
     std::vector<int> Passes() const;
+    // Whether the game played when each command arrived, beside Commands().
+    std::vector<bool> PlayingWhen() const;
 
     Bytes Memory() const;
     // The game changes its own memory.
@@ -62,8 +66,10 @@ private:
     std::string content_;
     std::vector<std::string> commands_;
     std::vector<int> passes_;
+    std::vector<bool> playingWhen_;
     std::atomic<int> passPeriodMs_{0};
     Tamper tamper_;
+    std::function<bool(const std::string&)> dropper_;
     std::function<std::optional<std::string>(const std::string&)> forger_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
