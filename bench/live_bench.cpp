@@ -45,6 +45,10 @@ constexpr std::size_t kBatteryKiB = 8;
 constexpr std::size_t kReads = layout::kWorkMemorySize / live::kMostBytesPerRead;
 constexpr auto kReplyWait = 1000ms;
 constexpr auto kToggleWait = 200ms;
+// Before each measured round the game plays this long, unmeasured: a pause toggle that follows
+// the previous round's resume within a frame or two is taken for the same key still held, and
+// the floor would then measure its own wait of kToggleWait rather than RetroArch.
+constexpr auto kSettle = 100ms;
 
 // The bare client's socket: connected to RetroArch's port, with a buffer for every reply.
 class Client {
@@ -124,6 +128,12 @@ Bytes ReadFloor(std::uint16_t port) {
     return memory;
 }
 
+void Settle(benchmark::State& state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(kSettle);
+    state.ResumeTiming();
+}
+
 // Runs the command-line tool, its output thrown away; its exit status.
 int RunCli(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -180,16 +190,20 @@ int main(int argc, char* argv[]) {
 
     benchmark::RegisterBenchmark("live/show",
                                  [&](benchmark::State& state) {
-                                     for (auto _ : state)
+                                     for (auto _ : state) {
+                                         bench::Settle(state);
                                          if (bench::RunCli({"show", source}) != 0)
                                              state.SkipWithError("show failed");
+                                     }
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("live/floor:pause_32_reads_at_once_resume",
                                  [&](benchmark::State& state) {
-                                     for (auto _ : state)
+                                     for (auto _ : state) {
+                                         bench::Settle(state);
                                          benchmark::DoNotOptimize(bench::ReadFloor(port));
+                                     }
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
