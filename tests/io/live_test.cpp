@@ -43,6 +43,30 @@ Bytes WorkMemoryOf(const Bytes& image) {
                  image.begin() + L::kWorkMemoryStart + L::kWorkMemorySize);
 }
 
+bool IsRead(const std::string& command) {
+    return command.rfind("READ_CORE_MEMORY", 0) == 0;
+}
+
+// The reply to the first read is lost on its way back.
+FakeRetroArch::Tamper LoseTheFirstReadsReply() {
+    return [lost = false](int, const std::string& c,
+                          const std::string& r) mutable -> std::optional<std::string> {
+        if (IsRead(c) && !lost) {
+            lost = true;
+            return std::nullopt;
+        }
+        return r;
+    };
+}
+
+// Loads the running game into form; the memory the load read (empty when it failed).
+Bytes LoadLive(FakeRetroArch& game, EditorForm& form, EditingSession& session) {
+    Bytes image;
+    const LoadResult loaded = LoadFile(game.Source(), form, session, {}, &image, nullptr, kQuick);
+    EXPECT_TRUE(loaded.ok()) << loaded.error;
+    return loaded.ok() ? image : Bytes{};
+}
+
 // Live backups go to a folder of the test's own.
 class Live : public testing::Test {
 protected:
@@ -166,9 +190,7 @@ TEST_F(Live, TheRunningGameShowsAsItsStateWouldAndPlaysOnAfterwards) {
     // Read while paused, then resumed.
     const auto commands = retroArch.Commands();
     const auto pause = std::find(commands.begin(), commands.end(), "PAUSE_TOGGLE");
-    const auto firstRead = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
-        return c.rfind("READ_CORE_MEMORY", 0) == 0;
-    });
+    const auto firstRead = std::find_if(commands.begin(), commands.end(), IsRead);
     EXPECT_LT(pause, firstRead);
     EXPECT_TRUE(retroArch.Playing());
 }
@@ -223,35 +245,25 @@ TEST_F(Live, ASaveWritesExactlyWhatAFileSaveWritesAndKeepsABackup) {
 
 TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
     const Bytes memory = WorkMemoryOf(MakeSaveState(5));
-    const auto isRead = [](const std::string& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; };
     struct Case {
         const char* what;
         FakeRetroArch::Tamper tamper;
         const char* error; // empty: the load succeeds with the true memory
     } cases[] = {
-        {"the first reply to a read is lost",
-         [&, lost = false](int, const std::string& c,
-                           const std::string& r) mutable -> std::optional<std::string> {
-             if (isRead(c) && !lost) {
-                 lost = true;
-                 return std::nullopt;
-             }
-             return r;
-         },
-         ""},
+        {"the first reply to a read is lost", LoseTheFirstReadsReply(), ""},
         {"a read answers another address",
          [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-             return isRead(c) ? "READ_CORE_MEMORY 7f0000 00\n" : r;
+             return IsRead(c) ? "READ_CORE_MEMORY 7f0000 00\n" : r;
          },
          "gave no answer to READ_CORE_MEMORY 7e0000"},
         {"a read answers with fewer bytes",
          [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-             return isRead(c) ? r.substr(0, r.size() - 4) + "\n" : r;
+             return IsRead(c) ? r.substr(0, r.size() - 4) + "\n" : r;
          },
          "malformed reply (4095 bytes instead of 4096)"},
         {"RetroArch refuses the read",
          [&](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-             return isRead(c) ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n" : r;
+             return IsRead(c) ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n" : r;
          },
          "refused to read 7E0000: no memory map defined"},
         {"nothing answers",
@@ -282,11 +294,10 @@ TEST_F(Live, RepliesThatDoNotAnswerAreNeverTakenForData) {
 // was read while the game stood still, also when a reply or the toggle is lost.
 TEST_F(Live, TheGameIsLetGoInTheReadsPassAndWhatIsShownWasReadWhilePaused) {
     const Bytes memory = WorkMemoryOf(MakeSaveState(7));
-    const auto isRead = [](const std::string& c) { return c.rfind("READ_CORE_MEMORY", 0) == 0; };
     // Loses the first command after a read that is.
     const auto loseFirst = [&](std::function<bool(const std::string&)> is) {
-        return [&isRead, is, read = false, lost = false](const std::string& c) mutable {
-            read = read || isRead(c);
+        return [is, read = false, lost = false](const std::string& c) mutable {
+            read = read || IsRead(c);
             if (lost || !read || !is(c))
                 return false;
             return lost = true;
@@ -304,14 +315,7 @@ TEST_F(Live, TheGameIsLetGoInTheReadsPassAndWhatIsShownWasReadWhilePaused) {
         {"the status asked with the reads is lost", loseFirst(same(StatusCommand())), nullptr},
         {"the toggle sent with the reads is lost", loseFirst(same(PauseToggleCommand())), nullptr},
         {"a read's reply is lost, and the read goes again after the toggle", nullptr,
-         [&, lost = false](int, const std::string& c,
-                           const std::string& r) mutable -> std::optional<std::string> {
-             if (isRead(c) && !lost) {
-                 lost = true;
-                 return std::nullopt;
-             }
-             return r;
-         }},
+         LoseTheFirstReadsReply()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,11 +327,7 @@ TEST_F(Live, TheGameIsLetGoInTheReadsPassAndWhatIsShownWasReadWhilePaused) {
             retroArch.SetTamper(c.tamper);
         EditorForm form;
         EditingSession session;
-        Bytes image;
-        const LoadResult loaded =
-            LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        EXPECT_EQ(image, memory);
+        EXPECT_EQ(LoadLive(retroArch, form, session), memory);
         EXPECT_TRUE(retroArch.Playing());
 
         const auto commands = retroArch.Commands();
@@ -337,7 +337,7 @@ TEST_F(Live, TheGameIsLetGoInTheReadsPassAndWhatIsShownWasReadWhilePaused) {
         std::set<std::string> seen;
         std::size_t lastRead = commands.size();
         for (std::size_t i = commands.size(); i-- > 0;) {
-            if (!isRead(commands[i]))
+            if (!IsRead(commands[i]))
                 continue;
             if (lastRead == commands.size())
                 lastRead = i;
@@ -395,11 +395,7 @@ TEST_F(Live, CommandsWaitTogetherForOnePassAndALostReplyIsAskedAlone) {
 
     EditorForm form;
     EditingSession session;
-    Bytes image;
-    const LoadResult loaded =
-        LoadFile(retroArch.Source(), form, session, {}, &image, nullptr, kQuick);
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    EXPECT_EQ(image, memory);
+    EXPECT_EQ(LoadLive(retroArch, form, session), memory);
     const auto commands = retroArch.Commands();
     const auto [readPasses, reads] = passesOf(0, starting("READ_CORE_MEMORY"));
     // Each 4 KiB once, and the one whose reply was lost once more.
@@ -582,15 +578,13 @@ TEST_F(Live, AGameThatCannotBeResumedIsSaidSo) {
     // for the read, cannot be resumed.
     const auto statusLostAfterARead = [](FakeRetroArch& game, bool refuseReads) {
         game.SetDropper([read = false](const std::string& c) mutable {
-            read = read || c.rfind("READ_CORE_MEMORY", 0) == 0;
+            read = read || IsRead(c);
             return read && (c == StatusCommand() || c == PauseToggleCommand());
         });
         if (refuseReads)
             game.SetTamper(
                 [](int, const std::string& c, const std::string& r) -> std::optional<std::string> {
-                    return c.rfind("READ_CORE_MEMORY", 0) == 0
-                               ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n"
-                               : r;
+                    return IsRead(c) ? "READ_CORE_MEMORY 7e0000 -1 no memory map defined\n" : r;
                 });
     };
     const Bytes memory = WorkMemoryOf(MakeSaveState(5));
