@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -50,12 +51,24 @@ std::size_t NumberPrefixLength(std::string_view text) {
     return i;
 }
 
+// Every whole number below 10^15 is exact in a double (whose significand holds 2^53).
+constexpr std::size_t kExactDigits = 15;
+
 // Reads a text that NumberPrefixLength accepted in full.
 double ParseNumber(std::string_view number) {
     bool negative = false;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
         negative = number.front() == '-';
         number.remove_prefix(1);
+    }
+    // A whole number of up to kExactDigits digits, what every load shows, is exact in a double:
+    // read digit by digit, it gives what the stream gives, without a stream's cost.
+    if (!number.empty() && number.size() <= kExactDigits &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        double whole = 0;
+        for (const char c : number)
+            whole = whole * 10 + (c - '0');
+        return negative ? -whole : whole;
     }
     // Read in the classic locale, whatever the program's: a decimal point is a point. (A stream,
     // not from_chars: not every standard library has from_chars for a double.)

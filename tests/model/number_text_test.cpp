@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace ardentide {
@@ -19,6 +20,16 @@ TEST(LenientNumber, ReadsTheLeadingNumber) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(LenientNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// Whole numbers are read exactly, both where they fit a double digit by digit and where the
+// general reading rounds them.
+TEST(LenientNumber, WholeNumbersAreExact) {
+    EXPECT_EQ(LenientNumber("999999999999999"), 999999999999999.0);
+    EXPECT_EQ(LenientNumber("-123456789012345"), -123456789012345.0);
+    EXPECT_EQ(LenientNumber("000000000000000123"), 123.0);
+    EXPECT_EQ(LenientNumber("9007199254740993"), 9007199254740992.0); // 2^53 + 1, to even
+    EXPECT_TRUE(std::signbit(LenientNumber("-0")));
 }
 
 TEST(LenientNumber, HugeExponentsDoNotFail) {
