@@ -96,35 +96,27 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused, bool resumeWithRead
     const RetroArchConsole::Range whole{kWorkMemoryAddress, L::kWorkMemorySize};
     std::vector<Bytes> read;
     std::size_t failed = 0;
-    if (resumeWithReads && !stayPaused && reading.pausedHere) {
-        RetroArchConsole::ResumeSent sent;
-        reading.error = console.ReadThenResume(std::span(&whole, 1), read, failed, sent);
-        reading.pausedHere = false;
-        Report resumed = ResumeGame(console, &sent);
-        if (!reading.error.empty()) {
-            reading.error = Then(std::move(reading.error), std::move(resumed));
-        } else if (!resumed.empty()) {
-            // A game that cannot play on after it was read is no good start for a load.
-            reading.error = std::move(resumed);
-        } else if (sent.readAfterToggle) {
-            // A reply was lost and its read went again once the game was let go: those bytes
-            // may come from the game as it ran. It is read again, and resumed after the reads.
-            return ReadGame(console, stayPaused, false);
-        } else {
-            reading.memory = std::move(read.front());
-        }
-        return reading;
-    }
-    reading.error = console.Read(std::span(&whole, 1), read, failed);
+    RetroArchConsole::ResumeSent sent;
+    const bool together = resumeWithReads && !stayPaused && reading.pausedHere;
+    reading.error = together ? console.ReadThenResume(std::span(&whole, 1), read, failed, sent)
+                             : console.Read(std::span(&whole, 1), read, failed);
     if (reading.error.empty())
         reading.memory = std::move(read.front());
     // A save reads with the game kept paused, unless the read failed.
     if (!reading.pausedHere || (stayPaused && reading.error.empty()))
         return reading;
     reading.pausedHere = false;
-    Report resumed = ResumeGame(console);
-    reading.error = reading.error.empty() ? std::move(resumed)
-                                          : Then(std::move(reading.error), std::move(resumed));
+    Report resumed = ResumeGame(console, together ? &sent : nullptr);
+    if (!reading.error.empty()) {
+        reading.error = Then(std::move(reading.error), std::move(resumed));
+    } else if (!resumed.empty()) {
+        // A game that cannot play on after it was read is no good start for a load.
+        reading.error = std::move(resumed);
+    } else if (together && sent.readAfterToggle) {
+        // A reply was lost and its read went again once the game was let go: those bytes may
+        // come from the game as it ran. It is read again, and resumed after the reads.
+        return ReadGame(console, stayPaused, false);
+    }
     return reading;
 }
 

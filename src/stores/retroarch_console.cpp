@@ -279,9 +279,9 @@ Report RetroArchConsole::Resume(const StatusReply& asked) {
 Report RetroArchConsole::ResumeAfter(const ResumeSent& sent) {
     if (!sent.toggled)
         return sent.statusKnown ? Resume(sent.status) : Resume();
-    bool timedOut = false;
     if (sent.statusKnown && sent.status.state == RunState::Contentless)
         return {};
+    bool timedOut = false;
     if (sent.statusKnown && sent.status.state == RunState::Playing) {
         // The player resumed the game meanwhile, and the toggle paused it: once it did, the
         // game is resumed again. A toggle that got lost left it playing.

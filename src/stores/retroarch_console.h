@@ -121,7 +121,7 @@ private:
     struct Last {
         std::string command;
         bool sent = false;
-        // The first command, in order, that was sent again after it (none: the commands' count).
+        // The first command, in order, that was sent again after it (SIZE_MAX: none).
         std::size_t firstSentAgainAfter = SIZE_MAX;
     };
     template <typename Check>
