@@ -1823,6 +1823,14 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
         <translation>%1 kann nicht gespeichert werden: Der Zustand ist zu kurz für einen Spielstand. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Cannot restore %1 from %2: another save of the file is still under way. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Datei wird noch anderweitig gespeichert. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei wird noch anderweitig gespeichert. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1819,6 +1819,14 @@ Restore the backup anyway?</source>
         <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
         <translation>No se puede guardar %1: el estado es demasiado corto para ser un estado guardado. No se escribió nada.</translation>
     </message>
+    <message>
+        <source>Cannot restore %1 from %2: another save of the file is still under way. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: otro guardado del archivo sigue en curso. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
+        <translation>No se puede guardar %1: otro guardado del archivo sigue en curso. No se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1406,7 +1406,7 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>The editor could not start: %1</source>
-        <translation>L’éditeur n’a pas pu démarrer : %1</translation>
+        <translation>L’éditeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved into %1.</source>
@@ -1414,7 +1414,7 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Saved into %1. Carried out: %2.</source>
-        <translation>Enregistré dans %1. Effectué : %2.</translation>
+        <translation>Enregistré dans %1. Effectué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Saved. The browser downloads %1.</source>
@@ -1422,7 +1422,7 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
-        <translation>Enregistré. Effectué : %1. Le navigateur télécharge %2.</translation>
+        <translation>Enregistré. Effectué&#xa0;: %1. Le navigateur télécharge %2.</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1818,14 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: l’état est trop court pour être une sauvegarde d’état. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: another save of the file is still under way. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2 : un autre enregistrement du fichier est encore en cours. Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
+        <translation>Impossible d'enregistrer %1 : un autre enregistrement du fichier est encore en cours. Rien n'a été écrit.</translation>
     </message>
 </context>
 <context>

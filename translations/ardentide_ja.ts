@@ -1816,6 +1816,14 @@ Restore the backup anyway?</source>
         <source>Cannot save %1: the state is too short to be a save state. Nothing was written.</source>
         <translation>%1 を保存できません: ステートが短すぎてセーブステートではありません。何も書き込んでいません。</translation>
     </message>
+    <message>
+        <source>Cannot restore %1 from %2: another save of the file is still under way. Nothing was written.</source>
+        <translation>%2 から %1 を復元できません: このファイルの別の保存がまだ終わっていません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
+        <translation>%1 を保存できません: このファイルの別の保存がまだ終わっていません。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

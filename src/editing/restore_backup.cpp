@@ -56,6 +56,10 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
         result.error = std::move(refused);
         return result;
     }
+    if (Report busy = source->Hold(SourceUse::Restore, backup); !busy.empty()) {
+        result.error = std::move(busy);
+        return result;
+    }
     SourceRead current = source->Read(SourceUse::Restore, backup);
     if (!current.ok()) {
         result.error = std::move(current.error);

@@ -44,6 +44,8 @@ Report WriteTarget(const std::string& source, const std::string& target, const B
         return failure ? CannotSave(target, std::move(failure->report)) : Report();
     }
     const std::unique_ptr<Source> file = OpenFileSource(target);
+    if (Report busy = file->Hold(SourceUse::Save); !busy.empty())
+        return busy;
     SourceRead present = file->Read(SourceUse::Save);
     if (!present.ok())
         return std::move(present.error);

@@ -60,6 +60,11 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         return result;
     }
 
+    // No other save of the same source runs from the compare below until the write.
+    if (Report busy = source->Hold(SourceUse::Save); !busy.empty()) {
+        result.message = std::move(busy);
+        return result;
+    }
     const bool compared = source->ComparesWithLoaded() && !session.loadedImage.empty();
     // A file that is still the one loaded, untouched, holds what the load read.
     const bool trusted = compared && options.trustFileIdentity && session.loadedIdentity &&

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace ardentide {
@@ -115,18 +116,50 @@ std::vector<BackupInfo> Listed(const fs::path& folderAsGiven, const std::vector<
     return listed;
 }
 
-// Where a backup taken now goes: after the newest of the same second, so that the newest backup
-// always sorts last, even after older ones were removed.
-fs::path NextBackup(const fs::path& folder, const std::string& fileName,
-                    std::chrono::system_clock::time_point now) {
-    const std::string stamp = Stamp(now);
-    int sequence = 0;
-    for (const Backup& b : BackupsOf(folder, fileName))
-        if (b.stamp == stamp)
-            sequence = std::max(sequence, b.sequence);
-    return sequence == 0 ? folder / (fileName + "." + stamp + kBackupSuffix)
-                         : folder / (fileName + "." + stamp + "_" + std::to_string(sequence + 1) +
-                                     kBackupSuffix);
+// The backup names tried for a backup taken now, in turn: after the newest of the same second,
+// so that the newest backup always sorts last, even after older ones were removed. Another save
+// may take a name between the listing and the write: the next one is tried then.
+class BackupNames {
+public:
+    BackupNames(const fs::path& folder, const std::string& fileName,
+                std::chrono::system_clock::time_point now)
+        : folder_(folder), fileName_(fileName), stamp_(Stamp(now)) {
+        for (const Backup& b : BackupsOf(folder, fileName))
+            if (b.stamp == stamp_)
+                sequence_ = std::max(sequence_, b.sequence);
+    }
+
+    fs::path Next() {
+        ++sequence_;
+        return sequence_ == 1 ? folder_ / (fileName_ + "." + stamp_ + kBackupSuffix)
+                              : folder_ / (fileName_ + "." + stamp_ + "_" +
+                                           std::to_string(sequence_) + kBackupSuffix);
+    }
+
+private:
+    fs::path folder_;
+    std::string fileName_;
+    std::string stamp_;
+    int sequence_ = 0;
+};
+
+// However many saves run at once, a backup gives up on finding a free name only after this many.
+constexpr int kBackupNameTries = 100;
+
+struct NewBackup {
+    fs::path target; // the backup written, or the last name tried
+    std::optional<WriteFailure> failure;
+};
+
+// Writes content as a new backup under the first free name.
+NewBackup WriteNewBackup(BackupNames& names, const Bytes& content, unsigned mode) {
+    for (int tries = 1;; ++tries) {
+        NewBackup backup{names.Next(), {}};
+        backup.failure = WriteExclusively(backup.target, content, mode);
+        if (!backup.failure || backup.failure->step != WriteStep::Exists ||
+            tries == kBackupNameTries)
+            return backup;
+    }
 }
 
 // A game's name as a file name: letters, digits and a few marks; nothing that leads elsewhere.
@@ -203,17 +236,18 @@ BackupResult WriteLiveBackup(const std::string& source, const std::string& game,
     fs::create_directories(folder, ec);
     if (ec)
         return failed(folder, ec.message());
-    const fs::path target = NextBackup(folder, name, now);
+    BackupNames names(folder, name, now);
     RemoveStaleTemporaries(folder, name + ".");
-    if (auto failure = WriteAtomically(target, content, kLiveBackupMode))
-        return failed(target, std::move(failure->report));
+    NewBackup written = WriteNewBackup(names, content, kLiveBackupMode);
+    if (written.failure)
+        return failed(written.target, std::move(written.failure->report));
     PruneIn(folder, name, kBackupsKept);
-    result.path = target.string();
+    result.path = written.target.string();
     return result;
 }
 
-BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now, BackupFor action) {
+BackupResult WriteBackup(const std::string& path, std::chrono::system_clock::time_point now,
+                         BackupFor action) {
     BackupResult result;
     const fs::path file(ResolvedPath(path));
     const fs::path folder = file.parent_path() / kBackupFolderName;
@@ -235,18 +269,31 @@ BackupResult WriteBackup(const std::string& path, const Bytes& content,
     if (ec)
         return failed(folder, ec.message());
 
-    const fs::path target = NextBackup(folder, fileName, now);
-
-    // A hard link keeps the content about to be replaced without writing it again: the save
-    // renames a new file over the path, and the link goes on naming the old one. Where a link is
-    // not possible the content is copied, like the save itself, so that a crash never leaves a
-    // backup cut short.
+    BackupNames names(folder, fileName, now);
     RemoveStaleTemporaries(folder, fileName + ".");
-    if (::link(file.c_str(), target.c_str()) != 0) {
-        if (auto failure = WriteAtomically(target, content, kBackupMode))
-            return failed(target, std::move(failure->report));
+    // A hard link keeps the content about to be replaced without writing it again: the save
+    // renames a new file over the path, and the link goes on naming the old one. A link never
+    // replaces a backup of the same name that another save made meanwhile; the next name is
+    // tried then.
+    for (int tries = 1; tries <= kBackupNameTries; ++tries) {
+        const fs::path target = names.Next();
+        if (::link(file.c_str(), target.c_str()) == 0) {
+            result.path = target.string();
+            return result;
+        }
+        if (errno != EEXIST)
+            break;
     }
-    result.path = target.string();
+    // Where no link can be made (another device, a file system without links), the content is
+    // copied, like the save itself, so that a crash never leaves a backup cut short. It is what
+    // the file holds now, read again: the backup is of the file that the save replaces.
+    const ReadResult present = ReadWholeFile(file.string());
+    if (!present.ok())
+        return failed(file, present.reason);
+    NewBackup written = WriteNewBackup(names, present.bytes, kBackupMode);
+    if (written.failure)
+        return failed(written.target, std::move(written.failure->report));
+    result.path = written.target.string();
     return result;
 }
 

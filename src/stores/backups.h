@@ -25,9 +25,8 @@ struct BackupResult {
 enum class BackupFor { Save, Restore };
 
 // Keeps the file's current content as a new backup (symbolic links followed): a hard link to
-// it where possible, otherwise a copy of content.
-BackupResult WriteBackup(const std::string& path, const Bytes& content,
-                         std::chrono::system_clock::time_point now,
+// it where possible, otherwise a copy of what it holds now. A backup never replaces another.
+BackupResult WriteBackup(const std::string& path, std::chrono::system_clock::time_point now,
                          BackupFor action = BackupFor::Save);
 
 // Removes backups of the file beyond keep, never its oldest (the file before the editor first

@@ -19,6 +19,21 @@ public:
 
     Report Unreachable(SourceUse, const std::string&) const override { return {}; }
 
+    Report Hold(SourceUse use, const std::string& backup) override {
+        LockResult locked = LockForWriting(path_);
+        if (!locked.busy) {
+            lock_ = std::move(locked.lock);
+            return {};
+        }
+        if (use == SourceUse::Restore)
+            return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: another save of the "
+                                               "file is still under way. Nothing was written."),
+                          Quoted(path_), Quoted(backup));
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: another save of the file is still "
+                                           "under way. Nothing was written."),
+                      Quoted(path_));
+    }
+
     // Another program may have written the file since it was loaded.
     bool ComparesWithLoaded() const override { return true; }
 
@@ -59,9 +74,10 @@ public:
 
     Report CheckWritable() const override { return ardentide::CheckWritable(path_); }
 
-    BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
+    // The backup is of the file as it is now, whatever was read before.
+    BackupResult KeepBackup(const Bytes&, std::chrono::system_clock::time_point now,
                             BackupFor use) override {
-        return WriteBackup(path_, present, now, use);
+        return WriteBackup(path_, now, use);
     }
 
     // The file is replaced whole or not at all: a failure leaves it as it was.
@@ -80,6 +96,7 @@ public:
 
 private:
     std::string path_;
+    FileLock lock_;
 };
 
 } // namespace

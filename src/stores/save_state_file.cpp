@@ -6,7 +6,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ardentide {
@@ -63,6 +65,19 @@ bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
 
 } // namespace
 
+namespace {
+
+// Whether the temporary file at path belongs to a write that has ended: its writer holds a lock
+// on it until the file is renamed or removed, and a lock ends with its holder, even a killed one.
+bool WriterGone(const fs::path& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    return ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+} // namespace
+
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix) {
     const std::string prefix = "." + namePrefix;
     std::error_code ec;
@@ -70,7 +85,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code ignored;
-        if (name.rfind(prefix, 0) == 0 && name.find(kTemporaryMarker) != std::string::npos)
+        if (name.rfind(prefix, 0) == 0 && name.find(kTemporaryMarker) != std::string::npos &&
+            WriterGone(it->path()))
             fs::remove(it->path(), ignored);
     }
 }
@@ -112,9 +128,13 @@ Report TooLarge(std::uintmax_t size) {
 }
 
 FileIdentity IdentityFrom(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-            static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    return {static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec),
+            static_cast<std::int64_t>(info.st_ctim.tv_sec),
+            static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
 }
 
 // The coarsest modification time a file system keeps (FAT's two seconds): a file last written
@@ -126,11 +146,11 @@ std::optional<FileIdentity> SettledIdentity(const struct stat& info) {
     struct timespec now {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
         return std::nullopt;
-    const struct timespec& modified = info.st_mtim;
-    const bool settled =
-        modified.tv_sec < now.tv_sec - kCoarsestTimeSeconds ||
-        (modified.tv_sec == now.tv_sec - kCoarsestTimeSeconds && modified.tv_nsec < now.tv_nsec);
-    if (!settled)
+    const auto settled = [&](const struct timespec& time) {
+        return time.tv_sec < now.tv_sec - kCoarsestTimeSeconds ||
+               (time.tv_sec == now.tv_sec - kCoarsestTimeSeconds && time.tv_nsec < now.tv_nsec);
+    };
+    if (!settled(info.st_mtim) || !settled(info.st_ctim))
         return std::nullopt;
     return IdentityFrom(info);
 }
@@ -196,6 +216,56 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return IdentityFrom(info);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0)
+        ::close(fd_); // the lock ends with the descriptor
+}
+
+LockResult LockForWriting(const std::string& path, std::chrono::milliseconds patience) {
+    constexpr std::chrono::milliseconds kPause{5};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    LockResult result;
+    while (true) {
+        // Opened without waiting: a named pipe must not hold the save up (it is refused later).
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        struct stat locked {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &locked) != 0 || !S_ISREG(locked.st_mode))
+            return result;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return result; // no locks on this file system
+            if (std::chrono::steady_clock::now() >= deadline) {
+                result.busy = true;
+                return result;
+            }
+            std::this_thread::sleep_for(kPause);
+            continue;
+        }
+        // The save that held the lock may have replaced the file: the lock is then on a file
+        // that the path no longer names, and the path's new file is locked instead.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_dev == locked.st_dev &&
+            now.st_ino == locked.st_ino) {
+            result.lock = FileLock(fd.release());
+            return result;
+        }
+    }
 }
 
 ReadResult ReadWholeFile(const std::string& path) {
@@ -266,15 +336,24 @@ Report ReplaceFileContent(const std::string& path, const Bytes& content, const W
                   Quoted(path), std::move(failure->report));
 }
 
-std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
-                                            const Bytes& content, unsigned mode,
-                                            const struct stat* owner, const WriteProbe& probe) {
+namespace {
+
+// Writes content into a temporary file beside target and puts it at target: renamed over it, or,
+// exclusive, linked there only where nothing is yet. The temporary file stays locked until it is
+// gone, so that no other save takes it for one a killed write left behind.
+std::optional<WriteFailure> WriteThroughTemporary(const fs::path& target, const Bytes& content,
+                                                  unsigned mode, const struct stat* owner,
+                                                  const WriteProbe& probe, bool exclusive) {
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
             .string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0)
         return WriteFailure{WriteStep::CreateTemporary, Report(kNoTemporaryFile, Reason(errno))};
+    // A second descriptor of the same open file keeps the lock once the first is closed (a close
+    // is where some file systems report a failed write).
+    ::flock(temporary.get(), LOCK_EX | LOCK_NB);
+    const FileDescriptor keepsLock(::dup(temporary.get()));
     // what: a text with %1 where the system's reason goes.
     const auto fail = [&](WriteStep step, const char* what) {
         WriteFailure failure{step, Report(what, Reason(errno))};
@@ -299,7 +378,17 @@ std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
         return WriteFailure{WriteStep::Write,
                             Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error))};
     }
-    if (::rename(pattern.c_str(), target.c_str()) != 0) {
+    if (exclusive) {
+        // A link never replaces what is there: of two writers of one name, one gets EEXIST.
+        const int linked = ::link(pattern.c_str(), target.c_str());
+        const int error = errno;
+        ::unlink(pattern.c_str());
+        if (linked != 0)
+            return WriteFailure{error == EEXIST ? WriteStep::Exists : WriteStep::Rename,
+                                Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed "
+                                                            "(%1)"),
+                                       Reason(error))};
+    } else if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(pattern.c_str());
         return WriteFailure{
@@ -308,6 +397,19 @@ std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
     }
     SyncFolder(target.parent_path());
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
+                                            const Bytes& content, unsigned mode,
+                                            const struct stat* owner, const WriteProbe& probe) {
+    return WriteThroughTemporary(target, content, mode, owner, probe, false);
+}
+
+std::optional<WriteFailure> WriteExclusively(const std::filesystem::path& target,
+                                             const Bytes& content, unsigned mode) {
+    return WriteThroughTemporary(target, content, mode, nullptr, {}, true);
 }
 
 } // namespace ardentide

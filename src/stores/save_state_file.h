@@ -5,6 +5,7 @@
 #include "common/bytes.h"
 #include "common/report.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -22,14 +23,17 @@ namespace ardentide {
 
 // What tells a file apart from the same path holding another content later: a write in place
 // moves the modification time, a replacement brings another inode, a copy elsewhere another
-// device. It may be trusted only while the file system's clock has moved on since the last write
-// (see ReadResult::identity).
+// device. A program may put the modification time back after writing (a copy that keeps times, a
+// sync tool), but never the status change time, which every write moves too. It may be trusted
+// only while the file system's clock has moved on since the last write (see ReadResult::identity).
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     bool operator==(const FileIdentity&) const = default;
 };
 
@@ -56,6 +60,38 @@ ReadResult ReadWholeFile(const std::string& path);
 // told (missing, not a regular file).
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
+// How long a save waits for another save of the same file to end before it gives up.
+inline constexpr std::chrono::milliseconds kLockPatience{10000};
+
+// Keeps every other save of one file out while it is held: an advisory lock on the file itself,
+// which every save of the editor (any window, any process) takes from its compare with what was
+// loaded until its replacement. Held until destroyed.
+class FileLock {
+public:
+    FileLock() = default;                  // holds nothing
+    explicit FileLock(int fd) : fd_(fd) {} // takes over fd and the lock taken on it
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+struct LockResult {
+    FileLock lock;
+    bool busy = false; // another save held the file for all of the patience given
+};
+
+// Takes the lock of the file at path (symbolic links followed), waiting up to patience for
+// another save to end. A file that cannot be opened, or a file system without locks, gives no
+// lock and no error: the steps that follow report what is wrong with the file.
+LockResult LockForWriting(const std::string& path,
+                          std::chrono::milliseconds patience = kLockPatience);
+
 // Lets tests make a write fail part-way: called before each chunk of the temporary file is
 // written with the number of bytes written so far; returning false fails the write.
 using WriteProbe = std::function<bool(std::size_t written)>;
@@ -73,7 +109,8 @@ Report CheckWritable(const std::string& path);
 // The step at which an atomic write failed. Before the temporary file exists nothing has been
 // written anywhere; at any later step the temporary file is removed again. Either way the target
 // keeps its old content.
-enum class WriteStep { CreateTemporary, SetPermissions, SetOwner, Write, Flush, Rename };
+// Exists: the target of an exclusive write is already there.
+enum class WriteStep { CreateTemporary, SetPermissions, SetOwner, Write, Flush, Rename, Exists };
 
 struct WriteFailure {
     WriteStep step;
@@ -88,7 +125,14 @@ std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
                                             const struct stat* owner = nullptr,
                                             const WriteProbe& probe = {});
 
-// Removes temporary files that a killed write left for files named namePrefix... in folder.
+// Writes content into a new file target, all of it or nothing: a file already at target is never
+// replaced (the failure's step is then WriteStep::Exists).
+std::optional<WriteFailure> WriteExclusively(const std::filesystem::path& target,
+                                             const Bytes& content, unsigned mode);
+
+// Removes temporary files that a killed write left for files named namePrefix... in folder. A
+// temporary file is locked by its writer for as long as it lives: one that is still locked
+// belongs to a write under way and stays.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix);
 
 inline constexpr const char* kTemporaryMarker = ".ardentide-tmp-";

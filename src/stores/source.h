@@ -62,6 +62,11 @@ public:
     // for the use; restoring names backup. Nothing for a source that can be.
     virtual Report Unreachable(SourceUse use, const std::string& backup = {}) const = 0;
 
+    // Keeps every other save or restore of the same source out until this source is destroyed,
+    // waiting a while for one under way to end; called before the source is read for a save or
+    // a restore. Returns why it cannot (another one goes on and on), or nothing.
+    virtual Report Hold(SourceUse /*use*/, const std::string& /*backup*/ = {}) { return {}; }
+
     // Whether a save compares what it reads with the content as loaded (a file may have been
     // changed by another program since), and so whether a session keeps that content.
     virtual bool ComparesWithLoaded() const = 0;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ardentide {
@@ -122,6 +123,19 @@ void SetModified(const std::string& path, const struct timespec& when) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
+// Waits until the file's last status change is old enough for its identity to be trusted: the
+// change time cannot be set back, so a test that wants a trusted identity waits it out.
+void LetTheChangeSettle(const std::string& path) {
+    constexpr auto kCoarsestTime = std::chrono::milliseconds(2100);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(info.st_ctim.tv_sec) +
+            std::chrono::nanoseconds(info.st_ctim.tv_nsec)));
+    std::this_thread::sleep_until(changed + kCoarsestTime);
+}
+
 struct timespec Modified(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -136,10 +150,11 @@ void OverwriteInPlace(const std::string& path, const Bytes& content) {
     ASSERT_TRUE(file.good()) << path;
 }
 
-// A save that may trust the file's identity (device, inode, size, time) as the load found it
-// still notices every change that leaves another identity, and a change within the same tick of
-// the file system's clock as the write the load saw. The window's save never trusts it: the same
-// identity put back over another content is still noticed.
+// A save that may trust the file's identity (device, inode, size, times) as the load found it
+// still notices every change that leaves another identity, a change that puts the modification
+// time back (the change time moves all the same), and a change within the same tick of the file
+// system's clock as the write the load saw. The window's save never trusts it: the same identity
+// put back over another content is still noticed.
 TEST(SaveSafety, AChangeOnDiskIsNoticedWhetherTheIdentityIsTrustedOrNot) {
     enum class Change { ReplacedKeepingTheTime, WrittenInPlace, WrittenInPlaceKeepingTheTime };
     const struct timespec anHourAgo { ::time(nullptr) - 3600, 123456789 };
@@ -152,6 +167,8 @@ TEST(SaveSafety, AChangeOnDiskIsNoticedWhetherTheIdentityIsTrustedOrNot) {
         {"another file renamed over it, with the same size and time", true, false,
          Change::ReplacedKeepingTheTime},
         {"written in place with the same size", true, false, Change::WrittenInPlace},
+        {"written in place with the same size and modification time", true, false,
+         Change::WrittenInPlaceKeepingTheTime},
         {"written in place in the same tick as the write before the load", true, true,
          Change::WrittenInPlaceKeepingTheTime},
         {"the window's save, with the same identity put back", false, false,
@@ -161,8 +178,10 @@ TEST(SaveSafety, AChangeOnDiskIsNoticedWhetherTheIdentityIsTrustedOrNot) {
         SCOPED_TRACE(c.what);
         const test::TempDir dir;
         const std::string path = dir.Write("state.zst", test::MakeSaveState());
-        if (!c.writtenJustBeforeTheLoad)
+        if (!c.writtenJustBeforeTheLoad) {
             SetModified(path, anHourAgo);
+            LetTheChangeSettle(path);
+        }
         const struct timespec loadedTime = Modified(path);
         EditorForm form;
         EditingSession session;
@@ -213,6 +232,7 @@ TEST(SaveSafety, ATrustedSaveThatFailsKeepsTheContentAsLoaded) {
         const test::TempDir dir;
         const std::string path = dir.Write("state.zst", test::MakeSaveState());
         SetModified(path, anHourAgo);
+        LetTheChangeSettle(path);
         const Bytes before = test::ReadBytes(path);
         EditorForm form;
         EditingSession session;
@@ -435,9 +455,8 @@ TEST(Backups, BackupsOfTheSameSecondAreToldApart) {
 
     // Three taken now, in one second.
     const auto now = std::chrono::system_clock::now();
-    const Bytes content = test::ReadBytes(path);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(WriteBackup(path, content, now).error.empty());
+        ASSERT_TRUE(WriteBackup(path, now).error.empty());
     const std::vector<BackupInfo> listed = ListBackups(path);
     ASSERT_EQ(listed.size(), 7u);
     EXPECT_EQ(listed[0].taken, listed[2].taken + " (3)");
