@@ -7,7 +7,7 @@
 #include "history.h"
 #include "lang/language.h"
 #include "messages.h"
-#include "show_json.h"
+#include "fields/form_json.h"
 #include "show_text.h"
 #include "usage.h"
 #include "words.h"

@@ -1,6 +1,6 @@
 #include "web/web_engine.h"
 
-#include "cli/show_json.h"
+#include "fields/form_json.h"
 #include "common/contained.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
@@ -217,7 +217,7 @@ std::vector<ControlEdit> EditsBetween(const Json& shown, const Json& values) {
 }
 
 Json FormValues(const EditorForm& form) {
-    return Json::parse(cli::FormJson(form));
+    return Json::parse(FormJson(form));
 }
 
 Json NotesJson(const std::vector<StorageNote>& notes) {

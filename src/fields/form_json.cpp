@@ -1,10 +1,10 @@
-#include "show_json.h"
+#include "fields/form_json.h"
 
 #include "fields/form_controls.h"
 
 #include <nlohmann/json.hpp>
 
-namespace ardentide::cli {
+namespace ardentide {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -63,4 +63,4 @@ std::string FormJson(const EditorForm& shown) {
     return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-} // namespace ardentide::cli
+} // namespace ardentide
