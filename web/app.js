@@ -5,6 +5,7 @@
 // written back by a download, or in place where the browser lets a page write a file it opened.
 
 import { loadEngine } from './engine.js';
+import { PLACES } from './places.js';
 
 // The window's layout is drawn in twips; fifteen twips make one pixel of the window, and the page
 // draws it a little larger, for the browser's larger default text.
@@ -27,65 +28,13 @@ let LANGUAGES = [{ code: 'en', name: 'English' }];
 const LANGUAGE_KEY = 'ardentide.language';
 
 // Where each control sits, as on the window: the General panel's four frames and the places on
-// them, and the character panel's labels, boxes, lists and rules. The table of fields says what a
+// them, and the character panel's labels, boxes, lists and rules, from the window's own table of
+// places (places.js is generated from it when the page is built). The table of fields says what a
 // control is; this says only where it goes.
-const GENERAL_FRAMES = [
-    { id: 'Frame4', caption: 'General', box: [0, 120, 4815, 1815] },
-    { id: 'Frame1', caption: 'Skills', box: [0, 2040, 4815, 1215] },
-    { id: 'Frame3', caption: 'In Battle', box: [0, 3360, 2415, 1815] },
-    { id: 'Frame2', caption: 'Item Editor', box: [2520, 3360, 2295, 1815] },
-];
-const ENEMY_ROW_STEP = 360;
-const BOX_HEIGHT = 255;
-const LIST_HEIGHT = 330;
-// [frame, label's place or null, control's places per element: left, top, width, height]
-const GENERAL_PLACES = {
-    txtTimeH: { frame: 'Frame4', label: [120, 360], at: [[720, 360, 495, BOX_HEIGHT]] },
-    txtTimeM: { frame: 'Frame4', at: [[1320, 360, 495, BOX_HEIGHT]] },
-    txtMoney: { frame: 'Frame4', label: [2280, 360], at: [[3120, 360, 1455, BOX_HEIGHT]] },
-    txtFood: { frame: 'Frame4', label: [120, 840], at: [[720, 840, 1095, BOX_HEIGHT]] },
-    cboAge: { frame: 'Frame4', label: [2280, 840], at: [[3120, 840, 1215, LIST_HEIGHT]] },
-    txtBattles: { frame: 'Frame4', label: [120, 1320], at: [[720, 1320, 1095, BOX_HEIGHT]] },
-    cmdTres: { frame: 'Frame4', label: [2280, 1320], at: [[3840, 1320, 495, BOX_HEIGHT]] },
-    chkSkills: {
-        frame: 'Frame1',
-        at: [[240, 360, 1695, 255], [240, 720, 1695, 255], [2280, 360, 2055, 255],
-            [2280, 720, 1815, 255]],
-    },
-    txtEnemyHPL: { frame: 'Frame3', label: [120, 360], rows: true, at: [[1200, 360, 495, BOX_HEIGHT]] },
-    txtEnemyHPR: { frame: 'Frame3', rows: true, at: [[1800, 360, 495, BOX_HEIGHT]] },
-    optItem: {
-        frame: 'Frame2',
-        at: [[120, 360, 1455, 255], [120, 690, 1575, 255], [120, 1050, 1815, 255],
-            [120, 1320, 1695, 375]],
-    },
-};
-const SLOT_PLACES = {
-    cboCharacter: { label: [1320, 120], at: [2160, 120, 1215, LIST_HEIGHT] },
-    txtLevel: { label: [3600, 120], at: [4200, 120, 495, BOX_HEIGHT] },
-    txtName: { label: [1320, 720], at: [2160, 720, 1215, BOX_HEIGHT] },
-    txtHPL: { label: [120, 1560], at: [480, 1560, 615, BOX_HEIGHT] },
-    txtHPR: { at: [1320, 1560, 615, BOX_HEIGHT] },
-    txtTPL: { label: [2520, 1560], at: [2880, 1560, 615, BOX_HEIGHT] },
-    txtTPR: { at: [3720, 1560, 615, BOX_HEIGHT] },
-    txtATK: { label: [120, 2280], at: [600, 2280, 495, BOX_HEIGHT] },
-    txtLUC: { label: [1320, 2280], at: [1800, 2280, 495, BOX_HEIGHT] },
-    txtAGL: { label: [2520, 2280], at: [3000, 2280, 495, BOX_HEIGHT] },
-    txtCON: { label: [120, 2640], at: [600, 2640, 495, BOX_HEIGHT] },
-    txtACY: { label: [1320, 2640], at: [1800, 2640, 495, BOX_HEIGHT] },
-    txtExp: { label: [2520, 2640], at: [3000, 2640, 1575, BOX_HEIGHT] },
-    cboWEAP: { label: [120, 3360], at: [720, 3360, 1575, LIST_HEIGHT] },
-    cboBODY: { label: [120, 3840], at: [720, 3840, 1575, LIST_HEIGHT] },
-    cboSHLD: { label: [120, 4320], at: [720, 4320, 1575, LIST_HEIGHT] },
-    cboHEAD: { label: [120, 4800], at: [720, 4800, 1575, LIST_HEIGHT] },
-    cboHAND: { label: [2640, 3360], at: [3240, 3360, 1575, LIST_HEIGHT] },
-    cboACC1: { label: [2640, 3840], at: [3240, 3840, 1575, LIST_HEIGHT] },
-    cboACC2: { label: [2640, 4320], at: [3240, 4320, 1575, LIST_HEIGHT] },
-};
-const SLOT_RULES = [1320, 2040, 3120];
-const RULE_LEFT = 120, RULE_RIGHT = 4800;
-const PORTRAIT_AT = [120, 120];
-const PANEL_SIZE = [4935, 5295];
+const {
+    GENERAL_FRAMES, GENERAL_PLACES, SLOT_PLACES, SLOT_RULES, RULE_LEFT, RULE_RIGHT, PORTRAIT_AT,
+    PANEL_SIZE, LIST_HEIGHT,
+} = PLACES;
 const SLOT_COUNT = 5;
 
 const TREASURE_OFF = 'OFF', TREASURE_ON = 'ON';
@@ -366,13 +315,13 @@ function buildGeneralPanel(panel) {
         for (let e = 0; e < field.elements; ++e) {
             let at = where.at[Math.min(e, where.at.length - 1)];
             if (where.rows)
-                at = [at[0], at[1] + ENEMY_ROW_STEP * e, at[2], at[3]];
+                at = [at[0], at[1] + where.rows * e, at[2], at[3]];
             const control = makeControl(field, e, at);
             if (!control)
                 continue;
             frame.append(control);
             if (where.label && (e === 0 || where.rows)) {
-                const top = where.label[1] + (where.rows ? ENEMY_ROW_STEP * e : 0);
+                const top = where.label[1] + (where.rows ? where.rows * e : 0);
                 let text = trText(field.caption);
                 if (text.includes('%1'))
                     text = fill(text, [e + 1]);

@@ -8,6 +8,7 @@ const SITE_FILES = [
     './',
     'index.html',
     'app.js',
+    'places.js',
     'style.css',
     'engine.js',
     'ardentide-engine.js',

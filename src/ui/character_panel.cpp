@@ -3,6 +3,7 @@
 #include "box_range.h"
 #include "fields/control_behaviour.h"
 #include "fields/field_table.h"
+#include "fields/panel_places.h"
 #include "fonts.h"
 #include "twips.h"
 #include "widget_factory.h"
@@ -12,56 +13,24 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <vector>
+
 namespace ardentide::ui {
 namespace {
 
-struct LabelPlace {
-    const char* caption;
-    int left, top;
-};
-// The captions are looked up in the catalogue as the panel is built.
-constexpr LabelPlace kLabels[] = {
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Character:"), 1320, 120},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Level:"), 3600, 120},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&Name:"), 1320, 720},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "H&P:"), 120, 1560},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&TP:"), 2520, 1560},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AT&K:"), 120, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "L&UC:"), 1320, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "A&GL:"), 2520, 2280},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "C&ON:"), 120, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "AC&Y:"), 1320, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "E&xp.:"), 2520, 2640},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&WEAP:"), 120, 3360},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&BODY:"), 120, 3840},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "&SHLD:"), 120, 4320},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "HEA&D:"), 120, 4800},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "H&AND:"), 2640, 3360},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC&1:"), 2640, 3840},
-    {QT_TRANSLATE_NOOP("ardentide::ui::CharacterPanel", "ACC&2:"), 2640, 4320},
-};
-constexpr int kLabelCount = static_cast<int>(std::size(kLabels));
-constexpr int kCharacterLabelWidth = 735, kBoxHeight = 255, kListHeight = 330;
+QRect TwipsRect(const places::Box& box) {
+    return ui::TwipsRect(box.left, box.top, box.width, box.height);
+}
 
-struct ControlPlace {
-    std::string_view control;
-    int left, top, width;
-};
-constexpr ControlPlace kBoxes[] = {
-    {"txtLevel", 4200, 120, 495}, {"txtName", 2160, 720, 1215}, {"txtHPL", 480, 1560, 615},
-    {"txtHPR", 1320, 1560, 615},  {"txtTPL", 2880, 1560, 615},  {"txtTPR", 3720, 1560, 615},
-    {"txtATK", 600, 2280, 495},   {"txtLUC", 1800, 2280, 495},  {"txtAGL", 3000, 2280, 495},
-    {"txtCON", 600, 2640, 495},   {"txtACY", 1800, 2640, 495},  {"txtExp", 3000, 2640, 1575},
-};
-constexpr ControlPlace kEquipment[] = {
-    {"cboWEAP", 720, 3360, 1575},  {"cboBODY", 720, 3840, 1575},  {"cboSHLD", 720, 4320, 1575},
-    {"cboHEAD", 720, 4800, 1575},  {"cboHAND", 3240, 3360, 1575}, {"cboACC1", 3240, 3840, 1575},
-    {"cboACC2", 3240, 4320, 1575},
-};
-
-// Horizontal rules between the groups of values.
-constexpr int kLineTops[] = {1320, 2040, 3120};
-constexpr int kLineLeft = 120, kLineRight = 4800;
+// The places of a slot's panel, in the order the panel makes them.
+std::vector<const places::ControlPlace*> SlotPlaces() {
+    std::vector<const places::ControlPlace*> found;
+    for (const places::ControlPlace& place : places::ControlPlaces())
+        if (place.panel == places::Panel::Slot)
+            found.push_back(&place);
+    return found;
+}
 
 } // namespace
 
@@ -73,57 +42,66 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("imgSlot_%1").arg(slot));
-    picture_->move(Px(120), Px(120));
+    picture_->move(Px(places::kPortrait.left), Px(places::kPortrait.top));
     picture_->setAccessibleName(tr("Portrait"));
     ShowPicture(Portrait::Default);
 
     MakeLabels();
-    character_ =
-        MakeList(this, nullptr, "cboCharacter", slot, TwipsRect(2160, 120, 1215, kListHeight));
-    connect(character_, &QComboBox::currentIndexChanged, this, &CharacterPanel::CharacterPicked);
-    MakeBoxes();
+    MakeControls();
     MakeLines();
-    MakeEquipmentLists();
     MakeBuddies(this);
     CentreCaptions(this);
     KeepCaptionsClear(this);
 }
 
 void CharacterPanel::MakeLabels() {
-    for (int j = 0; j < kLabelCount; ++j) {
-        const LabelPlace& place = kLabels[j];
-        QLabel* label = MakeLabel(this, QStringLiteral("Label1_%1").arg(slot_ * kLabelCount + j),
-                                  tr(place.caption), QPoint(Px(place.left), Px(place.top)));
-        if (j == 0) // the one label of fixed size
-            label->resize(std::max(label->width(), Px(kCharacterLabelWidth)), Px(kBoxHeight));
+    const std::vector<const places::ControlPlace*> placed = SlotPlaces();
+    const int labels = static_cast<int>(
+        std::count_if(placed.begin(), placed.end(), [](auto* p) { return p->labelled; }));
+    for (const places::ControlPlace* place : placed) {
+        if (!place->labelled)
+            continue;
+        const CatalogueText& caption = FindControl(place->control)->caption;
+        QLabel* label =
+            MakeLabel(this, QStringLiteral("Label1_%1").arg(slot_ * labels + place->labelNumber),
+                      QCoreApplication::translate(caption.context, caption.text),
+                      QPoint(Px(place->label.left), Px(place->label.top)));
+        if (place->labelNumber == 0) // the one label of fixed size
+            label->resize(std::max(label->width(), Px(places::kCharacterLabelWidth)),
+                          Px(places::kBoxHeight));
     }
 }
 
-void CharacterPanel::MakeBoxes() {
-    for (const ControlPlace& place : kBoxes) {
-        QLineEdit* box = MakeBox(this, bound_, place.control, slot_,
-                                 TwipsRect(place.left, place.top, place.width, kBoxHeight));
-        if (FindControl(place.control)->codec == Codec::Name)
-            name_ = box;
+// The character list first, then the boxes, then the equipment lists, as the keyboard visits
+// them; the lines between them come after, as they take no focus.
+void CharacterPanel::MakeControls() {
+    for (const places::ControlPlace* place : SlotPlaces()) {
+        const Field& field = *FindControl(place->control);
+        const QRect box = TwipsRect(places::BoxOf(*place, slot_));
+        if (field.codec == Codec::Character) {
+            character_ = MakeList(this, nullptr, field.name, slot_, box);
+            connect(character_, &QComboBox::currentIndexChanged, this,
+                    &CharacterPanel::CharacterPicked);
+        } else if (field.kind == ControlKind::List) {
+            MakeList(this, &bound_, field.name, slot_, box);
+        } else {
+            QLineEdit* edit = MakeBox(this, bound_, field.name, slot_, box);
+            if (field.codec == Codec::Name)
+                name_ = edit;
+        }
     }
 }
 
 void CharacterPanel::MakeLines() {
-    for (std::size_t j = 0; j < std::size(kLineTops); ++j) {
+    const int count = static_cast<int>(std::size(places::kRuleTops));
+    for (int j = 0; j < count; ++j) {
         auto* line = new QFrame(this);
-        line->setObjectName(
-            QStringLiteral("Line1_%1")
-                .arg(slot_ * static_cast<int>(std::size(kLineTops)) + static_cast<int>(j)));
+        line->setObjectName(QStringLiteral("Line1_%1").arg(slot_ * count + j));
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
-        line->setGeometry(Px(kLineLeft), Px(kLineTops[j]) - 1, Px(kLineRight - kLineLeft), 3);
+        line->setGeometry(Px(places::kRuleLeft), Px(places::kRuleTops[j]) - 1,
+                          Px(places::kRuleRight - places::kRuleLeft), 3);
     }
-}
-
-void CharacterPanel::MakeEquipmentLists() {
-    for (const ControlPlace& place : kEquipment)
-        MakeList(this, &bound_, place.control, slot_,
-                 TwipsRect(place.left, place.top, place.width, kListHeight));
 }
 
 void CharacterPanel::CharacterPicked(int id) {

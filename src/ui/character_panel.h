@@ -28,9 +28,8 @@ public:
 
 private:
     void MakeLabels();
-    void MakeBoxes();
+    void MakeControls();
     void MakeLines();
-    void MakeEquipmentLists();
     void CharacterPicked(int id);
     void ShowPicture(Portrait portrait);
     void ShowUnknown(bool unknown);

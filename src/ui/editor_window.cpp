@@ -9,6 +9,7 @@
 #include "edit_history.h"
 #include "editing/restore_backup.h"
 #include "editor_menus.h"
+#include "fields/panel_places.h"
 #include "fonts.h"
 #include "formats/readable_formats.h"
 #include "general_panel.h"
@@ -61,7 +62,7 @@ constexpr const char* kCaption =
     QT_TRANSLATE_NOOP("ardentide::ui::EditorWindow", "Ardentide Save State Editor v1.1");
 const QRect kClientArea = TwipsRect(0, 0, 5430, 6000);
 const QRect kTabStripArea = TwipsRect(120, 120, 5175, 5775);
-const QRect kPanelArea = TwipsRect(240, 480, 4935, 5295);
+const QRect kPanelArea = TwipsRect(240, 480, places::kPanelSize.width, places::kPanelSize.height);
 
 QString PickSaveState(QWidget* parent, const QString& startAt) {
     const QStringList filters = SaveStateFilters();

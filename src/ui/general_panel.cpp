@@ -1,29 +1,33 @@
 #include "general_panel.h"
 
 #include "control_caption.h"
+#include "fields/field_table.h"
+#include "fields/panel_places.h"
 #include "twips.h"
 #include "widget_factory.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace ardentide::ui {
 namespace {
 
-constexpr int kRowStep = 360; // twips between the rows of the enemy boxes
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption,
-                     const QRect& geometry) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    return frame;
+QRect TwipsRect(const places::Box& box) {
+    return ui::TwipsRect(box.left, box.top, box.width, box.height);
 }
 
-QPoint TwipsPoint(int left, int top) {
-    return QPoint(Px(left), Px(top));
+QGroupBox* MakeFrame(QWidget* parent, const places::Frame& place) {
+    auto* frame = new QGroupBox(
+        QCoreApplication::translate(places::kGeneralCaptionContext.data(), place.caption), parent);
+    frame->setObjectName(QString::fromLatin1(place.id.data(), qsizetype(place.id.size())));
+    frame->setGeometry(TwipsRect(place.box));
+    return frame;
 }
 
 QString Latin(std::string_view text) {
@@ -36,90 +40,96 @@ void ShowTreasures(QPushButton* button, const QString& state) {
     button->setAccessibleDescription(state);
 }
 
+// The label of element element of a field, as its panel shows it: the field's caption, with the
+// element's number where the caption has a place for it ("Enemy #&%1 HP:").
+QString LabelText(const Field& field, int element) {
+    const QString caption = QCoreApplication::translate(field.caption.context, field.caption.text);
+    return caption.contains(QLatin1String("%1")) ? caption.arg(element + 1) : caption;
+}
+
 } // namespace
 
 GeneralPanel::GeneralPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picOptions_0"));
-    MakeGeneralFrame();
-    MakeSkillsFrame();
-    MakeBattleFrame();
-    MakeItemFrame();
-    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+    for (const places::Frame& place : places::GeneralFrames()) {
+        QGroupBox* frame = MakeFrame(this, place);
+        std::vector<const places::ControlPlace*> held;
+        int rows = 1;
+        for (const places::ControlPlace& control : places::ControlPlaces()) {
+            if (control.panel != places::Panel::General || control.frame != place.id)
+                continue;
+            held.push_back(&control);
+            if (control.rowStep != 0)
+                rows = std::max(rows, FindControl(control.control)->elements);
+        }
+        // Rows go row by row, so that the keyboard goes along a row before the next one.
+        for (int row = 0; row < rows; ++row) {
+            for (const places::ControlPlace* control : held) {
+                if (control->rowStep != 0)
+                    MakeElement(frame, *control, row);
+                else if (row == 0)
+                    for (int e = 0; e < FindControl(control->control)->elements; ++e)
+                        MakeElement(frame, *control, e);
+            }
+        }
         MakeBuddies(frame);
         CentreCaptions(frame);
         KeepCaptionsClear(frame);
     }
-}
-
-void GeneralPanel::MakeGeneralFrame() {
-    QGroupBox* frame = MakeFrame(this, "Frame4", tr("General"), TwipsRect(0, 120, 4815, 1815));
-    MakeLabel(frame, QStringLiteral("Label2_0"), tr("T&ime:"), TwipsPoint(120, 360));
-    MakeBox(frame, bound_, "txtTimeH", 0, TwipsRect(720, 360, 495, 255));
-    MakeBox(frame, bound_, "txtTimeM", 0, TwipsRect(1320, 360, 495, 255));
-    MakeLabel(frame, QStringLiteral("Label2_3"), tr("&Money:"), TwipsPoint(2280, 360));
-    MakeBox(frame, bound_, "txtMoney", 0, TwipsRect(3120, 360, 1455, 255));
-    MakeLabel(frame, QStringLiteral("Label2_1"), tr("F&ood:"), TwipsPoint(120, 840));
-    MakeBox(frame, bound_, "txtFood", 0, TwipsRect(720, 840, 1095, 255));
-    MakeLabel(frame, QStringLiteral("Label2_2"), tr("Time/&Age:"), TwipsPoint(2280, 840));
-    MakeList(frame, &bound_, "cboAge", 0, TwipsRect(3120, 840, 1215, 330));
-    MakeLabel(frame, QStringLiteral("Label2_4"), tr("&Battles:"), TwipsPoint(120, 1320));
-    MakeBox(frame, bound_, "txtBattles", 0, TwipsRect(720, 1320, 1095, 255));
-    MakeLabel(frame, QStringLiteral("Label2_5"), tr("Have All &Treasures:"),
-              TwipsPoint(2280, 1320));
-
-    treasures_ = new QPushButton(frame);
-    treasures_->setObjectName(QStringLiteral("cmdTres"));
-    treasures_->setAccessibleName(CaptionOnItsTab("cmdTres", 0));
-    ShowTreasures(treasures_, Latin(kTreasureOff));
-    treasures_->setGeometry(TwipsRect(3840, 1320, 495, 255));
-    connect(treasures_, &QPushButton::clicked, this, &GeneralPanel::ToggleTreasures);
-}
-
-void GeneralPanel::MakeSkillsFrame() {
-    QGroupBox* frame = MakeFrame(this, "Frame1", tr("Skills"), TwipsRect(0, 2040, 4815, 1215));
-    const std::array<QString, layout::kSkillTableCount> captions{
-        tr("All Skills for Cless"), tr("All Mana for Mint"), tr("All Summons for Klarth"),
-        tr("All Spells for Arche")};
-    const std::array<QRect, layout::kSkillTableCount> places{
-        TwipsRect(240, 360, 1695, 255), TwipsRect(240, 720, 1695, 255),
-        TwipsRect(2280, 360, 2055, 255), TwipsRect(2280, 720, 1815, 255)};
-    for (std::size_t i = 0; i < skills_.size(); ++i) {
-        skills_[i] = new QCheckBox(captions[i], frame);
-        skills_[i]->setObjectName(QStringLiteral("chkSkills_%1").arg(i));
-        skills_[i]->setAccessibleName(CaptionOnItsTab("chkSkills", static_cast<int>(i)));
-        skills_[i]->setGeometry(places[i]);
-        FitCaption(skills_[i]);
-    }
-}
-
-void GeneralPanel::MakeBattleFrame() {
-    QGroupBox* frame = MakeFrame(this, "Frame3", tr("In Battle"), TwipsRect(0, 3360, 2415, 1815));
-    for (int e = 0; e < layout::kEnemyCount; ++e) {
-        const int top = 360 + kRowStep * e;
-        MakeLabel(frame, QStringLiteral("Label2_%1").arg(6 + e), tr("Enemy #&%1 HP:").arg(e + 1),
-                  TwipsPoint(120, top));
-        MakeBox(frame, bound_, "txtEnemyHPL", e, TwipsRect(1200, top, 495, 255));
-        MakeBox(frame, bound_, "txtEnemyHPR", e, TwipsRect(1800, top, 495, 255));
-    }
-}
-
-void GeneralPanel::MakeItemFrame() {
-    QGroupBox* frame =
-        MakeFrame(this, "Frame2", tr("Item Editor"), TwipsRect(2520, 3360, 2295, 1815));
-    const std::array<QString, kItemListModeCount> captions{
-        tr("Keep it as it is"), tr("Have Every Item"), tr("Create Random List"),
-        tr("Clear the entire List")};
-    const std::array<QRect, kItemListModeCount> places{
-        TwipsRect(120, 360, 1455, 255), TwipsRect(120, 690, 1575, 255),
-        TwipsRect(120, 1050, 1815, 255), TwipsRect(120, 1320, 1695, 375)};
-    for (std::size_t i = 0; i < itemModes_.size(); ++i) {
-        itemModes_[i] = new QRadioButton(captions[i], frame);
-        itemModes_[i]->setObjectName(QStringLiteral("optItem_%1").arg(i));
-        itemModes_[i]->setAccessibleName(CaptionOnItsTab("optItem", static_cast<int>(i)));
-        itemModes_[i]->setGeometry(places[i]);
-        FitCaption(itemModes_[i]);
-    }
     itemModes_[kKeepItems]->setChecked(true);
+}
+
+void GeneralPanel::MakeElement(QWidget* frame, const places::ControlPlace& place, int element) {
+    const Field& field = *FindControl(place.control);
+    if (place.labelled && (element == 0 || place.rowStep != 0)) {
+        const places::Point at = places::LabelOf(place, element);
+        MakeLabel(
+            frame,
+            QStringLiteral("Label2_%1").arg(place.labelNumber + (place.rowStep != 0 ? element : 0)),
+            LabelText(field, element), QPoint(Px(at.left), Px(at.top)));
+    }
+    const QRect box = TwipsRect(places::BoxOf(place, element));
+    const auto e = static_cast<std::size_t>(element);
+    switch (field.kind) {
+    case ControlKind::Box:
+        MakeBox(frame, bound_, field.name, element, box);
+        break;
+    case ControlKind::List:
+        MakeList(frame, &bound_, field.name, element, box);
+        break;
+    case ControlKind::Toggle:
+        treasures_ = new QPushButton(frame);
+        treasures_->setObjectName(Latin(field.name));
+        treasures_->setAccessibleName(CaptionOnItsTab(field.name, 0));
+        ShowTreasures(treasures_, Latin(kTreasureOff));
+        treasures_->setGeometry(box);
+        connect(treasures_, &QPushButton::clicked, this, &GeneralPanel::ToggleTreasures);
+        break;
+    case ControlKind::Checks: {
+        const std::array<QString, layout::kSkillTableCount> captions{
+            tr("All Skills for Cless"), tr("All Mana for Mint"), tr("All Summons for Klarth"),
+            tr("All Spells for Arche")};
+        skills_.at(e) = new QCheckBox(captions.at(e), frame);
+        skills_[e]->setObjectName(QStringLiteral("%1_%2").arg(Latin(field.name)).arg(element));
+        skills_[e]->setAccessibleName(CaptionOnItsTab(field.name, element));
+        skills_[e]->setGeometry(box);
+        FitCaption(skills_[e]);
+        break;
+    }
+    case ControlKind::Options: {
+        const std::array<QString, kItemListModeCount> captions{
+            tr("Keep it as it is"), tr("Have Every Item"), tr("Create Random List"),
+            tr("Clear the entire List")};
+        itemModes_.at(e) = new QRadioButton(captions.at(e), frame);
+        itemModes_[e]->setObjectName(QStringLiteral("%1_%2").arg(Latin(field.name)).arg(element));
+        itemModes_[e]->setAccessibleName(CaptionOnItsTab(field.name, element));
+        itemModes_[e]->setGeometry(box);
+        FitCaption(itemModes_[e]);
+        break;
+    }
+    case ControlKind::Entries:
+        break; // the item list has a dialog of its own
+    }
 }
 
 void GeneralPanel::ToggleTreasures() {

@@ -4,6 +4,7 @@
 
 #include "bound_controls.h"
 #include "fields/bulk_changes.h"
+#include "fields/panel_places.h"
 
 #include <QWidget>
 
@@ -28,10 +29,8 @@ public:
     static QString CarriedOut(const BulkOrders& orders);
 
 private:
-    void MakeGeneralFrame();
-    void MakeSkillsFrame();
-    void MakeBattleFrame();
-    void MakeItemFrame();
+    // Makes element element of the placed control in frame, with its label where it has one.
+    void MakeElement(QWidget* frame, const places::ControlPlace& place, int element);
     void ToggleTreasures();
 
     BoundControls bound_;
