@@ -5,6 +5,7 @@
 #include "editing/save_file.h"
 #include "fields/field_table.h"
 #include "formats/opened_state.h"
+#include "formats/zip_archive.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 #include "stores/live_source.h"
@@ -108,6 +109,38 @@ bool DifferOutsideMemory(std::span<const std::uint8_t> a, std::span<const std::u
            std::memcmp(a.data() + end, b.data() + end, a.size() - end) != 0;
 }
 
+// What an archive of several states changed beyond the one entry saved into: every other entry
+// keeps its name, its flags and its data, byte for byte, and so do the bytes before the entry.
+std::string OtherEntriesChanged(const Bytes& before, const Bytes& after, const std::string& entry) {
+    if (entry.empty())
+        return {};
+    std::string why;
+    layers::ZipArchive was, is;
+    if (!layers::ReadZipEnd(before, was, why) || !layers::ReadZipEntries(before, was, why))
+        return "an archive that opened does not read as one: " + why;
+    if (!layers::ReadZipEnd(after, is, why) || !layers::ReadZipEntries(after, is, why))
+        return "the saved archive does not read as one: " + why;
+    if (was.entries.size() != is.entries.size())
+        return "the saved archive holds " + std::to_string(is.entries.size()) + " entries, not " +
+               std::to_string(was.entries.size());
+    for (std::size_t i = 0; i < was.entries.size(); ++i) {
+        const layers::ZipEntry& a = was.entries[i];
+        const layers::ZipEntry& b = is.entries[i];
+        if (a.name != b.name)
+            return "entry " + a.name + " of the archive is now named " + b.name;
+        if (a.name == entry) {
+            if (a.local != b.local || std::memcmp(before.data(), after.data(), a.local) != 0)
+                return "the save changed the archive before the entry it saved into";
+            continue;
+        }
+        if (a.flags != b.flags || a.method != b.method || a.crc != b.crc || a.size != b.size ||
+            a.storedSize != b.storedSize ||
+            std::memcmp(before.data() + a.data, after.data() + b.data, a.storedSize) != 0)
+            return "the save changed entry " + a.name + " of the archive, not only " + entry;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string CheckLoad(std::span<const std::uint8_t> input) {
@@ -139,24 +172,34 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
     return CheckForm(form, session);
 }
 
-std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
+std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved) {
+    if (saved != nullptr)
+        *saved = false;
     ByteReader reader(input);
     const auto kind = static_cast<Container>(reader.Byte() % kContainerCount);
     const std::uint8_t nameLength = reader.Byte();
     const EditScript script = DecodeEditScript(reader);
     const Bytes file = StateFile(kind, reader.Rest(), nameLength);
+    // Any bytes at all may stand for a whole file: whether they open is load_fuzzer's business,
+    // this one's is what a save does to a state that opens.
+    const bool anyBytes = kind == Container::WholeFile;
 
     OpenedState opened = OpenState(kPath, file);
+    if (!opened.ok() && !opened.Entries().empty()) {
+        // An archive of several states: edit the one the input picks, as a player picks one.
+        const auto& entries = opened.Entries();
+        opened = OpenState(kPath, file, entries[EntryChoice(nameLength, entries.size())]);
+    }
     if (!opened.ok()) {
         // bsnes data does not store its battery memory's size; work memory that happens to look
         // like the fields after another size makes the place uncertain, which must be refused.
-        if (Contains(opened.Failure(), "is not certain"))
+        if (anyBytes || Contains(opened.Failure(), "is not certain"))
             return {};
         return "a well-formed state was refused: " + English(opened.error());
     }
     const Bytes image = opened.Image();
     if (const std::string error = English(ImageError(kPath, opened)); !error.empty())
-        return "a long enough state was refused: " + error;
+        return anyBytes ? "" : "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
     LoadImage(image, form, session);
@@ -164,33 +207,38 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
 
     RosterBytes roster = session.rosterBytes;
     ApplyForm(opened.Image(), form, roster, SeededDraw(script.drawSeed), &session);
-    const Bytes& saved = opened.Image();
-    if (saved.size() != image.size())
+    const Bytes& written = opened.Image();
+    if (written.size() != image.size())
         return "the save changed the length from " + std::to_string(image.size()) + " to " +
-               std::to_string(saved.size());
-    if (const auto changed = ChangedOutsideWrittenRanges(image, saved))
+               std::to_string(written.size());
+    if (const auto changed = ChangedOutsideWrittenRanges(image, written))
         return "the save changed byte " + Hex(*changed) + ", which no field covers";
 
     const auto core = opened.CoreData();
     const Bytes coreBefore(core.begin(), core.end());
     if (const std::string packError = opened.Pack(); !packError.empty())
         return "packing the saved state failed: " + packError;
-    const OpenedState reopened = OpenState(kPath, opened.File());
+    const OpenedState reopened = OpenState(kPath, opened.File(), opened.Entry());
     if (!reopened.ok())
         return "the saved file does not open: " + English(reopened.error());
     if (reopened.Format() != opened.Format())
         return "the saved file opens as " + reopened.Format() + ", not " + opened.Format();
-    if (reopened.Image() != saved)
+    if (reopened.Image() != written)
         return "the saved file does not hold the saved image";
     if (DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset(),
-                            saved.size()))
+                            written.size()))
         return "the saved state changed outside its work memory";
+    if (std::string broken = OtherEntriesChanged(file, opened.File(), opened.Entry());
+        !broken.empty())
+        return broken;
 
     EditorForm reloaded;
     EditingSession again;
     LoadImage(reopened.Image(), reloaded, again);
     if (std::string broken = CheckForm(reloaded, again); !broken.empty())
         return "after the save: " + broken;
+    if (saved != nullptr)
+        *saved = true;
     return {};
 }
 
