@@ -10,10 +10,12 @@
 #include "model/utf8.h"
 #include "stores/live_source.h"
 #include "stores/retroarch_commands.h"
+#include "support/standalone.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace ardentide::fuzz {
@@ -141,6 +143,47 @@ std::string OtherEntriesChanged(const Bytes& before, const Bytes& after, const s
     return {};
 }
 
+// What the container around a state the fuzzer built keeps through a save, read with the tests'
+// own readers, which share no code with the engine's: a bsnes state its preview; an archive every
+// entry (their CRCs checked) and each state's preview; a Mesen 2 state everything before its
+// data's sizes, and every record but the work memory's as it was (that one keeps its key and
+// size). Throws where the saved file does not read.
+std::string ChangedInContainer(Container kind, const Bytes& before, const Bytes& after) {
+    switch (kind) {
+    case Container::Bst:
+        return test::BstPreview(after) == test::BstPreview(before)
+                   ? ""
+                   : "the save changed the bsnes state's preview";
+    case Container::BszArchive: {
+        const auto was = test::ZipEntries(before), is = test::ZipEntries(after);
+        for (std::size_t i = 0; i < std::min(was.size(), is.size()); ++i)
+            if (test::BstPreview(is[i].data) != test::BstPreview(was[i].data))
+                return "the save changed the preview of " + was[i].name;
+        return was.size() == is.size() ? "" : "the save changed the archive's entries";
+    }
+    case Container::MssCompressed:
+    case Container::MssPlain: {
+        constexpr std::size_t kDataSizes = 8; // u32 unpacked and packed size, when compressed
+        std::size_t start = 0, startAfter = 0;
+        const Bytes data = test::MssUnpack(before, &start);
+        const Bytes dataAfter = test::MssUnpack(after, &startAfter);
+        const std::size_t kept = kind == Container::MssCompressed ? start - kDataSizes : start;
+        if (startAfter != start || std::memcmp(before.data(), after.data(), kept) != 0)
+            return "the save changed the Mesen 2 state before its data";
+        const auto was = test::MssRecords(data), is = test::MssRecords(dataAfter);
+        if (was.size() != is.size())
+            return "the save changed the number of Mesen 2 records";
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (is[i].key != was[i].key || is[i].value.size() != was[i].value.size() ||
+                (was[i].key != test::kMesenWorkMemoryKey && is[i].value != was[i].value))
+                return "the save changed the Mesen 2 record " + was[i].key;
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::string CheckLoad(std::span<const std::uint8_t> input) {
@@ -218,7 +261,7 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved)
     const Bytes coreBefore(core.begin(), core.end());
     if (const std::string packError = opened.Pack(); !packError.empty())
         return "packing the saved state failed: " + packError;
-    const OpenedState reopened = OpenState(kPath, opened.File(), opened.Entry());
+    OpenedState reopened = OpenState(kPath, opened.File(), opened.Entry());
     if (!reopened.ok())
         return "the saved file does not open: " + English(reopened.error());
     if (reopened.Format() != opened.Format())
@@ -228,9 +271,27 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved)
     if (DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset(),
                             written.size()))
         return "the saved state changed outside its work memory";
+    // Where the memory lies in the file itself, a save may write just the memory's bytes in
+    // place, which holds only while packing changes nothing else of the file.
+    if (opened.MemoryLiesInFile() &&
+        DifferOutsideMemory(file, opened.File(), opened.FileLengthHolding(0), written.size()))
+        return "the saved file changed outside its work memory";
     if (std::string broken = OtherEntriesChanged(file, opened.File(), opened.Entry());
         !broken.empty())
         return broken;
+    try {
+        if (std::string broken = ChangedInContainer(kind, file, opened.File()); !broken.empty())
+            return broken;
+    } catch (const std::exception& e) {
+        return std::string("the saved file is no well-formed ") + ContainerName(kind) + ": " +
+               e.what();
+    }
+
+    // Saving what was saved writes the same file: nothing a layer keeps drifts from save to save.
+    if (const std::string packError = reopened.Pack(); !packError.empty())
+        return "packing the saved state again failed: " + packError;
+    if (reopened.File() != opened.File())
+        return "saving the saved state again wrote another file";
 
     EditorForm reloaded;
     EditingSession again;
