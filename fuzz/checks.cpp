@@ -231,7 +231,8 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved)
     if (!opened.ok() && !opened.Entries().empty()) {
         // An archive of several states: edit the one the input picks, as a player picks one.
         const auto& entries = opened.Entries();
-        opened = OpenState(kPath, file, entries[EntryChoice(nameLength, entries.size())]);
+        const std::string entry = entries[EntryChoice(nameLength, entries.size())];
+        opened = OpenState(kPath, file, entry);
     }
     if (!opened.ok()) {
         // bsnes data does not store its battery memory's size; work memory that happens to look
