@@ -5,14 +5,17 @@
 #include "editing/save_file.h"
 #include "fields/field_table.h"
 #include "formats/opened_state.h"
+#include "formats/zip_archive.h"
 #include "model/layout.h"
 #include "model/utf8.h"
 #include "stores/live_source.h"
 #include "stores/retroarch_commands.h"
+#include "support/standalone.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace ardentide::fuzz {
@@ -108,6 +111,79 @@ bool DifferOutsideMemory(std::span<const std::uint8_t> a, std::span<const std::u
            std::memcmp(a.data() + end, b.data() + end, a.size() - end) != 0;
 }
 
+// What an archive of several states changed beyond the one entry saved into: every other entry
+// keeps its name, its flags and its data, byte for byte, and so do the bytes before the entry.
+std::string OtherEntriesChanged(const Bytes& before, const Bytes& after, const std::string& entry) {
+    if (entry.empty())
+        return {};
+    std::string why;
+    layers::ZipArchive was, is;
+    if (!layers::ReadZipEnd(before, was, why) || !layers::ReadZipEntries(before, was, why))
+        return "an archive that opened does not read as one: " + why;
+    if (!layers::ReadZipEnd(after, is, why) || !layers::ReadZipEntries(after, is, why))
+        return "the saved archive does not read as one: " + why;
+    if (was.entries.size() != is.entries.size())
+        return "the saved archive holds " + std::to_string(is.entries.size()) + " entries, not " +
+               std::to_string(was.entries.size());
+    for (std::size_t i = 0; i < was.entries.size(); ++i) {
+        const layers::ZipEntry& a = was.entries[i];
+        const layers::ZipEntry& b = is.entries[i];
+        if (a.name != b.name)
+            return "entry " + a.name + " of the archive is now named " + b.name;
+        if (a.name == entry) {
+            if (a.local != b.local || std::memcmp(before.data(), after.data(), a.local) != 0)
+                return "the save changed the archive before the entry it saved into";
+            continue;
+        }
+        if (a.flags != b.flags || a.method != b.method || a.crc != b.crc || a.size != b.size ||
+            a.storedSize != b.storedSize ||
+            std::memcmp(before.data() + a.data, after.data() + b.data, a.storedSize) != 0)
+            return "the save changed entry " + a.name + " of the archive, not only " + entry;
+    }
+    return {};
+}
+
+// What the container around a state the fuzzer built keeps through a save, read with the tests'
+// own readers, which share no code with the engine's: a bsnes state its preview; an archive every
+// entry (their CRCs checked) and each state's preview; a Mesen 2 state everything before its
+// data's sizes, and every record but the work memory's as it was (that one keeps its key and
+// size). Throws where the saved file does not read.
+std::string ChangedInContainer(Container kind, const Bytes& before, const Bytes& after) {
+    switch (kind) {
+    case Container::Bst:
+        return test::BstPreview(after) == test::BstPreview(before)
+                   ? ""
+                   : "the save changed the bsnes state's preview";
+    case Container::BszArchive: {
+        const auto was = test::ZipEntries(before), is = test::ZipEntries(after);
+        for (std::size_t i = 0; i < std::min(was.size(), is.size()); ++i)
+            if (test::BstPreview(is[i].data) != test::BstPreview(was[i].data))
+                return "the save changed the preview of " + was[i].name;
+        return was.size() == is.size() ? "" : "the save changed the archive's entries";
+    }
+    case Container::MssCompressed:
+    case Container::MssPlain: {
+        constexpr std::size_t kDataSizes = 8; // u32 unpacked and packed size, when compressed
+        std::size_t start = 0, startAfter = 0;
+        const Bytes data = test::MssUnpack(before, &start);
+        const Bytes dataAfter = test::MssUnpack(after, &startAfter);
+        const std::size_t kept = kind == Container::MssCompressed ? start - kDataSizes : start;
+        if (startAfter != start || std::memcmp(before.data(), after.data(), kept) != 0)
+            return "the save changed the Mesen 2 state before its data";
+        const auto was = test::MssRecords(data), is = test::MssRecords(dataAfter);
+        if (was.size() != is.size())
+            return "the save changed the number of Mesen 2 records";
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (is[i].key != was[i].key || is[i].value.size() != was[i].value.size() ||
+                (was[i].key != test::kMesenWorkMemoryKey && is[i].value != was[i].value))
+                return "the save changed the Mesen 2 record " + was[i].key;
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::string CheckLoad(std::span<const std::uint8_t> input) {
@@ -139,24 +215,35 @@ std::string CheckLoad(std::span<const std::uint8_t> input) {
     return CheckForm(form, session);
 }
 
-std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
+std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved) {
+    if (saved != nullptr)
+        *saved = false;
     ByteReader reader(input);
     const auto kind = static_cast<Container>(reader.Byte() % kContainerCount);
     const std::uint8_t nameLength = reader.Byte();
     const EditScript script = DecodeEditScript(reader);
     const Bytes file = StateFile(kind, reader.Rest(), nameLength);
+    // Any bytes at all may stand for a whole file: whether they open is load_fuzzer's business,
+    // this one's is what a save does to a state that opens.
+    const bool anyBytes = kind == Container::WholeFile;
 
     OpenedState opened = OpenState(kPath, file);
+    if (!opened.ok() && !opened.Entries().empty()) {
+        // An archive of several states: edit the one the input picks, as a player picks one.
+        const auto& entries = opened.Entries();
+        const std::string entry = entries[EntryChoice(nameLength, entries.size())];
+        opened = OpenState(kPath, file, entry);
+    }
     if (!opened.ok()) {
         // bsnes data does not store its battery memory's size; work memory that happens to look
         // like the fields after another size makes the place uncertain, which must be refused.
-        if (Contains(opened.Failure(), "is not certain"))
+        if (anyBytes || Contains(opened.Failure(), "is not certain"))
             return {};
         return "a well-formed state was refused: " + English(opened.error());
     }
     const Bytes image = opened.Image();
     if (const std::string error = English(ImageError(kPath, opened)); !error.empty())
-        return "a long enough state was refused: " + error;
+        return anyBytes ? "" : "a long enough state was refused: " + error;
     EditorForm form;
     EditingSession session;
     LoadImage(image, form, session);
@@ -164,33 +251,56 @@ std::string CheckEditRoundTrip(std::span<const std::uint8_t> input) {
 
     RosterBytes roster = session.rosterBytes;
     ApplyForm(opened.Image(), form, roster, SeededDraw(script.drawSeed), &session);
-    const Bytes& saved = opened.Image();
-    if (saved.size() != image.size())
+    const Bytes& written = opened.Image();
+    if (written.size() != image.size())
         return "the save changed the length from " + std::to_string(image.size()) + " to " +
-               std::to_string(saved.size());
-    if (const auto changed = ChangedOutsideWrittenRanges(image, saved))
+               std::to_string(written.size());
+    if (const auto changed = ChangedOutsideWrittenRanges(image, written))
         return "the save changed byte " + Hex(*changed) + ", which no field covers";
 
     const auto core = opened.CoreData();
     const Bytes coreBefore(core.begin(), core.end());
     if (const std::string packError = opened.Pack(); !packError.empty())
         return "packing the saved state failed: " + packError;
-    const OpenedState reopened = OpenState(kPath, opened.File());
+    OpenedState reopened = OpenState(kPath, opened.File(), opened.Entry());
     if (!reopened.ok())
         return "the saved file does not open: " + English(reopened.error());
     if (reopened.Format() != opened.Format())
         return "the saved file opens as " + reopened.Format() + ", not " + opened.Format();
-    if (reopened.Image() != saved)
+    if (reopened.Image() != written)
         return "the saved file does not hold the saved image";
     if (DifferOutsideMemory(coreBefore, reopened.CoreData(), opened.WorkMemoryOffset(),
-                            saved.size()))
+                            written.size()))
         return "the saved state changed outside its work memory";
+    // Where the memory lies in the file itself, a save may write just the memory's bytes in
+    // place, which holds only while packing changes nothing else of the file.
+    if (opened.MemoryLiesInFile() &&
+        DifferOutsideMemory(file, opened.File(), opened.FileLengthHolding(0), written.size()))
+        return "the saved file changed outside its work memory";
+    if (std::string broken = OtherEntriesChanged(file, opened.File(), opened.Entry());
+        !broken.empty())
+        return broken;
+    try {
+        if (std::string broken = ChangedInContainer(kind, file, opened.File()); !broken.empty())
+            return broken;
+    } catch (const std::exception& e) {
+        return std::string("the saved file is no well-formed ") + ContainerName(kind) + ": " +
+               e.what();
+    }
+
+    // Saving what was saved writes the same file: nothing a layer keeps drifts from save to save.
+    if (const std::string packError = reopened.Pack(); !packError.empty())
+        return "packing the saved state again failed: " + packError;
+    if (reopened.File() != opened.File())
+        return "saving the saved state again wrote another file";
 
     EditorForm reloaded;
     EditingSession again;
     LoadImage(reopened.Image(), reloaded, again);
     if (std::string broken = CheckForm(reloaded, again); !broken.empty())
         return "after the save: " + broken;
+    if (saved != nullptr)
+        *saved = true;
     return {};
 }
 

@@ -14,8 +14,12 @@ namespace ardentide::fuzz {
 std::string CheckLoad(std::span<const std::uint8_t> input);
 
 // Loading, editing as the input says, saving and loading again: the saved state keeps its length,
-// no byte outside the fields a save writes changes, and the saved state loads as above.
-std::string CheckEditRoundTrip(std::span<const std::uint8_t> input);
+// no byte outside the fields a save writes changes, the file opens as the same format holding
+// what was saved, nothing else of it changes (its innermost layer outside the work memory, the
+// other states of an archive), and the saved state loads as above. saved, when given, tells
+// whether the input came as far as a save (a whole file that does not open as a long enough
+// state is left to the load check).
+std::string CheckEditRoundTrip(std::span<const std::uint8_t> input, bool* saved = nullptr);
 
 // RetroArch's replies and the addresses of running games: the first byte picks the parser, the
 // next two the offset asked in the work memory, the next two the count asked, the rest is the

@@ -6,6 +6,7 @@
 #include "formats/rzip_layer.h"
 #include "formats/zsnes_layer.h"
 #include "model/layout.h"
+#include "support/standalone.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,8 @@ namespace {
 namespace L = layout;
 
 constexpr std::string_view kZsnesSignature{"ZSNES Save State File V143\x1A\x8F", 28};
+constexpr unsigned kBatteryChoices = 11; // none, 1 KiB .. 512 KiB
+constexpr unsigned kMostArchiveStates = 3;
 
 void Append(Bytes& to, std::string_view text) {
     to.insert(to.end(), text.begin(), text.end());
@@ -82,12 +85,63 @@ Bytes BsnesData(bool mercury, std::size_t batteryMemory, const Bytes& memory) {
 std::size_t BatteryMemorySize(std::uint8_t choice) {
     namespace b = layers::bsnes;
     std::size_t size = 0;
-    for (unsigned k = choice % 11u; k > 0; --k)
+    for (unsigned k = choice % kBatteryChoices; k > 0; --k)
         size = size == 0 ? b::kSmallestBatteryMemory : size * 2;
     return size; // none, 1 KiB .. 512 KiB
 }
 
+// A bsnes archive of states around bsnes v115 data, named as bsnes names its quick slots. Each
+// state's memory differs from the others', so that a save into the wrong one shows.
+Bytes BszArchive(std::size_t batteryMemory, const Bytes& memory, std::size_t states) {
+    std::vector<test::ZipEntry> entries;
+    for (std::size_t i = 0; i < states; ++i) {
+        Bytes slot = memory;
+        const auto mask = static_cast<std::uint8_t>(0x5A * i);
+        for (std::uint8_t& b : slot)
+            b ^= mask;
+        test::ZipEntry entry;
+        entry.name = "Quick/Slot " + std::to_string(i + 1) + ".bst";
+        entry.data = test::Bst(BsnesData(false, batteryMemory, slot));
+        entries.push_back(std::move(entry));
+    }
+    return test::Zip(entries);
+}
+
 } // namespace
+
+const char* ContainerName(Container kind) {
+    switch (kind) {
+    case Container::Zsnes:
+        return "zsnes";
+    case Container::Snes9x:
+        return "snes9x";
+    case Container::Snes9xCompressed:
+        return "snes9x-gzip";
+    case Container::RetroArchSnes9x:
+        return "retroarch-snes9x";
+    case Container::RetroArchSnes9xRzip:
+        return "retroarch-snes9x-rzip";
+    case Container::RetroArchBsnesRzip:
+        return "retroarch-bsnes-v115-rzip";
+    case Container::RetroArchMercuryRzip:
+        return "retroarch-bsnes-mercury-rzip";
+    case Container::Bst:
+        return "bsnes-bst";
+    case Container::BszArchive:
+        return "bsnes-bsz";
+    case Container::MssCompressed:
+        return "mesen2-mss";
+    case Container::MssPlain:
+        return "mesen2-mss-plain";
+    case Container::WholeFile:
+        return "whole-file";
+    }
+    return "?";
+}
+
+std::size_t EntryChoice(std::uint8_t nameLength, std::size_t entries) {
+    return entries == 0 ? 0 : nameLength % entries;
+}
 
 Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length) {
     if (bytes.size() >= length)
@@ -107,6 +161,8 @@ Bytes Repeated(std::span<const std::uint8_t> bytes, std::size_t length) {
 }
 
 Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_t nameLength) {
+    if (kind == Container::WholeFile)
+        return Bytes(bytes.begin(), bytes.end());
     if (kind == Container::Zsnes) {
         // A ZSNES state starts with its signature; without it, bytes that happen to start like
         // another container would be that container (any start is load_fuzzer's business).
@@ -117,6 +173,20 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
 
     Bytes memory = Repeated(bytes, L::kWorkMemorySize);
     memory.resize(L::kWorkMemorySize);
+    switch (kind) {
+    case Container::Bst:
+        return test::Bst(BsnesData(false, BatteryMemorySize(nameLength), memory));
+    case Container::BszArchive:
+        return BszArchive(BatteryMemorySize(nameLength), memory,
+                          1 + nameLength / kBatteryChoices % kMostArchiveStates);
+    case Container::MssCompressed:
+    case Container::MssPlain:
+        return test::Mss(test::MssData(test::MesenRecords(memory, BatteryMemorySize(nameLength))),
+                         kind == Container::MssCompressed);
+    default:
+        break;
+    }
+
     Bytes state;
     Append(state, "#!s9xsnp:0011\n");
     AppendBlock(state, "NAM", Bytes(nameLength, 'n'));
@@ -131,9 +201,7 @@ Bytes StateFile(Container kind, std::span<const std::uint8_t> bytes, std::uint8_
         return RetroArchState(state);
     case Container::RetroArchSnes9xRzip:
         return layers::RzipCompress(RetroArchState(state), 4096);
-    case Container::Zsnes: // made above
-    case Container::RetroArchBsnesRzip:
-    case Container::RetroArchMercuryRzip:
+    default: // bsnes data below; the other files are made above
         break;
     }
     const bool mercury = kind == Container::RetroArchMercuryRzip;

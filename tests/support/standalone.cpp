@@ -201,7 +201,7 @@ std::vector<MssRecord> MesenRecords(const Bytes& workMemory, std::size_t battery
         {"cpu.a", filled(2, 1)},
         {"cpu.cycleCount", filled(8, 2)},
         {"memoryManager.openBus", filled(1, 3)},
-        {"memoryManager.workRam", workMemory},
+        {kMesenWorkMemoryKey, workMemory},
         {"memoryManager.registerHandlerB.wramPosition", filled(4, 4)},
         {"ppu.vram", filled(65536, 5)},
     };

@@ -36,6 +36,9 @@ Bytes Zip(const std::vector<ZipEntry>& entries, const std::string& comment = {})
 // (stored as they are); throws when the archive is malformed or a CRC does not match.
 std::vector<ZipEntry> ZipEntries(const Bytes& archive);
 
+// The record of a Mesen 2 SNES state that holds the work memory.
+inline constexpr const char* kMesenWorkMemoryKey = "memoryManager.workRam";
+
 struct MssRecord {
     std::string key;
     Bytes value;
