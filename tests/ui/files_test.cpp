@@ -66,6 +66,7 @@ void DropOn(QWidget* window, const QString& path) {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+    WaitForWindows();
 }
 
 } // namespace

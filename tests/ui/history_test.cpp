@@ -284,6 +284,7 @@ private slots:
         auto* reload = editor.window->changeNotice()->findChild<QPushButton*>("reloadButton");
         QVERIFY(reload != nullptr);
         QTest::mouseClick(reload, Qt::LeftButton);
+        WaitForWindows();
         QCOMPARE(editor.Box("txtMoney")->text(), QString("4444"));
         QVERIFY(editor.window->changeNotice()->isHidden());
 
