@@ -287,6 +287,30 @@ private slots:
         QTRY_VERIFY(!editor.window->isVisible());
     }
 
+    // A save under way is never cut short by closing the window: the window stays until the
+    // file holds the edit, then closes.
+    void closingDuringASaveClosesOnceTheFileIsWritten() {
+        const TempDir dir;
+        const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
+        Editor editor;
+        QVERIFY(LoadAndWait(*editor.window, file));
+        TypeInto(editor.Box("txtMoney"), "888");
+        SaveOptions options;
+        options.probe = [slow = true](std::size_t) mutable {
+            if (std::exchange(slow, false))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        };
+        editor.window->document().setSaveOptions(options);
+        editor.window->fileSave();
+        QVERIFY(editor.window->waiting());
+        editor.window->close();
+        QVERIFY(editor.window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.window->isVisible(), 10000);
+        QVERIFY(!editor.window->waiting());
+        QCOMPARE(Get(ReadBytes(file.toStdString()), L::kMoney), 888u);
+    }
+
     void aFileIsSavedAsideWhileTheWindowNamesIt() {
         const TempDir dir;
         const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
