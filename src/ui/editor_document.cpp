@@ -48,30 +48,69 @@ QString SaveAsReport(const QString& target, const SaveResult& result) {
 
 EditorDocument::EditorDocument(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
-bool EditorDocument::Load(const QString& path, EditorForm& form, const std::string& entry) {
+// A load under way: what the window showed, kept when the load ends in nothing, and what is read
+// aside meanwhile.
+struct EditorDocument::Loading {
+    QString path;
+    EditorForm shown;
+    EditorForm loaded;
+    EditingSession session;
+    LoadResult result;
+    Done done;
+};
+
+// A save under way, with the questions the player has answered so far in its options.
+struct EditorDocument::Saving {
+    EditorForm form;
+    EditingSession session;
+    SaveOptions options;
+    SaveResult result;
+    Done done;
+};
+
+void EditorDocument::Load(const QString& path, EditorForm form, const std::string& entry,
+                          Done done) {
     // Loaded aside first: a file the player decides not to open, or a load the player cancels,
     // leaves everything as it was.
-    LoadResult result;
-    EditorForm loaded = form;
-    EditingSession session;
+    auto state = std::make_shared<Loading>();
+    state->path = path;
+    state->loaded = form;
+    state->shown = std::move(form);
+    state->done = std::move(done);
     cancelReport_.clear();
-    if (!LoadAside(path, entry, result, loaded, session))
-        return false;
-    if (!result.entries.empty()) {
-        const std::optional<std::string> picked = AskWhichState(path, result.entries);
-        if (!picked)
-            return false;
-        if (!LoadAside(path, *picked, result, loaded, session))
-            return false;
-    }
+    LoadAside(state, entry, [this, state](bool read) {
+        if (!read) {
+            state->done(false, state->shown);
+            return;
+        }
+        if (state->result.entries.empty()) {
+            Loaded(state);
+            return;
+        }
+        const std::optional<std::string> picked = AskWhichState(state->path, state->result.entries);
+        if (!picked) {
+            state->done(false, state->shown);
+            return;
+        }
+        LoadAside(state, *picked, [this, state](bool readAgain) {
+            if (readAgain)
+                Loaded(state);
+            else
+                state->done(false, state->shown);
+        });
+    });
+}
+
+void EditorDocument::Loaded(const std::shared_ptr<Loading>& state) {
+    const LoadResult& result = state->result;
     switch (result.status) {
     case LoadStatus::NoPath:
-        return false;
+        break;
     case LoadStatus::Failed:
         // The current file stays what it was: saving must never write one file's values into
         // another that could not be read.
         ShowProblem(QObject::tr("Cannot load"), lang::Word(result.error));
-        return false;
+        break;
     case LoadStatus::Loaded: {
         // A file that no layer recognises may be anything named like a state: it is opened only
         // at the player's word, as is one that seems to be of another game.
@@ -82,126 +121,162 @@ bool EditorDocument::Load(const QString& path, EditorForm& form, const std::stri
             doubts << lang::Word(result.notThisGame);
         if (!doubts.isEmpty() &&
             !AskToGoOnAnyway(doubts.join(QStringLiteral("\n\n")), QObject::tr("Open anyway")))
-            return false;
-        form = std::move(loaded);
-        session_ = std::move(session);
-        ordersAtRest_ = form;
-        path_ = path;
+            break;
+        session_ = std::move(state->session);
+        ordersAtRest_ = state->loaded;
+        path_ = state->path;
         if (result.recognised && !result.warning.empty())
             ShowWarning(lang::Word(result.warning));
-        return true;
+        state->done(true, state->loaded);
+        return;
     }
     }
-    return false;
+    state->done(false, state->shown);
 }
 
-bool EditorDocument::LoadAside(const QString& path, const std::string& entry, LoadResult& result,
-                               EditorForm& loaded, EditingSession& session) {
-    const std::string file = QFile::encodeName(path).toStdString();
-    if (waiter_.Run(ReadingText(path), true, [&](const std::atomic<bool>& cancel) {
-            result = LoadFile(file, loaded, session, entry, nullptr, &cancel);
-        }))
-        return true;
-    // What was read is dropped; a running game left paused is said so in the reason.
-    cancelReport_ =
-        result.ok() ? QObject::tr("Cancelled. Nothing was loaded.") : lang::Word(result.error);
-    return false;
+void EditorDocument::LoadAside(const std::shared_ptr<Loading>& state, const std::string& entry,
+                               std::function<void(bool read)> then) {
+    const std::string file = QFile::encodeName(state->path).toStdString();
+    const bool started = waiter_.Start(
+        ReadingText(state->path), true,
+        [state, file, entry](const std::atomic<bool>& cancel) {
+            state->result = LoadFile(file, state->loaded, state->session, entry, nullptr, &cancel);
+        },
+        [this, state, then](bool completed) {
+            // What was read is dropped; a running game left paused is said so in the reason.
+            if (!completed)
+                cancelReport_ = state->result.ok() ? QObject::tr("Cancelled. Nothing was loaded.")
+                                                   : lang::Word(state->result.error);
+            then(completed);
+        });
+    if (!started)
+        then(false);
 }
 
-bool EditorDocument::Save(EditorForm& form) {
-    if (path_.isEmpty())
-        return false;
-    SaveOptions options = options_;
+void EditorDocument::Save(EditorForm form, Done done) {
+    if (path_.isEmpty()) {
+        done(false, form);
+        return;
+    }
+    auto state = std::make_shared<Saving>();
+    state->form = std::move(form);
+    state->options = options_;
+    state->done = std::move(done);
     saveReport_.clear();
-    for (;;) {
-        SaveResult result;
-        {
-            // The save works on copies: the window goes on showing the form and the stored
-            // names meanwhile. A file is not cancelled, for it is soon replaced whole; a running
-            // game that is cancelled tells what it took.
-            const std::string file = QFile::encodeName(path_).toStdString();
-            EditorForm saving = form;
-            EditingSession session = session_;
-            waiter_.Run(SavingText(path_), IsLivePath(path_), [&](const std::atomic<bool>& cancel) {
-                SaveOptions withCancel = options;
-                withCancel.cancel = &cancel;
-                result = SaveFile(file, saving, session, withCancel);
-            });
-            form = std::move(saving);
-            session_ = std::move(session);
+    SaveOnce(state);
+}
+
+void EditorDocument::SaveOnce(const std::shared_ptr<Saving>& state) {
+    // The save works on copies: the window goes on showing the form and the stored names
+    // meanwhile. A file is not cancelled, for it is soon replaced whole; a running game that is
+    // cancelled tells what it took.
+    const std::string file = QFile::encodeName(path_).toStdString();
+    state->session = session_;
+    const bool started = waiter_.Start(
+        SavingText(path_), IsLivePath(path_),
+        [state, file, options = state->options](const std::atomic<bool>& cancel) {
+            SaveOptions withCancel = options;
+            withCancel.cancel = &cancel;
+            state->result = SaveFile(file, state->form, state->session, withCancel);
+        },
+        [this, state](bool) {
+            session_ = std::move(state->session);
+            Saved(state);
+        });
+    if (!started)
+        state->done(false, state->form);
+}
+
+void EditorDocument::Saved(const std::shared_ptr<Saving>& state) {
+    const SaveResult& result = state->result;
+    EditorForm& form = state->form;
+    switch (result.status) {
+    case SaveStatus::NoPath:
+        break;
+    case SaveStatus::Saved:
+        ordersAtRest_ = form;
+        saveReport_ = SaveReport(result);
+        if (!result.notStored.empty())
+            ShowNotStored(result.notStored);
+        if (!result.warning.empty())
+            ShowWarning(lang::Word(result.warning));
+        state->done(true, form);
+        return;
+    case SaveStatus::Failed:
+        // A running game that took part of a save has a backup to go back to.
+        if (!result.backupPath.empty()) {
+            OfferBackup(std::move(form), result, std::move(state->done));
+            return;
         }
-        switch (result.status) {
-        case SaveStatus::NoPath:
-            return false;
-        case SaveStatus::Saved:
-            ordersAtRest_ = form;
-            saveReport_ = SaveReport(result);
+        // A file that cannot be written (read-only, say) still lets its values be kept.
+        ShowProblem(QObject::tr("Cannot save"),
+                    lang::Word(result.message) +
+                        (IsLivePath(path_) ? QString()
+                                           : QObject::tr("\n\nFile > Save As... can write "
+                                                         "the values into another file.")));
+        break;
+    case SaveStatus::Unrecognised:
+        // Asked again at every save: opening the file anyway was no leave to write into it.
+        if (!AskToGoOnAnyway(lang::Word(result.message) +
+                                 QObject::tr("\n\nWrite the window's values into it anyway?"),
+                             QObject::tr("Save anyway")))
+            break;
+        state->options.writeUnrecognised = true;
+        SaveOnce(state);
+        return;
+    case SaveStatus::ChangedOnDisk:
+        switch (AskAboutChangedFile(lang::Word(result.message))) {
+        case ChangedOnDiskChoice::SaveAnyway:
+            state->options.saveIfChangedOnDisk = true;
+            SaveOnce(state);
+            return;
+        case ChangedOnDiskChoice::Reload:
+            Load(path_, std::move(form), session_.entry, std::move(state->done));
+            return;
+        case ChangedOnDiskChoice::Cancel:
+            break;
+        }
+        break;
+    }
+    state->done(false, form);
+}
+
+void EditorDocument::SaveAs(const QString& target, EditorForm form, Done done) {
+    if (path_.isEmpty() || IsLivePath(path_)) {
+        done(false, form);
+        return;
+    }
+    saveReport_.clear();
+    // As a save: the engine works on copies while the window goes on showing the form.
+    auto state = std::make_shared<Saving>();
+    state->form = std::move(form);
+    state->session = session_;
+    state->options = options_;
+    state->done = std::move(done);
+    const std::string source = QFile::encodeName(path_).toStdString();
+    const std::string file = QFile::encodeName(target).toStdString();
+    const bool started = waiter_.Start(
+        SavingText(target), false,
+        [state, source, file](const std::atomic<bool>&) {
+            state->result = SaveFileAs(source, file, state->form, state->session, state->options);
+        },
+        [this, state, target](bool) {
+            const SaveResult& result = state->result;
+            if (result.status != SaveStatus::Saved) {
+                ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
+                state->done(false, state->form);
+                return;
+            }
+            session_ = std::move(state->session);
+            path_ = target;
+            ordersAtRest_ = state->form;
+            saveReport_ = SaveAsReport(target, result);
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
-            if (!result.warning.empty())
-                ShowWarning(lang::Word(result.warning));
-            return true;
-        case SaveStatus::Failed:
-            // A running game that took part of a save has a backup to go back to.
-            if (!result.backupPath.empty())
-                return OfferBackup(form, result);
-            // A file that cannot be written (read-only, say) still lets its values be kept.
-            ShowProblem(QObject::tr("Cannot save"),
-                        lang::Word(result.message) +
-                            (IsLivePath(path_) ? QString()
-                                               : QObject::tr("\n\nFile > Save As... can write "
-                                                             "the values into another file.")));
-            return false;
-        case SaveStatus::Unrecognised:
-            // Asked again at every save: opening the file anyway was no leave to write into it.
-            if (!AskToGoOnAnyway(lang::Word(result.message) +
-                                     QObject::tr("\n\nWrite the window's values into it anyway?"),
-                                 QObject::tr("Save anyway")))
-                return false;
-            options.writeUnrecognised = true;
-            continue;
-        case SaveStatus::ChangedOnDisk:
-            switch (AskAboutChangedFile(lang::Word(result.message))) {
-            case ChangedOnDiskChoice::SaveAnyway:
-                options.saveIfChangedOnDisk = true;
-                continue;
-            case ChangedOnDiskChoice::Reload:
-                return Load(path_, form, session_.entry);
-            case ChangedOnDiskChoice::Cancel:
-                return false;
-            }
-        }
-        return false;
-    }
-}
-
-bool EditorDocument::SaveAs(const QString& target, EditorForm& form) {
-    if (path_.isEmpty() || IsLivePath(path_))
-        return false;
-    saveReport_.clear();
-    SaveResult result;
-    {
-        // As a save: the engine works on copies while the window goes on showing the form.
-        const std::string source = QFile::encodeName(path_).toStdString();
-        const std::string file = QFile::encodeName(target).toStdString();
-        EditorForm saving = form;
-        EditingSession session = session_;
-        waiter_.Run(SavingText(target), false, [&](const std::atomic<bool>&) {
-            result = SaveFileAs(source, file, saving, session, options_);
+            state->done(true, state->form);
         });
-        if (result.status != SaveStatus::Saved) {
-            ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
-            return false;
-        }
-        form = std::move(saving);
-        session_ = std::move(session);
-    }
-    path_ = target;
-    ordersAtRest_ = form;
-    saveReport_ = SaveAsReport(target, result);
-    if (!result.notStored.empty())
-        ShowNotStored(result.notStored);
-    return true;
+    if (!started)
+        state->done(false, state->form);
 }
 
 bool EditorDocument::HasUnsavedEdits(const EditorForm& form) const {
@@ -285,7 +360,7 @@ EditorDocument::AskWhichState(const QString& path, const std::vector<std::string
     return question.textValue().toStdString();
 }
 
-bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
+void EditorDocument::OfferBackup(EditorForm form, const SaveResult& failed, Done done) {
     QMessageBox box(QMessageBox::Critical, QObject::tr("Cannot save"), lang::Word(failed.message),
                     QMessageBox::NoButton, dialogParent_);
     QPushButton* restore = box.addButton(QObject::tr("&Restore Backup"), QMessageBox::AcceptRole);
@@ -293,27 +368,40 @@ bool EditorDocument::OfferBackup(EditorForm& form, const SaveResult& failed) {
     box.addButton(QMessageBox::Close);
     box.setDefaultButton(restore);
     box.exec();
-    if (box.clickedButton() != restore)
-        return false;
-    RestoreResult restored;
-    Report resumeError;
-    const std::string file = QFile::encodeName(path_).toStdString();
-    waiter_.Run(RestoringText(path_), IsLivePath(path_), [&](const std::atomic<bool>& cancel) {
-        restored = RestoreBackup(file, failed.backupPath, std::chrono::system_clock::now(),
-                                 {.cancel = &cancel});
-        // The failed save left the game paused; with its memory back, it plays on.
-        if (restored.ok())
-            resumeError = OpenSource(file, {.cancel = &cancel})->PlayOn();
-    });
-    if (!restored.ok()) {
-        ShowProblem(QObject::tr("Cannot restore"), lang::Word(restored.error));
-        return false;
+    if (box.clickedButton() != restore) {
+        done(false, form);
+        return;
     }
-    if (!restored.warning.empty())
-        ShowWarning(lang::Word(restored.warning));
-    if (!resumeError.empty())
-        ShowWarning(lang::Word(resumeError));
-    return Load(path_, form, session_.entry);
+    struct Restoring {
+        RestoreResult restored;
+        Report resumeError;
+    };
+    auto state = std::make_shared<Restoring>();
+    auto shown = std::make_shared<EditorForm>(std::move(form));
+    const std::string file = QFile::encodeName(path_).toStdString();
+    const bool started = waiter_.Start(
+        RestoringText(path_), IsLivePath(path_),
+        [state, file, backup = failed.backupPath](const std::atomic<bool>& cancel) {
+            state->restored =
+                RestoreBackup(file, backup, std::chrono::system_clock::now(), {.cancel = &cancel});
+            // The failed save left the game paused; with its memory back, it plays on.
+            if (state->restored.ok())
+                state->resumeError = OpenSource(file, {.cancel = &cancel})->PlayOn();
+        },
+        [this, state, shown, done](bool) {
+            if (!state->restored.ok()) {
+                ShowProblem(QObject::tr("Cannot restore"), lang::Word(state->restored.error));
+                done(false, *shown);
+                return;
+            }
+            if (!state->restored.warning.empty())
+                ShowWarning(lang::Word(state->restored.warning));
+            if (!state->resumeError.empty())
+                ShowWarning(lang::Word(state->resumeError));
+            Load(path_, std::move(*shown), session_.entry, done);
+        });
+    if (!started)
+        done(false, *shown);
 }
 
 void EditorDocument::ShowProblem(const QString& title, const QString& text) const {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,22 +33,26 @@ public:
     // The state of an archive of several that was opened; empty for a file of one state.
     const std::string& entry() const { return session_.entry; }
 
+    // What follows a load or a save, once its waits have ended: changed tells whether form (what
+    // the window is to show) changed.
+    using Done = std::function<void(bool changed, EditorForm& form)>;
+
     // Loads a file into form, which holds what the window shows: values the file does not
     // decide (a portrait behind an unknown character) are kept, the General panel's orders
     // return to "leave as it is". For an archive of several states the player picks one, newest
     // first, unless entry names one it holds. A file that does not look like a state of the game,
-    // or that no layer recognises, is loaded only when the player says so. Returns true when the
-    // form changed.
-    bool Load(const QString& path, EditorForm& form, const std::string& entry = {});
+    // or that no layer recognises, is loaded only when the player says so. Returns at once; done
+    // follows, changed when the form changed.
+    void Load(const QString& path, EditorForm form, const std::string& entry, Done done);
 
     // Saves form into the current file and reloads it; asks first when the file changed on disk,
-    // and each time when no layer recognises the file.
-    // Returns true when the form changed (saved, or reloaded at the player's wish).
-    bool Save(EditorForm& form);
+    // and each time when no layer recognises the file. done follows, changed when the form
+    // changed (saved, or reloaded at the player's wish).
+    void Save(EditorForm form, Done done);
 
     // Saves form into target instead, in the format of the current file (see SaveFileAs); target
-    // becomes the current file. Returns true when it did.
-    bool SaveAs(const QString& target, EditorForm& form);
+    // becomes the current file. done follows, changed when it did.
+    void SaveAs(const QString& target, EditorForm form, Done done);
 
     // Whether form holds values or orders that differ from what the file held at its last load or
     // save.
@@ -63,6 +69,7 @@ public:
 
     // Runs the engine's calls off the window's thread; the window shows what it waits for.
     Waiter& waiter() { return waiter_; }
+    const Waiter& waiter() const { return waiter_; }
 
     // Lets tests fix the random draws and fail writes.
     void setSaveOptions(const SaveOptions& options) { options_ = options; }
@@ -77,13 +84,19 @@ public:
 
 private:
     enum class ChangedOnDiskChoice { SaveAnyway, Reload, Cancel };
-    // Loads path into loaded and session, which the window does not use meanwhile; false when
-    // the player cancelled, with cancelReport_ set.
-    bool LoadAside(const QString& path, const std::string& entry, LoadResult& result,
-                   EditorForm& loaded, EditingSession& session);
+    struct Loading;
+    struct Saving;
+    // Loads state->path into state's form and session aside, which the window does not use
+    // meanwhile; then follows with false when the player cancelled, with cancelReport_ set.
+    void LoadAside(const std::shared_ptr<Loading>& state, const std::string& entry,
+                   std::function<void(bool read)> then);
+    void Loaded(const std::shared_ptr<Loading>& state);
+    // One attempt of a save with the options the player has agreed to so far.
+    void SaveOnce(const std::shared_ptr<Saving>& state);
+    void Saved(const std::shared_ptr<Saving>& state);
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
     // After a save that failed part-way: says so and offers to put the backup back.
-    bool OfferBackup(EditorForm& form, const SaveResult& failed);
+    void OfferBackup(EditorForm form, const SaveResult& failed, Done done);
     void ShowProblem(const QString& title, const QString& text) const;
     void ShowWarning(const QString& text) const;
     void ShowNotStored(const std::vector<StorageNote>& notes) const;

@@ -53,6 +53,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace ardentide::ui {
@@ -281,16 +282,24 @@ void EditorWindow::ShowForm(const EditorForm& form) {
     itemList_ = form.itemList;
 }
 
-bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
-    if (document_.waiter().busy())
-        return false;
-    EditorForm shown = form();
-    if (!document_.Load(path, shown, entry)) {
-        if (!document_.cancelReport().isEmpty())
-            statusBar()->showMessage(document_.cancelReport());
-        return false;
+void EditorWindow::loadPath(const QString& path, const std::string& entry, Loaded done) {
+    if (document_.waiter().busy()) {
+        if (done)
+            done(false);
+        return;
     }
-    ShowForm(shown);
+    document_.Load(path, form(), entry, [this, path, done](bool changed, EditorForm& shown) {
+        if (changed)
+            ShowLoaded(path, shown);
+        else if (!document_.cancelReport().isEmpty())
+            statusBar()->showMessage(document_.cancelReport());
+        if (done)
+            done(changed);
+    });
+}
+
+void EditorWindow::ShowLoaded(const QString& path, const EditorForm& form) {
+    ShowForm(form);
     ShowFileName();
     history_->Restart();
     RememberRecent(path);
@@ -301,7 +310,6 @@ bool EditorWindow::loadPath(const QString& path, const std::string& entry) {
             tr("Read from %1 at %2. F5 reads again.")
                 .arg(path, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     WatchFile();
-    return true;
 }
 
 void EditorWindow::ShowFileName() {
@@ -448,15 +456,8 @@ void EditorWindow::fileConnect() {
 void EditorWindow::fileSave() {
     if (document_.waiter().busy())
         return;
-    EditorForm shown = form();
-    if (document_.Save(shown)) {
-        ShowForm(shown);
-        ShowFileName();
-        history_->Restart();
-        WatchFile();
-    }
-    if (!document_.saveReport().isEmpty())
-        statusBar()->showMessage(document_.saveReport());
+    document_.Save(
+        form(), [this](bool changed, EditorForm& shown) { ShowSaved(changed, shown, QString()); });
 }
 
 void EditorWindow::fileSaveAs() {
@@ -472,12 +473,18 @@ void EditorWindow::fileSaveAs() {
         fileSave();
         return;
     }
-    EditorForm shown = form();
-    if (document_.SaveAs(target, shown)) {
-        ShowForm(shown);
+    document_.SaveAs(target, form(), [this, target](bool changed, EditorForm& shown) {
+        ShowSaved(changed, shown, target);
+    });
+}
+
+void EditorWindow::ShowSaved(bool changed, const EditorForm& form, const QString& remember) {
+    if (changed) {
+        ShowForm(form);
         ShowFileName();
         history_->Restart();
-        RememberRecent(target);
+        if (!remember.isEmpty())
+            RememberRecent(remember);
         WatchFile();
     }
     if (!document_.saveReport().isEmpty())
@@ -559,49 +566,79 @@ void EditorWindow::fileRevert() {
 void EditorWindow::fileRestoreBackup() {
     if (document_.path().isEmpty() || document_.waiter().busy())
         return;
-    BackupDialog dialog(document_.path(), document_.entry(), this, &document_.waiter());
-    if (dialog.cancelled()) {
-        statusBar()->showMessage(tr("Cancelled. Nothing was restored."));
-        return;
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
-        return;
-    RestoreOptions options;
-    RestoreResult restored;
-    const std::string file = QFile::encodeName(document_.path()).toStdString();
-    const std::string backup = QFile::encodeName(dialog.chosen()).toStdString();
-    for (;;) {
-        // A running game that is cancelled part-way says what it took, like any failure.
-        document_.waiter().Run(RestoringText(document_.path()), IsLivePath(document_.path()),
-                               [&](const std::atomic<bool>& cancel) {
-                                   RestoreOptions asked = options;
-                                   asked.cancel = &cancel;
-                                   restored = RestoreBackup(
-                                       file, backup, std::chrono::system_clock::now(), asked);
-                               });
-        // The same question as for a save into a file that no layer recognises.
-        if (restored.unrecognised && !options.writeUnrecognised &&
-            document_.AskToGoOnAnyway(lang::Word(restored.error) +
-                                          tr("\n\nRestore the backup anyway?"),
-                                      tr("Restore anyway"))) {
-            options.writeUnrecognised = true;
-            continue;
-        }
-        break;
-    }
-    if (!restored.ok()) {
-        if (!restored.unrecognised)
-            QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored.error));
-        return;
-    }
-    if (!restored.warning.empty())
-        QMessageBox::warning(this, tr("Check the game"), lang::Word(restored.warning));
-    // The whole archive is back; the state the player was editing is shown again.
-    if (loadPath(document_.path(), document_.entry()))
-        statusBar()->showMessage(
-            tr("Restored. Backup of the replaced content: %1")
-                .arg(QFileInfo(QFile::decodeName(restored.keptAs.c_str())).fileName()));
+    // The state and its backups are read aside; the dialog shows what was read.
+    const QString path = document_.path();
+    const std::string entry = document_.entry();
+    auto listing = std::make_shared<std::optional<BackupListing>>();
+    document_.waiter().Start(
+        ReadingText(path), true,
+        [listing, path, entry](const std::atomic<bool>& cancel) {
+            *listing = ReadBackupListing(path, entry, &cancel);
+        },
+        [this, listing, path, entry](bool completed) {
+            if (!completed || !listing->has_value()) {
+                statusBar()->showMessage(tr("Cancelled. Nothing was restored."));
+                return;
+            }
+            BackupDialog dialog(path, entry, **listing, this);
+            if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+                return;
+            RestoreBackupFile(dialog.chosen(), false);
+        });
 }
+
+void EditorWindow::RestoreBackupFile(const QString& backup, bool writeUnrecognised) {
+    if (document_.path().isEmpty())
+        return;
+    auto restored = std::make_shared<RestoreResult>();
+    const std::string file = QFile::encodeName(document_.path()).toStdString();
+    // A running game that is cancelled part-way says what it took, like any failure.
+    document_.waiter().Start(
+        RestoringText(document_.path()), IsLivePath(document_.path()),
+        [restored, file, from = QFile::encodeName(backup).toStdString(),
+         writeUnrecognised](const std::atomic<bool>& cancel) {
+            RestoreOptions asked;
+            asked.writeUnrecognised = writeUnrecognised;
+            asked.cancel = &cancel;
+            *restored = RestoreBackup(file, from, std::chrono::system_clock::now(), asked);
+        },
+        [this, restored, backup, writeUnrecognised](bool) {
+            // The same question as for a save into a file that no layer recognises.
+            if (restored->unrecognised && !writeUnrecognised) {
+                if (document_.AskToGoOnAnyway(lang::Word(restored->error) +
+                                                  tr("\n\nRestore the backup anyway?"),
+                                              tr("Restore anyway")))
+                    RestoreBackupFile(backup, true);
+                return;
+            }
+            if (!restored->ok()) {
+                if (!restored->unrecognised)
+                    QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored->error));
+                return;
+            }
+            if (!restored->warning.empty())
+                QMessageBox::warning(this, tr("Check the game"), lang::Word(restored->warning));
+            // The whole archive is back; the state the player was editing is shown again.
+            const QString keptAs =
+                QFileInfo(QFile::decodeName(restored->keptAs.c_str())).fileName();
+            loadPath(document_.path(), document_.entry(), [this, keptAs](bool loaded) {
+                if (loaded)
+                    statusBar()->showMessage(
+                        tr("Restored. Backup of the replaced content: %1").arg(keptAs));
+            });
+        });
+}
+
+// A comparison under way: both states as read aside.
+struct EditorWindow::Comparing {
+    QString other;
+    std::string entry;
+    EditorForm a, b;
+    Bytes imageA, imageB;
+    Report error;
+    std::vector<std::string> states;
+    bool loaded = false;
+};
 
 void EditorWindow::fileCompareWith() {
     if (document_.path().isEmpty() || document_.waiter().busy())
@@ -612,32 +649,59 @@ void EditorWindow::fileCompareWith() {
                                                 : QFileInfo(document_.path()).absolutePath());
     if (other.isEmpty())
         return;
-    EditorForm a, b;
-    Bytes imageA, imageB;
-    QString error;
-    const std::string& entry = document_.entry();
-    std::vector<std::string> states;
-    Waiter* waiter = &document_.waiter();
-    bool loaded = LoadToCompare(document_.path(), entry, a, imageA, error, nullptr, waiter) &&
-                  LoadToCompare(other, {}, b, imageB, error, &states, waiter);
-    if (!loaded && !states.empty()) {
+    auto c = std::make_shared<Comparing>();
+    c->other = other;
+    c->entry = document_.entry();
+    const QString path = document_.path();
+    // This state first, then the other: each read says what it waits for.
+    document_.waiter().Start(
+        ReadingText(path), true,
+        [c, path](const std::atomic<bool>& cancel) {
+            c->loaded = LoadToCompare(path, c->entry, c->a, c->imageA, c->error, nullptr, &cancel);
+        },
+        [this, c](bool completed) {
+            if (!completed || !c->loaded) {
+                CompareRead(c, completed);
+                return;
+            }
+            CompareOther(c, {}, true);
+        });
+}
+
+void EditorWindow::CompareOther(const std::shared_ptr<Comparing>& c, const std::string& entry,
+                                bool first) {
+    document_.waiter().Start(
+        ReadingText(c->other), true,
+        [c, entry, first](const std::atomic<bool>& cancel) {
+            c->loaded = LoadToCompare(c->other, entry, c->b, c->imageB, c->error,
+                                      first ? &c->states : nullptr, &cancel);
+        },
+        [this, c](bool completed) { CompareRead(c, completed); });
+}
+
+void EditorWindow::CompareRead(const std::shared_ptr<Comparing>& c, bool completed) {
+    if (completed && !c->loaded && !c->states.empty()) {
         // Another archive of several states: the state of the same name (in a backup of this
         // archive, say), else the one the player picks.
-        std::optional<std::string> state = entry;
-        if (std::find(states.begin(), states.end(), entry) == states.end())
-            state = document_.AskWhichState(other, states);
+        std::optional<std::string> state = c->entry;
+        if (std::find(c->states.begin(), c->states.end(), c->entry) == c->states.end())
+            state = document_.AskWhichState(c->other, c->states);
         if (!state)
             return;
-        loaded = LoadToCompare(other, *state, b, imageB, error, nullptr, waiter);
-    }
-    if (!loaded) {
-        if (error.isEmpty())
-            statusBar()->showMessage(tr("Cancelled. Nothing was compared."));
-        else
-            QMessageBox::critical(this, tr("Cannot compare"), error);
+        c->states.clear();
+        CompareOther(c, *state, false);
         return;
     }
-    CompareDialog dialog(document_.path(), other, CompareStates(a, imageA, b, imageB), this);
+    if (!completed) {
+        statusBar()->showMessage(tr("Cancelled. Nothing was compared."));
+        return;
+    }
+    if (!c->loaded) {
+        QMessageBox::critical(this, tr("Cannot compare"), lang::Word(c->error));
+        return;
+    }
+    CompareDialog dialog(document_.path(), c->other,
+                         CompareStates(c->a, c->imageA, c->b, c->imageB), this);
     dialog.exec();
 }
 

@@ -17,6 +17,7 @@ class QShortcut;
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace ardentide::ui {
 
@@ -51,9 +52,14 @@ public:
     void setSaveAsDialog(SaveAsDialog dialog) { saveAsDialog_ = std::move(dialog); }
     EditorDocument& document() { return document_; }
 
+    // Whether the loaded file is shown, once a load has ended.
+    using Loaded = std::function<void(bool loaded)>;
     // Loads a file as if it had been picked in the open dialog, or a running game
-    // ("retroarch://host:port").
-    bool loadPath(const QString& path, const std::string& entry = {});
+    // ("retroarch://host:port"). Returns at once; done follows once the load has ended, or at
+    // once with false when the window is busy with other work.
+    void loadPath(const QString& path, const std::string& entry = {}, Loaded done = {});
+    // Whether the window waits for the engine: it takes no other order on its file meanwhile.
+    bool waiting() const { return document_.waiter().busy(); }
     QString currentPath() const { return document_.path(); }
 
     // What the controls hold now.
@@ -100,6 +106,18 @@ private:
     void MakeCharacterPanels() const;
     void SelectPanel(int index);
     void ShowForm(const EditorForm& form);
+    // After a load: the form read, and what the window shows of the file.
+    void ShowLoaded(const QString& path, const EditorForm& form);
+    // After a save into the current file or another: the form saved (or reloaded).
+    void ShowSaved(bool changed, const EditorForm& form, const QString& remember);
+    // Puts a backup back in place of the file, asking again when no layer recognises it.
+    void RestoreBackupFile(const QString& backup, bool writeUnrecognised);
+    struct Comparing;
+    // Reads the other state of File > Compare With (entry: of an archive of several; first: the
+    // states of such an archive are gathered when it holds no entry of the name).
+    void CompareOther(const std::shared_ptr<Comparing>& c, const std::string& entry, bool first);
+    // After a read of File > Compare With: asks which state, says why not, or compares.
+    void CompareRead(const std::shared_ptr<Comparing>& c, bool completed);
     void ShowFileName();
     void WatchFile();
     void FileChangedOnDisk();

@@ -4,7 +4,6 @@
 #include "editing/load_file.h"
 #include "lang/language.h"
 #include "stores/backups.h"
-#include "waiting.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -68,35 +67,58 @@ QString DifferenceLines(const StateDifference& difference) {
 } // namespace
 
 bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
-                   QString& error, std::vector<std::string>* states, Waiter* waiter) {
+                   Report& error, std::vector<std::string>* states,
+                   const std::atomic<bool>* cancel) {
     EditingSession session;
-    LoadResult loaded;
-    const std::string file = QFile::encodeName(path).toStdString();
-    if (waiter == nullptr) {
-        loaded = LoadFile(file, form, session, entry, &image);
-    } else {
-        // Read aside: a cancelled read leaves form and image as they were.
-        EditorForm read = form;
-        Bytes readImage;
-        if (!waiter->Run(ReadingText(path), true, [&](const std::atomic<bool>& cancel) {
-                loaded = LoadFile(file, read, session, entry, &readImage, &cancel);
-            })) {
-            error.clear();
-            return false;
-        }
-        form = std::move(read);
-        image = std::move(readImage);
-    }
+    // Read aside: a failed read leaves form and image as they were.
+    EditorForm read = form;
+    Bytes readImage;
+    const LoadResult loaded =
+        LoadFile(QFile::encodeName(path).toStdString(), read, session, entry, &readImage, cancel);
     if (!loaded.ok()) {
-        error = lang::Word(loaded.error);
+        error = loaded.error;
         if (states != nullptr)
             *states = loaded.entries;
+        return false;
     }
-    return loaded.ok();
+    form = std::move(read);
+    image = std::move(readImage);
+    return true;
 }
 
-BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent,
-                           Waiter* waiter)
+std::optional<BackupListing> ReadBackupListing(const QString& path, const std::string& entry,
+                                               const std::atomic<bool>* cancel) {
+    const auto cancelled = [cancel] { return cancel != nullptr && *cancel; };
+    EditorForm now;
+    Bytes nowImage;
+    Report error;
+    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error, nullptr, cancel);
+    if (cancelled())
+        return std::nullopt;
+    BackupListing listing;
+    for (const BackupInfo& info : ListBackups(QFile::encodeName(path).toStdString())) {
+        BackupListing::Backup backup;
+        backup.info = info;
+        EditorForm then;
+        Bytes thenImage;
+        std::vector<std::string> states;
+        backup.readable = LoadToCompare(QFile::decodeName(info.path.c_str()), entry, then,
+                                        thenImage, error, &states, cancel);
+        if (cancelled())
+            return std::nullopt;
+        backup.holdsOtherStates = !backup.readable && !states.empty() && !entry.empty();
+        if (backup.readable && fileLoads)
+            backup.difference = CompareStates(now, nowImage, then, thenImage);
+        listing.backups.push_back(std::move(backup));
+    }
+    return listing;
+}
+
+BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidget* parent)
+    : BackupDialog(path, entry, ReadBackupListing(path, entry).value_or(BackupListing{}), parent) {}
+
+BackupDialog::BackupDialog(const QString& path, const std::string& entry,
+                           const BackupListing& listing, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("restoreBackupDialog"));
     setWindowTitle(tr("Restore Backup - %1").arg(QFileInfo(path).fileName()));
@@ -132,36 +154,21 @@ BackupDialog::BackupDialog(const QString& path, const std::string& entry, QWidge
     layout->addWidget(details_, 1);
     layout->addWidget(buttons);
 
-    EditorForm now;
-    Bytes nowImage;
-    QString error;
-    const bool fileLoads = LoadToCompare(path, entry, now, nowImage, error, nullptr, waiter);
-    cancelled_ = !fileLoads && error.isEmpty();
-    if (cancelled_)
-        return;
-    for (const BackupInfo& backup : ListBackups(QFile::encodeName(path).toStdString())) {
-        const QString backupPath = QFile::decodeName(backup.path.c_str());
-        EditorForm then;
-        Bytes thenImage;
+    for (const BackupListing::Backup& backup : listing.backups) {
         QString summary, lines;
-        std::vector<std::string> states;
-        if (!LoadToCompare(backupPath, entry, then, thenImage, error, &states, waiter)) {
-            cancelled_ = error.isEmpty();
-            if (cancelled_)
-                return;
+        if (!backup.readable) {
             // A backup taken before the emulator first saved this state holds the others only.
-            summary = states.empty() || entry.empty()
-                          ? tr("not readable as a save state")
-                          : tr("does not hold %1").arg(Text(Quoted(entry)));
-        } else if (fileLoads) {
-            const StateDifference difference = CompareStates(now, nowImage, then, thenImage);
+            summary = backup.holdsOtherStates ? tr("does not hold %1").arg(Text(Quoted(entry)))
+                                              : tr("not readable as a save state");
+        } else if (backup.difference) {
+            const StateDifference& difference = *backup.difference;
             summary = ControlCount(difference.controls.size());
             lines = difference.same()
                         ? tr("The backup holds what the file holds now.")
                         : tr("This file now -> the backup:\n") + DifferenceLines(difference);
         }
-        AddRow(table_, {Text(backup.taken), tr("%1 bytes").arg(backup.size), summary});
-        paths_.push_back(backupPath);
+        AddRow(table_, {Text(backup.info.taken), tr("%1 bytes").arg(backup.info.size), summary});
+        paths_.push_back(QFile::decodeName(backup.info.path.c_str()));
         differences_.push_back(lines);
     }
     table_->resizeColumnsToContents();

@@ -3,10 +3,13 @@
 // change, and a comparison of the file with another state.
 
 #include "fields/state_diff.h"
+#include "stores/backups.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,21 @@ class QTableWidget;
 
 namespace ardentide::ui {
 
-class Waiter;
+// What File > Restore Backup shows of each backup, read off the window's thread.
+struct BackupListing {
+    struct Backup {
+        BackupInfo info;
+        bool readable = false;         // readable as a state holding the entry compared
+        bool holdsOtherStates = false; // an archive of several states without that entry
+        std::optional<StateDifference> difference; // from the file now, when both were read
+    };
+    std::vector<Backup> backups;
+};
+
+// Reads the state (entry: the one of an archive of several) and every backup of it for
+// BackupDialog; nothing when cancel was set before the last read ended.
+std::optional<BackupListing> ReadBackupListing(const QString& path, const std::string& entry,
+                                               const std::atomic<bool>* cancel = nullptr);
 
 // File > Restore Backup...: the backups newest first (time, size, controls that differ from the
 // file); the selected one's differences below; Restore accepts with that backup chosen. In an
@@ -25,13 +42,13 @@ class Waiter;
 class BackupDialog : public QDialog {
     Q_OBJECT
 public:
-    // In an archive of several states, entry is the one compared; the states are read through
-    // waiter when one is given.
-    BackupDialog(const QString& path, const std::string& entry, QWidget* parent,
-                 Waiter* waiter = nullptr);
+    // In an archive of several states, entry is the one compared; listing is what
+    // ReadBackupListing read of it.
+    BackupDialog(const QString& path, const std::string& entry, const BackupListing& listing,
+                 QWidget* parent);
+    // Reads the listing on the spot.
+    BackupDialog(const QString& path, const std::string& entry, QWidget* parent);
 
-    // The player cancelled reading the state or its backups: the dialog is not to be shown.
-    bool cancelled() const { return cancelled_; }
     QString chosen() const { return chosen_; }
     QTableWidget* table() const { return table_; }
     QPlainTextEdit* details() const { return details_; }
@@ -44,7 +61,6 @@ private:
     QPlainTextEdit* details_;
     QPushButton* restore_;
     QString chosen_;
-    bool cancelled_ = false;
     std::vector<QString> paths_;
     std::vector<QString> differences_;
 };
@@ -62,12 +78,12 @@ private:
     QTableWidget* table_;
 };
 
-// Loads a state (entry: the one of an archive of several) for comparing, through waiter when one
-// is given; false with error set when it cannot be read as one, false with error empty when the
-// player cancelled. states, when given, receives the states of an archive of several that holds
-// no entry of that name.
+// Loads a state (entry: the one of an archive of several) for comparing; false with error set
+// when it cannot be read as one. states, when given, receives the states of an archive of several
+// that holds no entry of that name. cancel, when given, is the flag that stops a read of a
+// running game; the caller tells a cancelled read by it.
 bool LoadToCompare(const QString& path, const std::string& entry, EditorForm& form, Bytes& image,
-                   QString& error, std::vector<std::string>* states = nullptr,
-                   Waiter* waiter = nullptr);
+                   Report& error, std::vector<std::string>* states = nullptr,
+                   const std::atomic<bool>* cancel = nullptr);
 
 } // namespace ardentide::ui

@@ -4,52 +4,61 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <exception>
-#include <thread>
+#include <utility>
 
 namespace ardentide::ui {
 
-Waiter::Waiter(QObject* parent) : QObject(parent) {}
+Waiter::Waiter(QObject* parent) : QObject(parent) {
+    thread_.setMaxThreadCount(1);
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, &Waiter::Ended);
+}
 
-bool Waiter::Run(const QString& what, bool cancellable, const Work& work) {
+Waiter::~Waiter() {
+    if (!busy_)
+        return;
+    // Blocks without handling events: nothing of the window runs while it goes.
+    cancel_ = true;
+    watcher_.disconnect(this);
+    watcher_.waitForFinished();
+    QApplication::restoreOverrideCursor();
+}
+
+bool Waiter::Start(const QString& what, bool cancellable, Work work, Then then) {
     if (busy_)
         return false;
     busy_ = true;
     cancellable_ = cancellable;
     cancelled_ = false;
     cancel_ = false;
+    then_ = std::move(then);
+    thrown_ = nullptr;
     // The arrow with an hourglass: the window still takes a click on Cancel.
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     emit started(what, cancellable);
-
-    QEventLoop loop;
-    std::atomic<bool> done{false};
-    std::exception_ptr thrown;
-    std::thread worker([&] {
+    watcher_.setFuture(QtConcurrent::run(&thread_, [this, work = std::move(work)] {
         try {
             work(cancel_);
         } catch (...) {
-            thrown = std::current_exception();
+            thrown_ = std::current_exception();
         }
-        done = true;
-        // Posted to the loop, which lives until the thread has been joined.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    // The loop also ends when the application quits: the work then stops where it can.
-    if (!done)
-        cancel_ = true;
-    worker.join();
+    }));
+    return true;
+}
 
+void Waiter::Ended() {
     QApplication::restoreOverrideCursor();
     busy_ = false;
+    const Then then = std::exchange(then_, nullptr);
+    const std::exception_ptr thrown = std::exchange(thrown_, nullptr);
     emit finished();
+    // Thrown past the engine's own reports: the application's last word on it (see EditorApp).
     if (thrown)
         std::rethrow_exception(thrown);
-    return !cancelled_;
+    if (then)
+        then(!cancelled_);
 }
 
 void Waiter::cancel() {

@@ -76,7 +76,7 @@ private slots:
         const std::uint8_t n = kNoNameCharacter;
         SetBytes(image, test::zsnes::RosterName(id).offset, {45, 73, 65, n, 0, 0, 0, 0}); // "Mia"
         SetSlot(image, slot, test::zsnes::slot::kCharacter, 0);
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", image)));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", image)));
         ClickTab(*editor.window, slot + 1);
         QLineEdit* name = editor.Box(QStringLiteral("txtName_%1").arg(slot));
         TypeInto(name, "Zed");
@@ -126,7 +126,7 @@ private slots:
         Editor editor;
         ClickTab(*editor.window, 3);
         TypeInto(editor.Box("txtName_2"), "Kept");
-        QVERIFY(editor.window->loadPath(WriteState(dir, "party.zst", image)));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "party.zst", image)));
 
         QCOMPARE(CharacterList(editor, 0)->currentText(), QString("5-Ramberd"));
         QCOMPARE(Shown(editor, 0), Picture(Portrait::Rambard));

@@ -54,7 +54,7 @@ void Redo(Editor& editor, bool withY = false) {
 // Loads a sample state through the window; returns its path.
 QString LoadSample(Editor& editor, const TempDir& dir) {
     const QString path = WriteState(dir, "edit.zst", SampleState());
-    if (!editor.window->loadPath(path))
+    if (!LoadAndWait(*editor.window, path))
         qWarning("the sample state did not load");
     return path;
 }

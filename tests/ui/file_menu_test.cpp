@@ -97,7 +97,7 @@ private slots:
         const QString target =
             QString::fromStdString((dir.path() / "copy").string()) + "." + QFileInfo(name).suffix();
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         TypeInto(editor.Box("txtMoney"), "4242");
         QCOMPARE(SaveAs(editor, target), QString());
 
@@ -143,7 +143,7 @@ private slots:
         const QString source = WriteState(dir, "game.bsz", archive);
         const QString target = QString::fromStdString((dir.path() / "other.bsz").string());
         Editor editor;
-        QVERIFY(editor.window->loadPath(source, "Quick/Slot 2.bst"));
+        QVERIFY(LoadAndWait(*editor.window, source, "Quick/Slot 2.bst"));
         TypeInto(editor.Box("txtMoney"), "4242");
         QCOMPARE(SaveAs(editor, target), QString());
 
@@ -170,7 +170,7 @@ private slots:
         fs::permissions(source.toStdString(), fs::perms::owner_read | fs::perms::group_read);
         const QString target = QString::fromStdString((dir.path() / "unlocked.zst").string());
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         TypeInto(editor.Box("txtMoney"), "99");
         SeenMessage seen;
         QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
@@ -198,7 +198,7 @@ private slots:
         const Bytes other = SampleState(1);
         const QString existing = WriteState(dir, "other.zst", other);
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
 
         SaveOptions failing;
         failing.probe = [](std::size_t) { return false; };
@@ -239,7 +239,7 @@ private slots:
         Editor editor;
         QVERIFY(!Action(editor, "mnuFileSaveAs")->isEnabled());
         const QString source = WriteState(dir, "game.zst", SampleState());
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         QVERIFY(Action(editor, "mnuFileSaveAs")->isEnabled());
         TypeInto(editor.Box("txtMoney"), "1");
         QCOMPARE(SaveAs(editor, QString()), QString());
@@ -259,8 +259,8 @@ private slots:
             QVERIFY(!editor.window->findChild<QMenu*>("mnuFileRecent")->menuAction()->isEnabled() ||
                     RecentEntries(editor).isEmpty());
             for (const QString& path : paths)
-                QVERIFY(editor.window->loadPath(path));
-            QVERIFY(editor.window->loadPath(paths[4]));
+                QVERIFY(LoadAndWait(*editor.window, path));
+            QVERIFY(LoadAndWait(*editor.window, paths[4]));
             QStringList expected{paths[4], paths[9], paths[8], paths[7],
                                  paths[6], paths[5], paths[3], paths[2]};
             QCOMPARE(RecentEntries(editor), expected);
@@ -272,6 +272,7 @@ private slots:
         QCOMPARE(RecentEntries(editor).value(0), paths[4]);
 
         RecentEntry(editor, 2)->trigger();
+        WaitForWindows();
         QCOMPARE(editor.window->currentPath(), paths[8]);
         QCOMPARE(editor.Box("txtMoney")->text(), QString("8"));
         QCOMPARE(RecentEntries(editor).value(0), paths[8]);

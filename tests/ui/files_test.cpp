@@ -66,6 +66,7 @@ void DropOn(QWidget* window, const QString& path) {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+    WaitForWindows();
 }
 
 } // namespace
@@ -116,7 +117,8 @@ private slots:
 
         const Bytes saved = ReadBytes(editor.pick.toStdString());
         QCOMPARE(Get(saved, test::zsnes::kMoney), 42u);
-        QCOMPARE(Get(saved, test::zsnes::kFoodFirst) + Get(saved, test::zsnes::kFoodSecond), 65534u);
+        QCOMPARE(Get(saved, test::zsnes::kFoodFirst) + Get(saved, test::zsnes::kFoodSecond),
+                 65534u);
         QCOMPARE(GetSlot(saved, 0, S::kConstitution), 255u);
         QCOMPARE(GetSlot(saved, 0, S::kLevel), 41u);
         const test::zsnes::Offset name = test::zsnes::RosterName(1).offset;
@@ -356,7 +358,7 @@ private slots:
 
     void demoStateShowsAFullParty() {
         Editor editor;
-        QVERIFY(editor.window->loadPath(QStringLiteral(ARDENTIDE_DEMO_STATE)));
+        QVERIFY(LoadAndWait(*editor.window, QStringLiteral(ARDENTIDE_DEMO_STATE)));
         const QStringList names{"Cless", "Mint", "Chester", "Arche", "Klarth"};
         for (int slot = 0; slot < names.size(); ++slot) {
             QCOMPARE(editor.Box(QStringLiteral("txtName_%1").arg(slot))->text(), names[slot]);

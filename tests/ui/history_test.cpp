@@ -81,7 +81,7 @@ private slots:
         const TempDir dir;
         Bytes image = MakeSaveState();
         Set(image, L::kMoney, 1200);
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", image)));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", image)));
         QVERIFY(!editor.window->isWindowModified());
         TypeInto(editor.Box("txtMoney"), "99");
         QVERIFY(editor.window->isWindowModified());
@@ -100,7 +100,7 @@ private slots:
         Bytes image = MakeSaveState();
         Set(image, L::kMoney, 1200);
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         TypeInto(editor.Box("txtMoney"), "5000");
         SaveByKeys(editor);
         const Bytes saved = ReadBytes(path.toStdString());
@@ -137,7 +137,7 @@ private slots:
         SetSlot(theirs, 2, test::zsnes::slot::kLevel, 9);
         Set(mine, L::EnemyHpLeft(3), 321);
         Set(theirs, L::EnemyHpLeft(3), 5);
-        QVERIFY(editor.window->loadPath(WriteState(dir, "mine.zst", mine)));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "mine.zst", mine)));
         editor.pick = WriteState(dir, "theirs.zst", theirs);
 
         QStringList rows;
@@ -167,7 +167,7 @@ private slots:
         Bytes mine = MakeSaveState(1);
         Set(mine, L::kMoney, 1200);
         const QString path = WriteState(dir, "mine.zst", mine);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         ClickTab(*editor.window, 2);
         TypeInto(editor.Box("txtHPR_1"), "77");
         SaveByKeys(editor);
@@ -205,7 +205,7 @@ private slots:
                                              {"Quick/Slot 2.bst", BstWithMoney(222)}}));
         const Bytes original = ReadBytes(path.toStdString());
         const std::string second = "Quick/Slot 2.bst";
-        QCOMPARE(AnswerModals([&] { editor.window->loadPath(path); }, {[&](QWidget* modal) {
+        QCOMPARE(AnswerModals([&] { LoadAndWait(*editor.window, path); }, {[&](QWidget* modal) {
                                   auto* question = qobject_cast<QInputDialog*>(modal);
                                   QVERIFY(question != nullptr);
                                   question->setTextValue(QString::fromStdString(second));
@@ -268,7 +268,7 @@ private slots:
         Bytes image = MakeSaveState();
         Set(image, L::kMoney, 1200);
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
 
         // The editor's own save is no news.
         TypeInto(editor.Box("txtBattles"), "5");
@@ -284,6 +284,7 @@ private slots:
         auto* reload = editor.window->changeNotice()->findChild<QPushButton*>("reloadButton");
         QVERIFY(reload != nullptr);
         QTest::mouseClick(reload, Qt::LeftButton);
+        WaitForWindows();
         QCOMPARE(editor.Box("txtMoney")->text(), QString("4444"));
         QVERIFY(editor.window->changeNotice()->isHidden());
 

@@ -76,7 +76,7 @@ private slots:
         Editor editor;
         QVERIFY(!editor.Find<QAction>("mnuViewItemList")->isEnabled()); // nothing loaded yet
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", ListedState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", ListedState())));
         QVERIFY(editor.Find<QAction>("mnuViewItemList")->isEnabled());
         QVERIFY(WithItemList(editor, [](ui::ItemListDialog* dialog) {
             QTableView* view = dialog->view();
@@ -131,7 +131,7 @@ private slots:
         const TempDir dir;
         const Bytes image = ListedState();
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         QVERIFY(!editor.window->isWindowModified());
         QVERIFY(WithItemList(editor, [](ui::ItemListDialog* dialog) {
             QTableView* view = dialog->view();
@@ -165,7 +165,7 @@ private slots:
     void cancelDropsTheChanges() {
         Editor editor;
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", ListedState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", ListedState())));
         const EditorForm before = editor.window->form();
         QVERIFY(WithItemList(editor, [](ui::ItemListDialog* dialog) {
             QTest::keyClick(dialog->view(), Qt::Key_Delete);
@@ -179,7 +179,7 @@ private slots:
     void theDialogsOkIsOneStepOfUndo() {
         Editor editor;
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", ListedState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", ListedState())));
         const EditorForm before = editor.window->form();
         QVERIFY(WithItemList(editor, [](ui::ItemListDialog* dialog) {
             QTest::keyClick(dialog->view(), Qt::Key_Delete);
@@ -203,7 +203,7 @@ private slots:
     void theDialogSaysWhenAnOrderRewritesTheWholeList() {
         Editor editor;
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", ListedState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", ListedState())));
         QVERIFY(WithItemList(editor, [](ui::ItemListDialog* dialog) {
             QVERIFY(dialog->findChild<QLabel*>("itemListOrderNote") == nullptr);
         }));

@@ -34,7 +34,7 @@ QByteArray EditAndSave(const TempDir& dir, const char* name) {
     Bytes image = MakeSaveState(5);
     const QString path = WriteState(dir, name, image);
     Editor editor;
-    if (!editor.window->loadPath(path))
+    if (!LoadAndWait(*editor.window, path))
         return {};
     TypeInto(editor.Box("txtMoney"), "123456");
     editor.Find<ui::ListBox>("cboAge")->setCurrentIndex(1);
@@ -44,6 +44,7 @@ QByteArray EditAndSave(const TempDir& dir, const char* name) {
     TypeInto(editor.Box("txtName_1"), "Rhea");
     editor.Find<ui::ListBox>("cboWEAP_1")->setCurrentIndex(7);
     editor.window->fileSave();
+    WaitForWindows();
     return ReadAll(path);
 }
 

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 using namespace ardentide;
 using namespace ardentide::test;
@@ -101,7 +102,7 @@ private slots:
         FakeRetroArch retroArch(WorkMemoryOf(image));
         const QString source = QString::fromStdString(retroArch.Source());
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         auto* saveAs = editor.window->findChild<QAction*>("mnuFileSaveAs");
         QVERIFY(!saveAs->isEnabled());
         int asked = 0;
@@ -122,6 +123,7 @@ private slots:
         Editor other;
         emit other.window->findChild<QMenu*>("mnuFile")->aboutToShow();
         other.window->findChild<QAction*>("mnuFileRecent_0")->trigger();
+        WaitForWindows();
         QCOMPARE(other.window->currentPath(), source);
         QCOMPARE(other.Box("txtMoney")->text(), QString("1300"));
     }
@@ -132,7 +134,7 @@ private slots:
         Set(image, L::kBattles, 10);
         FakeRetroArch retroArch(WorkMemoryOf(image));
         Editor editor;
-        QVERIFY(editor.window->loadPath(QString::fromStdString(retroArch.Source())));
+        QVERIFY(LoadAndWait(*editor.window, QString::fromStdString(retroArch.Source())));
         TypeInto(editor.Box("txtMoney"), "99");
         TypeInto(editor.Box("txtBattles"), "42");
         retroArch.RefuseWrite(2);
@@ -154,7 +156,7 @@ private slots:
         silent.SetTamper([](int, const std::string&, const std::string&) { return std::nullopt; });
         const QString source = QString::fromStdString(silent.Source());
         Editor editor;
-        QVERIFY(editor.window->loadPath(file));
+        QVERIFY(LoadAndWait(*editor.window, file));
         TypeInto(editor.Box("txtMoney"), "55");
 
         int ticks = 0;
@@ -176,7 +178,8 @@ private slots:
         });
         bool loaded = true;
         // A cancelled load is no failure to tell in a message box.
-        QVERIFY(!AnswerModal([&] { loaded = editor.window->loadPath(source); }, ClickButton("")));
+        QVERIFY(
+            !AnswerModal([&] { loaded = LoadAndWait(*editor.window, source); }, ClickButton("")));
         QVERIFY(!loaded);
 
         QCOMPARE(said, "Reading the running game at " + source + "...");
@@ -201,7 +204,7 @@ private slots:
         FakeRetroArch retroArch(WorkMemoryOf(image));
         const QString source = QString::fromStdString(retroArch.Source());
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         TypeInto(editor.Box("txtMoney"), "99");
         // RetroArch takes the write, but its reply never comes.
         retroArch.SetTamper(
@@ -240,7 +243,7 @@ private slots:
         FakeRetroArch retroArch(WorkMemoryOf(MakeSaveState(6)));
         const QString source = QString::fromStdString(retroArch.Source());
         Editor editor;
-        QVERIFY(editor.window->loadPath(source));
+        QVERIFY(LoadAndWait(*editor.window, source));
         editor.pick = other;
         retroArch.SetTamper(
             [](int, const std::string&, const std::string&) { return std::nullopt; });
@@ -277,18 +280,42 @@ private slots:
             editor.window->close();
             openWhileWaiting = editor.window->isVisible();
         });
-        AnswerModal([&] { editor.window->loadPath(QString::fromStdString(silent.Source())); },
+        AnswerModal([&] { LoadAndWait(*editor.window, QString::fromStdString(silent.Source())); },
                     ClickButton(""));
         QVERIFY(openWhileWaiting);
         QCOMPARE(silent.Commands(), std::vector<std::string>{"GET_STATUS"});
         QTRY_VERIFY(!editor.window->isVisible());
     }
 
+    // A save under way is never cut short by closing the window: the window stays until the
+    // file holds the edit, then closes.
+    void closingDuringASaveClosesOnceTheFileIsWritten() {
+        const TempDir dir;
+        const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
+        Editor editor;
+        QVERIFY(LoadAndWait(*editor.window, file));
+        TypeInto(editor.Box("txtMoney"), "888");
+        SaveOptions options;
+        options.probe = [slow = true](std::size_t) mutable {
+            if (std::exchange(slow, false))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        };
+        editor.window->document().setSaveOptions(options);
+        editor.window->fileSave();
+        QVERIFY(editor.window->waiting());
+        editor.window->close();
+        QVERIFY(editor.window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.window->isVisible(), 10000);
+        QVERIFY(!editor.window->waiting());
+        QCOMPARE(Get(ReadBytes(file.toStdString()), L::kMoney), 888u);
+    }
+
     void aFileIsSavedAsideWhileTheWindowNamesIt() {
         const TempDir dir;
         const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
         Editor editor;
-        QVERIFY(editor.window->loadPath(file));
+        QVERIFY(LoadAndWait(*editor.window, file));
         TypeInto(editor.Box("txtMoney"), "777");
         // The write waits until the window has been seen waiting (or a while, should the save
         // hold the window's thread).
@@ -309,12 +336,62 @@ private slots:
             looked = true;
         });
         editor.window->fileSave();
+        WaitForWindows();
         QCOMPARE(said, QString("Saving g.zst..."));
         // Once the file is being replaced, the save goes to its end.
         QVERIFY(shown);
         QVERIFY(!cancelOffered);
         QVERIFY(editor.window->statusBar()->currentMessage().startsWith("Saved. Backup: g.zst."));
         QCOMPARE(Get(ReadBytes(file.toStdString()), L::kMoney), 777u);
+    }
+
+    // Each window's wait ends in its own time: a window's save finishes, its outcome shown,
+    // while another window of the program still waits for a RetroArch that does not answer.
+    void aSaveEndsWhileAnotherWindowWaitsForASilentGame() {
+        const TempDir dir;
+        const QString file = WriteState(dir, "g.zst", MakeSaveState(3));
+        FakeRetroArch silent(WorkMemoryOf(MakeSaveState(5)));
+        silent.SetTamper([](int, const std::string&, const std::string&) { return std::nullopt; });
+        Editor saving, waiting;
+        QVERIFY(LoadAndWait(*saving.window, file));
+        TypeInto(saving.Box("txtMoney"), "777");
+        // The write takes a moment, long enough for the other window to start waiting meanwhile.
+        SaveOptions options;
+        options.probe = [slow = true](std::size_t) mutable {
+            if (std::exchange(slow, false))
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return true;
+        };
+        saving.window->document().setSaveOptions(options);
+
+        const auto saved = [&] {
+            return saving.window->statusBar()->currentMessage().startsWith("Saved. Backup: g.zst.");
+        };
+        bool seenSaved = false, otherWaitedThen = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (seenSaved || !saved())
+                return;
+            seenSaved = true;
+            otherWaitedThen = waiting.window->cancelButton()->isVisible();
+        });
+        watch.start();
+        QTimer::singleShot(
+            50, [&] { waiting.window->loadPath(QString::fromStdString(silent.Source())); });
+        // The other window gives up well before the engine would.
+        QTimer::singleShot(2000, [&] { waiting.window->cancelButton()->click(); });
+        saving.window->fileSave();
+
+        QTRY_VERIFY_WITH_TIMEOUT(seenSaved, 10000);
+        QVERIFY2(otherWaitedThen,
+                 "the save's outcome came only once the other window's wait ended");
+        QCOMPARE(Get(ReadBytes(file.toStdString()), L::kMoney), 777u);
+        QVERIFY(saving.Box("txtMoney")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!waiting.window->cancelButton()->isVisible(), 10000);
+        QVERIFY(waiting.window->currentPath().isEmpty());
+        QVERIFY2(waiting.window->statusBar()->currentMessage().contains("was cancelled"),
+                 qPrintable(waiting.window->statusBar()->currentMessage()));
     }
 
     void theConnectDialogRemembersAndRefusesBadHosts() {

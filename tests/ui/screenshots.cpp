@@ -42,7 +42,7 @@ bool Save(QWidget& widget, const QString& path) {
 // A window on a fresh copy of the demo state.
 std::unique_ptr<Editor> EditorOn(const TempDir& dir, const Bytes& demo) {
     auto editor = std::make_unique<Editor>();
-    if (!editor->window->loadPath(WriteState(dir, "demo.zst", demo)))
+    if (!LoadAndWait(*editor->window, WriteState(dir, "demo.zst", demo)))
         return nullptr;
     return editor;
 }
@@ -82,7 +82,7 @@ bool SaveHistoryDialogs(const QDir& out, const Bytes& demo, QWidget* parent) {
               Save(backups, out.filePath(QStringLiteral("restore-backup.png")));
     EditorForm a, b;
     Bytes imageA, imageB;
-    QString error;
+    Report error;
     if (!ui::LoadToCompare(path, {}, a, imageA, error) ||
         !ui::LoadToCompare(other, {}, b, imageB, error))
         return false;
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         FakeRetroArch retroArch(Bytes(demo.begin() + L::kWorkMemoryStart,
                                       demo.begin() + L::kWorkMemoryStart + L::kWorkMemorySize));
         ClickTab(*editor->window, 0);
-        ok = editor->window->loadPath(QString::fromStdString(retroArch.Source())) &&
+        ok = LoadAndWait(*editor->window, QString::fromStdString(retroArch.Source())) &&
              Save(*editor->window, out.filePath(QStringLiteral("live.png"))) && ok;
 
         ui::AboutDialog about(editor->window.get());

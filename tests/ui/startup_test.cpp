@@ -34,9 +34,9 @@ private slots:
         const QString path = WriteState(dir, "state.zst", StateWithFirstSlot());
 
         ui::EditorWindow hidden; // never shown: its panels are built when first needed
-        QVERIFY(hidden.loadPath(path));
+        QVERIFY(LoadAndWait(hidden, path));
         Editor shown;
-        QVERIFY(shown.window->loadPath(path));
+        QVERIFY(LoadAndWait(*shown.window, path));
 
         for (const ui::EditorWindow* window : {&hidden, shown.window.get()}) {
             QCOMPARE(BoxText(*window, "txtLevel_0"), QString("41"));

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace ardentide::test {
 namespace {
@@ -168,6 +172,43 @@ void PressOnWindow(ui::EditorWindow& window, Qt::Key key, Qt::KeyboardModifiers 
     }
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : &window, key, modifiers);
+    WaitForWindows();
+}
+
+namespace {
+
+// Longer than any wait of a test: a silent RetroArch gives up after seconds.
+constexpr int kLongestWaitMs = 30000;
+
+bool AnyWindowWaits() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ui::EditorWindow*>(widget);
+            window != nullptr && window->waiting())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void WaitForWindows() {
+    QDeadlineTimer deadline(kLongestWaitMs);
+    while (AnyWindowWaits() && !deadline.hasExpired())
+        QTest::qWait(5);
+    if (AnyWindowWaits())
+        qWarning("an editor window still waits for the engine");
+}
+
+bool LoadAndWait(ui::EditorWindow& window, const QString& path, const std::string& entry) {
+    // Shared with the load, which may outlive a test that gave up on it.
+    auto loaded = std::make_shared<std::optional<bool>>();
+    window.loadPath(path, entry, [loaded](bool shown) { *loaded = shown; });
+    QDeadlineTimer deadline(kLongestWaitMs);
+    while (!*loaded && !deadline.hasExpired())
+        QTest::qWait(5);
+    if (!*loaded)
+        qWarning("a load did not end");
+    return loaded->value_or(false);
 }
 
 bool AnswerModal(const std::function<void()>& step, const std::function<void(QWidget*)>& answer) {
@@ -183,6 +224,7 @@ bool AnswerModal(const std::function<void()>& step, const std::function<void(QWi
     });
     poll.start();
     step();
+    WaitForWindows();
     // A step may open its box a moment later (a load queued at start).
     QCoreApplication::processEvents();
     poll.stop();

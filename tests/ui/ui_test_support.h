@@ -33,11 +33,21 @@ void ClickTab(ui::EditorWindow& window, int index);
 // Clicks into a box, selects its text and types the given keys over it.
 void TypeInto(QLineEdit* box, const QString& keys);
 
-// Presses a key chord on the window, as the player does for Ctrl+O, Ctrl+S and F1.
+// Presses a key chord on the window, as the player does for Ctrl+O, Ctrl+S and F1, and waits
+// for what it started.
 void PressOnWindow(ui::EditorWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
+// Loads path into window as loadPath does and handles events until the load has ended; whether
+// the window shows the file then.
+bool LoadAndWait(ui::EditorWindow& window, const QString& path, const std::string& entry = {});
+
+// Handles events until no editor window waits for the engine: a step a test takes has then
+// ended, with its message boxes answered.
+void WaitForWindows();
+
 // Runs step; when a modal window (a message box, the About box) opens meanwhile, answer is called
-// with it once and must close it. Returns whether a modal window opened.
+// with it once and must close it; waits for what step started. Returns whether a modal window
+// opened.
 bool AnswerModal(const std::function<void()>& step, const std::function<void(QWidget*)>& answer);
 
 // Answers a message box by clicking the button whose text is given (or the only button if empty)

@@ -73,7 +73,7 @@ private slots:
         const TempDir dir;
         const Bytes image = LongValuesState();
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         QCOMPARE(editor.Box("txtEnemyHPL_0")->text(), QString("12000"));
         QCOMPARE(editor.Box("txtTimeH")->text(), QString("123"));
         QCOMPARE(editor.Box("txtHPL_2")->text(), QString("54321"));
@@ -103,7 +103,7 @@ private slots:
     void theLimitStopsTypingButNotEditingDown() {
         Editor editor;
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", LongValuesState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", LongValuesState())));
         QLineEdit* boss = editor.Box("txtEnemyHPL_0");
         QTest::mouseClick(boss, Qt::LeftButton);
         QTest::keyClick(boss, Qt::Key_End);
@@ -121,7 +121,7 @@ private slots:
         const QString first = WriteState(dir, "first.zst", MakeSaveState(1));
         const Bytes secondImage = MakeSaveState(2);
         const QString second = WriteState(dir, "second.zst", secondImage);
-        QVERIFY(editor.window->loadPath(first));
+        QVERIFY(LoadAndWait(*editor.window, first));
         QTest::mouseClick(editor.Find<QPushButton>("cmdTres"), Qt::LeftButton);
         QTest::mouseClick(editor.Find<QRadioButton>("optItem_3"), Qt::LeftButton);
         QTest::mouseClick(editor.Find<QCheckBox>("chkSkills_1"), Qt::LeftButton);
@@ -147,7 +147,7 @@ private slots:
         Editor editor;
         const TempDir dir;
         const QString path = WriteState(dir, "game.zst", MakeSaveState(3));
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         QTest::mouseClick(editor.Find<QRadioButton>("optItem_2"), Qt::LeftButton);
         QTest::mouseClick(editor.Find<QPushButton>("cmdTres"), Qt::LeftButton);
         QTest::mouseClick(editor.Find<QCheckBox>("chkSkills_2"), Qt::LeftButton);
@@ -182,7 +182,7 @@ private slots:
         SetSlot(image, 1, S::kCharacter, 2);
         SetBytes(image, L::RosterName(6).offset, {43, 65, 82, 76, 255, 255, 255, 255}); // Karl
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         ClickTab(*editor.window, 2);
         auto* list = editor.Find<ui::ListBox>("cboCharacter_1");
         QTest::mouseClick(list, Qt::LeftButton);
@@ -229,7 +229,7 @@ private slots:
         Bytes image = MakeSaveState(5);
         Set(image, L::kMoney, 1200);
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         TypeInto(editor.Box("txtMoney"), "abc");
         TypeInto(editor.Box("txtEnemyHPR_1"), "-5");
         ClickTab(*editor.window, 1);
@@ -253,7 +253,7 @@ private slots:
         const TempDir dir;
         const Bytes image = MakeSaveState(5);
         const QString path = WriteState(dir, "game.zst", image);
-        QVERIFY(editor.window->loadPath(path));
+        QVERIFY(LoadAndWait(*editor.window, path));
         ClickTab(*editor.window, 2);
         QLineEdit* name = editor.Box("txtName_1");
         const QString stored = name->text();
@@ -279,14 +279,14 @@ private slots:
         const QString path = WriteState(dir, "other.zst", other);
 
         SeenMessage seen;
-        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, path); },
                             ClickButton(QStringLiteral("Cancel"), &seen)));
         QVERIFY2(seen.text.contains(QStringLiteral("may not be a save state of Ardentide")),
                  qPrintable(seen.text));
         QVERIFY(editor.window->currentPath().isEmpty());
         QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
 
-        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, path); },
                             ClickButton(QStringLiteral("Open anyway"))));
         QCOMPARE(editor.window->currentPath(), path);
     }
@@ -301,14 +301,14 @@ private slots:
         const QString path = WriteState(dir, "random.zst", archive);
 
         SeenMessage seen;
-        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, path); },
                             ClickButton(QStringLiteral("Cancel"), &seen)));
         QCOMPARE(seen.title, QString("Not a state of this game?"));
         QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
                  qPrintable(seen.text));
         QVERIFY(editor.window->currentPath().isEmpty());
 
-        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, path); },
                             ClickButton(QStringLiteral("Open anyway"))));
         QCOMPARE(editor.window->currentPath(), path);
 
@@ -342,7 +342,7 @@ private slots:
         const TempDir dir;
         const QString path = WriteState(dir, "other.zst", ReadBytes(*fixture));
         SeenMessage seen;
-        QVERIFY(AnswerModal([&] { editor.window->loadPath(path); },
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, path); },
                             ClickButton(QStringLiteral("Cancel"), &seen)));
         QCOMPARE(seen.title, QString("Not a state of this game?"));
         QVERIFY(editor.window->currentPath().isEmpty());
@@ -352,7 +352,7 @@ private slots:
         Editor editor;
         QVERIFY(!editor.Find<QAction>("mnuFileSave")->isEnabled());
         const TempDir dir;
-        QVERIFY(editor.window->loadPath(WriteState(dir, "game.zst", MakeSaveState())));
+        QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", MakeSaveState())));
         QCOMPARE(ShownTitle(*editor.window),
                  QString("game.zst - Ardentide Save State Editor v1.1"));
         QVERIFY(editor.Find<QAction>("mnuFileSave")->isEnabled());
