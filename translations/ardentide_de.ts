@@ -684,6 +684,30 @@ und geht ihnen damit vor.
         <source>View &gt; Item List: entry N</source>
         <translation>Ansicht &gt; Gegenstandsliste: Eintrag N</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Ordner, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 ist eine benannte Pipe, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Gerät, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Socket, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 ist keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 hat noch keine Sicherung; jedes Speichern, das schreibt, legt eine an.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

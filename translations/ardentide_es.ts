@@ -680,6 +680,30 @@ prevalece.
         <source>View &gt; Item List: entry N</source>
         <translation>Ver &gt; Lista de objetos: entrada N</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 es una carpeta, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 es una tubería con nombre, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 es un dispositivo, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 es un socket, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 no es un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 aún no tiene copia; cada guardado que escribe conserva una.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

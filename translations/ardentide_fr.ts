@@ -680,6 +680,30 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
         <source>View &gt; Item List: entry N</source>
         <translation>Affichage &gt; Liste des objets : entrée N</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 est un dossier, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 est un tube nommé, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 est un périphérique, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 est une socket, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 n’est pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 n’a encore aucune copie de secours&#xa0;; chaque enregistrement qui écrit en garde une.</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

@@ -677,6 +677,30 @@ whole list after the assignments, so it wins over them.
         <source>View &gt; Item List: entry N</source>
         <translation>表示 &gt; アイテム一覧: エントリ N</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 はフォルダーで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 は名前付きパイプで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 はデバイスで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 はソケットで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 はファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 にはまだバックアップがありません。書き込む保存のたびに 1 つ残ります。</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

@@ -4,6 +4,9 @@
 #include "assignment.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
+#include "fields/bulk_changes.h"
+#include "fields/field_table.h"
+#include "file_kind.h"
 #include "history.h"
 #include "lang/language.h"
 #include "messages.h"
@@ -131,6 +134,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
                                    ? Words::tr("show: missing FILE")
                                    : Words::tr("show: takes one FILE, not %1").arg(files.size())));
 
+    if (RefuseNonFile(files.front(), err))
+        return kFileError;
     EditorForm form;
     EditingSession session;
     if (const auto failed = Load(files.front(), entry, form, session, err))
@@ -174,6 +179,8 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     }
     if (!usable)
         return kUsageError;
+    if (RefuseNonFile(path, err))
+        return kFileError;
 
     EditorForm form;
     EditingSession session;
