@@ -708,6 +708,10 @@ und geht ihnen damit vor.
         <source>%1 has no backup yet; each save that writes keeps one.</source>
         <translation>%1 hat noch keine Sicherung; jedes Speichern, das schreibt, legt eine an.</translation>
     </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (Katalogindex %2)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

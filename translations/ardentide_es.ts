@@ -704,6 +704,10 @@ prevalece.
         <source>%1 has no backup yet; each save that writes keeps one.</source>
         <translation>%1 aún no tiene copia; cada guardado que escribe conserva una.</translation>
     </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (índice del catálogo %2)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

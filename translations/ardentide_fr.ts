@@ -704,6 +704,10 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
         <source>%1 has no backup yet; each save that writes keeps one.</source>
         <translation>%1 n’a encore aucune copie de secours&#xa0;; chaque enregistrement qui écrit en garde une.</translation>
     </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (indice du catalogue %2)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

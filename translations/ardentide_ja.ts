@@ -701,6 +701,10 @@ whole list after the assignments, so it wins over them.
         <source>%1 has no backup yet; each save that writes keeps one.</source>
         <translation>%1 にはまだバックアップがありません。書き込む保存のたびに 1 つ残ります。</translation>
     </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1（カタログ番号 %2）</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
