@@ -107,16 +107,19 @@ done
 [ ! -e "$tmp/window.log" ] || fail "scripts/run --build-only opened the window"
 
 # Every program path the player is sent to exists once scripts/run has built: those of the
-# README and those of the message printed without a display (which --build-only gets past).
+# README, of the message printed without a display (which --build-only gets past) and of what
+# --build-only prints.
 no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/bin:$PATH" \
     CMAKE_LOG=/dev/null "$tree/scripts/run" 2>&1)
 grep -qF "scripts/run --build-only" <<<"$no_display" ||
     fail "the no-display message does not say how to build without a display: $no_display"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/bin:$PATH" CMAKE_LOG=/dev/null \
-    "$tree/scripts/run" --build-only >/dev/null 2>&1 || fail "scripts/run --build-only needs a display"
+built=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/bin:$PATH" \
+    CMAKE_LOG=/dev/null "$tree/scripts/run" --build-only 2>&1) ||
+    fail "scripts/run --build-only needs a display: $built"
 named=$( (
     cat "$tree/README.md"
     echo "$no_display"
+    echo "$built"
 ) | grep -o '\bbuild/[A-Za-z0-9_./-]*' | sort -u)
 [ -n "$named" ] || fail "neither the README nor the no-display message names a built program"
 for path in $named; do
