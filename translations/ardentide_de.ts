@@ -563,22 +563,6 @@ Gegenstandsliste aus.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
-loaded, saved or restored; 2 usage error (unknown command or control, index out
-of range, value not allowed, text too long, missing arguments, no --entry or an
-unknown one for an archive of several states); 3 diff: the states differ. On any
-error the file is not written. Messages go to standard error, one line each.
-</source>
-        <translation>Exit-Status: 0 Erfolg (diff: gleich); 1 eine Datei (oder ein laufendes Spiel) kann
-nicht geladen, gespeichert oder wiederhergestellt werden; 2 Aufruffehler (unbekannter
-Befehl oder unbekanntes Steuerelement, Index außerhalb des Bereichs, Wert nicht
-erlaubt, Text zu lang, fehlende Argumente, kein oder ein unbekanntes --entry bei einem
-Archiv mit mehreren Spielständen); 3 diff: die Spielstände unterscheiden sich. Bei
-jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
-Standardfehlerausgabe, je eine Zeile.
-</translation>
-    </message>
-    <message>
         <source>Stopped: there is not enough memory.</source>
         <translation>Abgebrochen: Es ist nicht genug Speicher frei.</translation>
     </message>
@@ -683,6 +667,77 @@ und geht ihnen damit vor.
     <message>
         <source>View &gt; Item List: entry N</source>
         <translation>Ansicht &gt; Gegenstandsliste: Eintrag N</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; the file would keep %4</source>
+        <translation>%1: %2 %3; die Datei behielte %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; it would be stored as %4</source>
+        <translation>%1: %2 %3; gespeichert würde %4</translation>
+    </message>
+    <message>
+        <source>set --strict: nothing was written to %1, since not every value would be stored as typed.</source>
+        <translation>set --strict: in %1 wurde nichts geschrieben, da nicht jeder Wert wie eingegeben gespeichert würde.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Ordner, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 ist eine benannte Pipe, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Gerät, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 ist ein Socket, keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 ist keine Datei; gib den Pfad eines Spielstands an.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 hat noch keine Sicherung; jedes Speichern, das schreibt, legt eine an.</translation>
+    </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (Katalogindex %2)</translation>
+    </message>
+    <message>
+        <source>--strict makes set store every value as typed or nothing: where a box would keep its
+      value or store another (a text that is not a number, out of range, not whole),
+      set writes nothing, names each such value on standard error and exits with
+      status 2. Without it, set stores what it can and warns (exit status 0).
+</source>
+        <translation>--strict lässt set jeden Wert wie eingegeben speichern oder gar nichts: wo ein Feld
+      seinen Wert behielte oder einen anderen speicherte (ein Text, der keine Zahl ist,
+      außerhalb des Bereichs liegt oder nicht ganz ist), schreibt set nichts, nennt
+      jeden solchen Wert auf der Standardfehlerausgabe und endet mit Status 2. Ohne
+      --strict speichert set, was es kann, und warnt (Exit-Status 0).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states, set --strict with a value not
+stored as typed); 3 diff: the states differ. On any error the file is not
+written. Messages go to standard error, one line each.
+</source>
+        <translation>Exit-Status: 0 Erfolg (diff: gleich); 1 eine Datei (oder ein laufendes Spiel) kann
+nicht geladen, gespeichert oder wiederhergestellt werden; 2 Aufruffehler (unbekannter
+Befehl oder unbekanntes Steuerelement, Index außerhalb des Bereichs, Wert nicht
+erlaubt, Text zu lang, fehlende Argumente, kein oder ein unbekanntes --entry bei einem
+Archiv mit mehreren Spielständen, set --strict mit einem Wert, der nicht wie
+eingegeben gespeichert würde); 3 diff: die Spielstände unterscheiden sich. Bei
+jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
+Standardfehlerausgabe, je eine Zeile.
+</translation>
     </message>
 </context>
 <context>

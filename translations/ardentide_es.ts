@@ -561,21 +561,6 @@ de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
-loaded, saved or restored; 2 usage error (unknown command or control, index out
-of range, value not allowed, text too long, missing arguments, no --entry or an
-unknown one for an archive of several states); 3 diff: the states differ. On any
-error the file is not written. Messages go to standard error, one line each.
-</source>
-        <translation>Códigos de salida: 0 éxito (diff: iguales); 1 no se puede cargar, guardar o
-restaurar un archivo (o un juego en marcha); 2 error de uso (orden o control
-desconocido, índice fuera de rango, valor no permitido, texto demasiado largo,
-faltan argumentos, falta --entry o es desconocido en un archivo con varios estados);
-3 diff: los estados difieren. Ante cualquier error no se escribe el archivo. Los
-mensajes van a la salida de errores, uno por línea.
-</translation>
-    </message>
-    <message>
         <source>Stopped: there is not enough memory.</source>
         <translation>Detenido: no hay memoria suficiente.</translation>
     </message>
@@ -679,6 +664,76 @@ prevalece.
     <message>
         <source>View &gt; Item List: entry N</source>
         <translation>Ver &gt; Lista de objetos: entrada N</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; the file would keep %4</source>
+        <translation>%1: %2 %3; el archivo mantendría %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; it would be stored as %4</source>
+        <translation>%1: %2 %3; se guardaría %4</translation>
+    </message>
+    <message>
+        <source>set --strict: nothing was written to %1, since not every value would be stored as typed.</source>
+        <translation>set --strict: no se escribió nada en %1, ya que no todos los valores se guardarían tal como se escribieron.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 es una carpeta, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 es una tubería con nombre, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 es un dispositivo, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 es un socket, no un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 no es un archivo; indica la ruta de un estado guardado.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 aún no tiene copia; cada guardado que escribe conserva una.</translation>
+    </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (índice del catálogo %2)</translation>
+    </message>
+    <message>
+        <source>--strict makes set store every value as typed or nothing: where a box would keep its
+      value or store another (a text that is not a number, out of range, not whole),
+      set writes nothing, names each such value on standard error and exits with
+      status 2. Without it, set stores what it can and warns (exit status 0).
+</source>
+        <translation>--strict hace que set guarde cada valor tal como se escribió, o nada: donde una casilla
+      mantendría su valor o guardaría otro (un texto que no es un número, fuera de
+      rango, no entero), set no escribe nada, nombra cada uno de esos valores en la
+      salida de errores y termina con el código 2. Sin --strict, set guarda lo que
+      puede y avisa (código de salida 0).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states, set --strict with a value not
+stored as typed); 3 diff: the states differ. On any error the file is not
+written. Messages go to standard error, one line each.
+</source>
+        <translation>Códigos de salida: 0 éxito (diff: iguales); 1 no se puede cargar, guardar o
+restaurar un archivo (o un juego en marcha); 2 error de uso (orden o control
+desconocido, índice fuera de rango, valor no permitido, texto demasiado largo,
+faltan argumentos, falta --entry o es desconocido en un archivo con varios estados,
+set --strict con un valor que no se guardaría tal como se escribió);
+3 diff: los estados difieren. Ante cualquier error no se escribe el archivo. Los
+mensajes van a la salida de errores, uno por línea.
+</translation>
     </message>
 </context>
 <context>

@@ -561,21 +561,6 @@ cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au ha
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
-loaded, saved or restored; 2 usage error (unknown command or control, index out
-of range, value not allowed, text too long, missing arguments, no --entry or an
-unknown one for an archive of several states); 3 diff: the states differ. On any
-error the file is not written. Messages go to standard error, one line each.
-</source>
-        <translation>Codes de sortie&#xa0;: 0 succès (diff&#xa0;: identiques)&#xa0;; 1 un fichier (ou un jeu en cours)
-ne peut être chargé, enregistré ou restauré&#xa0;; 2 erreur d’utilisation (commande ou
-contrôle inconnu, indice hors plage, valeur non permise, texte trop long, arguments
-manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes)&#xa0;;
-3 diff&#xa0;: les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
-Les messages vont sur la sortie d’erreur, une ligne chacun.
-</translation>
-    </message>
-    <message>
         <source>Stopped: there is not enough memory.</source>
         <translation>Arrêté&#xa0;: il n’y a pas assez de mémoire.</translation>
     </message>
@@ -679,6 +664,76 @@ optItem=1, 2 ou 3 réécrit toute la liste après les affectations et l&apos;emp
     <message>
         <source>View &gt; Item List: entry N</source>
         <translation>Affichage &gt; Liste des objets : entrée N</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; the file would keep %4</source>
+        <translation>%1&#xa0;: %2 %3&#xa0;; le fichier garderait %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; it would be stored as %4</source>
+        <translation>%1&#xa0;: %2 %3&#xa0;; serait enregistré&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>set --strict: nothing was written to %1, since not every value would be stored as typed.</source>
+        <translation>set --strict&#xa0;: rien n’a été écrit dans %1, car toutes les valeurs ne seraient pas enregistrées telles que saisies.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 est un dossier, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 est un tube nommé, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 est un périphérique, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 est une socket, pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 n’est pas un fichier&#xa0;; indiquez le chemin d’une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 n’a encore aucune copie de secours&#xa0;; chaque enregistrement qui écrit en garde une.</translation>
+    </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1 (indice du catalogue %2)</translation>
+    </message>
+    <message>
+        <source>--strict makes set store every value as typed or nothing: where a box would keep its
+      value or store another (a text that is not a number, out of range, not whole),
+      set writes nothing, names each such value on standard error and exits with
+      status 2. Without it, set stores what it can and warns (exit status 0).
+</source>
+        <translation>--strict fait enregistrer par set chaque valeur telle que saisie, ou rien&#xa0;: là où une
+      case garderait sa valeur ou en enregistrerait une autre (un texte qui n’est pas un
+      nombre, hors plage, non entier), set n’écrit rien, nomme chacune de ces valeurs
+      sur la sortie d’erreur et sort avec le code 2. Sans --strict, set enregistre ce
+      qu’il peut et avertit (code de sortie 0).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states, set --strict with a value not
+stored as typed); 3 diff: the states differ. On any error the file is not
+written. Messages go to standard error, one line each.
+</source>
+        <translation>Codes de sortie&#xa0;: 0 succès (diff&#xa0;: identiques)&#xa0;; 1 un fichier (ou un jeu en cours)
+ne peut être chargé, enregistré ou restauré&#xa0;; 2 erreur d’utilisation (commande ou
+contrôle inconnu, indice hors plage, valeur non permise, texte trop long, arguments
+manquants, --entry absent ou inconnu pour une archive de plusieurs sauvegardes,
+set --strict avec une valeur qui ne serait pas enregistrée telle que saisie)&#xa0;;
+3 diff&#xa0;: les sauvegardes diffèrent. En cas d’erreur, le fichier n’est pas écrit.
+Les messages vont sur la sortie d’erreur, une ligne chacun.
+</translation>
     </message>
 </context>
 <context>

@@ -560,20 +560,6 @@ NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 �
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
-loaded, saved or restored; 2 usage error (unknown command or control, index out
-of range, value not allowed, text too long, missing arguments, no --entry or an
-unknown one for an archive of several states); 3 diff: the states differ. On any
-error the file is not written. Messages go to standard error, one line each.
-</source>
-        <translation>終了ステータス: 0 成功（diff: 同じ）、1 ファイル（または実行中のゲーム）を
-読み込み・保存・復元できない、2 使い方の誤り（不明なコマンドやコントロール、範囲外
-の番号、使えない値、長すぎるテキスト、引数の不足、複数ステートのアーカイブで
---entry がないか不明）、3 diff: ステートが異なる。エラーのときはファイルを書き込み
-ません。メッセージは標準エラー出力に 1 行ずつ出ます。
-</translation>
-    </message>
-    <message>
         <source>Stopped: there is not enough memory.</source>
         <translation>停止しました: メモリが足りません。</translation>
     </message>
@@ -676,6 +662,75 @@ whole list after the assignments, so it wins over them.
     <message>
         <source>View &gt; Item List: entry N</source>
         <translation>表示 &gt; アイテム一覧: エントリ N</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; the file would keep %4</source>
+        <translation>%1: %2 は%3。ファイルは %4 のままになります</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; it would be stored as %4</source>
+        <translation>%1: %2 は%3。%4 として保存されます</translation>
+    </message>
+    <message>
+        <source>set --strict: nothing was written to %1, since not every value would be stored as typed.</source>
+        <translation>set --strict: 入力どおりに保存されない値があるため、%1 には何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file; give the path of a save state.</source>
+        <translation>%1 はフォルダーで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file; give the path of a save state.</source>
+        <translation>%1 は名前付きパイプで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; give the path of a save state.</source>
+        <translation>%1 はデバイスで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; give the path of a save state.</source>
+        <translation>%1 はソケットで、ファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file; give the path of a save state.</source>
+        <translation>%1 はファイルではありません。セーブステートのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 has no backup yet; each save that writes keeps one.</source>
+        <translation>%1 にはまだバックアップがありません。書き込む保存のたびに 1 つ残ります。</translation>
+    </message>
+    <message>
+        <source>%1 (catalogue index %2)</source>
+        <translation>%1（カタログ番号 %2）</translation>
+    </message>
+    <message>
+        <source>--strict makes set store every value as typed or nothing: where a box would keep its
+      value or store another (a text that is not a number, out of range, not whole),
+      set writes nothing, names each such value on standard error and exits with
+      status 2. Without it, set stores what it can and warns (exit status 0).
+</source>
+        <translation>--strict  set はすべての値を入力どおりに保存するか、何も保存しません。ボックスが
+      値をそのまま残すか別の値を保存する場合（数値でない、範囲外、整数でないテキスト）、
+      set は何も書き込まず、その値をひとつずつ標準エラー出力に示し、ステータス 2 で
+      終了します。--strict なしでは、set は保存できるものを保存して警告します
+      （終了ステータス 0）。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be
+loaded, saved or restored; 2 usage error (unknown command or control, index out
+of range, value not allowed, text too long, missing arguments, no --entry or an
+unknown one for an archive of several states, set --strict with a value not
+stored as typed); 3 diff: the states differ. On any error the file is not
+written. Messages go to standard error, one line each.
+</source>
+        <translation>終了ステータス: 0 成功（diff: 同じ）、1 ファイル（または実行中のゲーム）を
+読み込み・保存・復元できない、2 使い方の誤り（不明なコマンドやコントロール、範囲外
+の番号、使えない値、長すぎるテキスト、引数の不足、複数ステートのアーカイブで
+--entry がないか不明、入力どおりに保存されない値がある set --strict）、3 diff:
+ステートが異なる。エラーのときはファイルを書き込みません。メッセージは標準エラー
+出力に 1 行ずつ出ます。
+</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@
 #include "assignment.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
+#include "fields/bulk_changes.h"
+#include "fields/field_table.h"
+#include "file_kind.h"
 #include "history.h"
 #include "lang/language.h"
 #include "messages.h"
@@ -53,10 +56,9 @@ std::string TakeEntry(Args& args, std::string& entry) {
     return {};
 }
 
-// Takes every "--force" out of args: write into a file that no layer recognises. Returns whether
-// there was one.
-bool TakeForce(Args& args) {
-    const auto end = std::remove(args.begin(), args.end(), std::string("--force"));
+// Takes every flag (such as "--force") out of args. Returns whether there was one.
+bool TakeFlag(Args& args, std::string_view flag) {
+    const auto end = std::remove(args.begin(), args.end(), flag);
     const bool found = end != args.end();
     args.erase(end, args.end());
     return found;
@@ -89,9 +91,13 @@ std::string TakeLanguage(Args& args, std::string& code) {
 // Loads path into a fresh form; reports a failure or warning. Returns the exit status for a
 // failure, or nothing. Without warnUnrecognised, a file that no layer recognises is loaded
 // without a word: the save that follows refuses it and says why.
+// image, when given, receives the state's work memory, and recognised whether a layer knew it.
 std::optional<int> Load(const std::string& path, const std::string& entry, EditorForm& form,
-                        EditingSession& session, std::ostream& err, bool warnUnrecognised = true) {
-    const LoadResult loaded = LoadFile(path, form, session, entry);
+                        EditingSession& session, std::ostream& err, bool warnUnrecognised = true,
+                        Bytes* image = nullptr, bool* recognised = nullptr) {
+    const LoadResult loaded = LoadFile(path, form, session, entry, image);
+    if (recognised != nullptr)
+        *recognised = loaded.recognised;
     if (!loaded.ok()) {
         // An archive of several states: which one is the player's to say, never a guess.
         if (!loaded.entries.empty()) {
@@ -131,6 +137,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
                                    ? Words::tr("show: missing FILE")
                                    : Words::tr("show: takes one FILE, not %1").arg(files.size())));
 
+    if (RefuseNonFile(files.front(), err))
+        return kFileError;
     EditorForm form;
     EditingSession session;
     if (const auto failed = Load(files.front(), entry, form, session, err))
@@ -148,11 +156,26 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
     return kSuccess;
 }
 
+// What a save of form into image (the state's work memory as loaded) would not store as typed,
+// found on copies: nothing is written, and form and session stay as they are.
+std::vector<StorageNote> WouldNotStore(const Bytes& image, const EditorForm& form,
+                                       const EditingSession& session, const SaveOptions& options) {
+    Bytes trial = image;
+    EditorForm saved = form;
+    EditingSession after = session;
+    RosterBytes roster = after.rosterBytes;
+    ApplyForm(trial, saved, roster, options.draw ? options.draw : ClockSeededDraw(), &after);
+    SaveResult result;
+    ShowSaved(trial, saved, after, options, result);
+    return std::move(result.notStored);
+}
+
 int Set(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
         return UsageError(err, Utf8(Words::tr("set: %1").arg(Q(wrong))));
-    const bool force = TakeForce(args);
+    const bool force = TakeFlag(args, "--force");
+    const bool strict = TakeFlag(args, "--strict");
     if (args.empty() || args.front().empty())
         return UsageError(err, Utf8(Words::tr("set: missing FILE")));
     const std::string& path = args.front();
@@ -174,10 +197,15 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     }
     if (!usable)
         return kUsageError;
+    if (RefuseNonFile(path, err))
+        return kFileError;
 
     EditorForm form;
     EditingSession session;
-    if (const auto failed = Load(path, entry, form, session, err, force))
+    Bytes image;
+    bool recognised = true;
+    if (const auto failed =
+            Load(path, entry, form, session, err, force, strict ? &image : nullptr, &recognised))
         return *failed;
     // A picked character shows its stored name, unless the same call names it anew: names last.
     std::stable_partition(edits.begin(), edits.end(),
@@ -192,6 +220,27 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
             options.typed.push_back({edit.control, edit.element, edit.text});
     }
 
+    // --strict: a value that the save would clamp, keep or cut refuses the whole set before
+    // anything is written. A file no layer knows is left to the save, which refuses it.
+    if (strict && (recognised || force)) {
+        const std::vector<StorageNote> notes = WouldNotStore(image, form, session, options);
+        for (const StorageNote& note : notes) {
+            const QString name = Q(ControlLabel(*note.control, note.element));
+            const QString typed = Q(Quoted(note.typed));
+            const QString why = lang::Word(note.reason);
+            const QString stored = Q(note.control->nameLetters ? Quoted(note.stored) : note.stored);
+            Message(err, Utf8(note.kept ? Words::tr("%1: %2 %3; the file would keep %4")
+                                              .arg(name, typed, why, stored)
+                                        : Words::tr("%1: %2 %3; it would be stored as %4")
+                                              .arg(name, typed, why, stored)));
+        }
+        if (!notes.empty()) {
+            Message(err, Utf8(Words::tr("set --strict: nothing was written to %1, since not every "
+                                        "value would be stored as typed.")
+                                  .arg(Q(Quoted(path)))));
+            return kUsageError;
+        }
+    }
     const SaveResult saved = SaveFile(path, form, session, options);
     if (saved.status == SaveStatus::Unrecognised) {
         Message(err, Utf8(lang::Word(saved.message) + QLatin1Char(' ') +

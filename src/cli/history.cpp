@@ -5,6 +5,7 @@
 #include "editing/restore_backup.h"
 #include "fields/field_table.h"
 #include "fields/state_diff.h"
+#include "file_kind.h"
 #include "lang/language.h"
 #include "messages.h"
 #include "stores/backups.h"
@@ -57,11 +58,13 @@ struct Loaded {
     int failure = kSuccess; // the exit status when the state could not be loaded
 };
 
-// Loads a state (the entry of an archive) for comparing; reports why not. Warnings are left out:
-// a comparison writes nothing, so there is nothing to warn of. With states given, an archive of
-// several states opened without an entry is no error: their names are put in states instead.
+// Loads a state (the entry of an archive) for comparing; reports why not. With warn, says as
+// show does when the file is none of the states the editor reads or seems another game's: a
+// comparison of such a file is noise, and the player should know before reading it. With states
+// given, an archive of several states opened without an entry is no error: their names are put
+// in states instead.
 Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ostream& err,
-                     std::vector<std::string>* states = nullptr) {
+                     std::vector<std::string>* states = nullptr, bool warn = false) {
     Loaded loaded;
     EditingSession session;
     LoadResult result = LoadFile(path, loaded.form, session, entry, &loaded.image);
@@ -77,7 +80,12 @@ Loaded LoadToCompare(const std::string& path, const std::string& entry, std::ost
                                      Words::tr("Pick one with --entry NAME after the file.")
                                : lang::Word(result.error)));
         loaded.failure = pick ? kUsageError : kFileError;
+        return loaded;
     }
+    if (warn && !result.warning.empty())
+        Message(err, Utf8(lang::Word(result.warning)));
+    if (warn && !result.notThisGame.empty())
+        Message(err, Utf8(lang::Word(result.notThisGame)));
     return loaded;
 }
 
@@ -186,6 +194,8 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
     if (!sides)
         return kUsageError;
     const auto& [path, entry] = sides->front();
+    if (RefuseNonFile(path, err))
+        return kFileError;
     // An archive of several states with none named is compared state by state.
     std::vector<std::string> states;
     std::vector<Loaded> now;
@@ -200,7 +210,12 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
     } else if (now.front().failure != kSuccess) {
         return now.front().failure;
     }
-    for (const BackupInfo& backup : ListBackups(path)) {
+    const std::vector<BackupInfo> backups = ListBackups(path);
+    // Said on standard error: standard output stays the list, empty, for scripts that read it.
+    if (backups.empty())
+        Message(err, Utf8(Words::tr("%1 has no backup yet; each save that writes keeps one.")
+                              .arg(Q(Quoted(path)))));
+    for (const BackupInfo& backup : backups) {
         out << backup.path << "  " << backup.taken << "  "
             << Utf8(Words::tr("%1 bytes").arg(backup.size)) << "  ";
         Loaded then;
@@ -228,6 +243,9 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
     RestoreOptions options;
     options.writeUnrecognised = std::find(args.begin(), args.end(), "--force") != args.end();
     const std::string& path = files->front();
+    for (const std::string& file : *files)
+        if (RefuseNonFile(file, err))
+            return kFileError;
     std::string backup;
     if (files->size() == 2) {
         backup = (*files)[1];
@@ -263,10 +281,13 @@ int Diff(const Args& args, std::ostream& out, std::ostream& err) {
     const auto sides = Sides("diff", args, 2, &json, err);
     if (!sides)
         return kUsageError;
-    const Loaded a = LoadToCompare((*sides)[0].path, (*sides)[0].entry, err);
+    for (const Side& side : *sides)
+        if (RefuseNonFile(side.path, err))
+            return kFileError;
+    const Loaded a = LoadToCompare((*sides)[0].path, (*sides)[0].entry, err, nullptr, true);
     if (a.failure != kSuccess)
         return a.failure;
-    const Loaded b = LoadToCompare((*sides)[1].path, (*sides)[1].entry, err);
+    const Loaded b = LoadToCompare((*sides)[1].path, (*sides)[1].entry, err, nullptr, true);
     if (b.failure != kSuccess)
         return b.failure;
     const StateDifference difference = CompareStates(a.form, a.image, b.form, b.image);

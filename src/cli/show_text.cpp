@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -140,12 +141,21 @@ void WriteGeneral(EditorForm& form, std::ostream& out) {
     }
 }
 
+// Whom the portrait shows, by the name the character list gives ("Arche"), the same in every
+// language as the values are; the picture for no one known is "None", as code 0 is listed. The
+// JSON keeps the picture's object name (imgArche), which scripts and the web page's tests read.
+std::string PortraitText(Portrait portrait) {
+    static_assert(static_cast<int>(Portrait::Default) == 0 &&
+                  static_cast<std::size_t>(kPortraitCount) <= kCharacterLabels.size());
+    const std::string_view label = kCharacterLabels[static_cast<std::size_t>(portrait)];
+    return std::string(label.substr(label.find('-') + 1)); // "3-Arche" reads "Arche"
+}
+
 void WriteSlot(EditorForm& form, int slot, std::ostream& out) {
     constexpr std::string_view in = "  ";
     const auto i = static_cast<std::size_t>(slot);
     out << Utf8(WindowCaptions::tr("Chr#%1").arg(slot + 1)) << '\n';
-    // The portrait has no caption in the window; its file name is the same in every language.
-    Row(out, in, Words::tr("Portrait:"), PortraitName(form.imgSlot[i]));
+    Row(out, in, Words::tr("Portrait:"), PortraitText(form.imgSlot[i]));
     const std::span<const Field> fields = FormControls();
     for (auto field = fields.begin(); field != fields.end(); ++field)
         if (field->group == FieldGroup::Slot)
@@ -166,8 +176,14 @@ void WriteItemList(EditorForm& form, std::ostream& out) {
                 ++empty;
                 continue;
             }
-            Row(out, in, QStringLiteral("#%1").arg(element + field.firstNumber),
-                ShownText(field, form, element));
+            // The second bank's labels count from 0 again ("62-Rope"); set takes the catalogue's
+            // index (318), so that number stands beside them.
+            const ItemListEntry entry = *field.entry(form, element);
+            const std::optional<int> index = CatalogueIndexOf(entry);
+            QString text = Q(ShownText(field, form, element));
+            if (index && *index != entry.item)
+                text = Words::tr("%1 (catalogue index %2)").arg(text, QString::number(*index));
+            Row(out, in, QStringLiteral("#%1").arg(element + field.firstNumber), Utf8(text));
         }
     }
     Row(out, in, Words::tr("Empty entries:"), std::to_string(empty));

@@ -77,7 +77,7 @@ std::string UsageText() {
     std::ostringstream out;
     out << Utf8(Words::tr("Usage:")) << '\n'
         << "  ardentide-cli show FILE [--json] [--entry NAME]\n"
-           "  ardentide-cli set FILE [--entry NAME] [--force] [ASSIGNMENT ...]\n"
+           "  ardentide-cli set FILE [--entry NAME] [--force] [--strict] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP] [--force]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
@@ -123,6 +123,11 @@ std::string UsageText() {
             "      recognises (one that is merely named like a save state), or restore such a\n"
             "      backup. Without it they refuse (exit status 1), say what the file starts with,\n"
             "      and write nothing. show only warns of such a file.\n"),
+        Words::tr(
+            "--strict makes set store every value as typed or nothing: where a box would keep its\n"
+            "      value or store another (a text that is not a number, out of range, not whole),\n"
+            "      set writes nothing, names each such value on standard error and exits with\n"
+            "      status 2. Without it, set stores what it can and warns (exit status 0).\n"),
         Words::tr(
             "FILE may also be a game running in RetroArch: retroarch://HOST[:PORT] (port 55355\n"
             "      by default; RetroArch's network_cmd_enable must be on). show reads its work\n"
@@ -171,8 +176,9 @@ std::string UsageText() {
                "Exit status: 0 success (diff: the same); 1 a file (or running game) cannot be\n"
                "loaded, saved or restored; 2 usage error (unknown command or control, index out\n"
                "of range, value not allowed, text too long, missing arguments, no --entry or an\n"
-               "unknown one for an archive of several states); 3 diff: the states differ. On any\n"
-               "error the file is not written. Messages go to standard error, one line each.\n"));
+               "unknown one for an archive of several states, set --strict with a value not\n"
+               "stored as typed); 3 diff: the states differ. On any error the file is not\n"
+               "written. Messages go to standard error, one line each.\n"));
     return out.str();
 }
 

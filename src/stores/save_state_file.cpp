@@ -158,7 +158,9 @@ std::optional<FileIdentity> SettledIdentity(const struct stat& info) {
 ReadResult ReadWithinLimit(const std::string& path) {
     ReadResult result;
     const auto fail = [&](Report::Value reason) { return Unreadable(path, std::move(reason)); };
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a named pipe opens at once and is refused below, where it would wait for a
+    // writer; reading a file is the same with it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return fail(Reason(errno));
     struct stat info {};

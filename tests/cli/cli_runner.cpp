@@ -8,8 +8,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -43,7 +46,8 @@ std::vector<std::string> Environment(const std::vector<std::string>& language) {
 } // namespace
 
 // Runs the program with args; standard output and error go to files of a folder of their own.
-Outcome RunCli(const std::vector<std::string>& args, const std::vector<std::string>& language) {
+Outcome RunCli(const std::vector<std::string>& args, const std::vector<std::string>& language,
+               std::chrono::milliseconds limit) {
     const TempDir capture;
     const std::string outPath = (capture.path() / "out").string();
     const std::string errPath = (capture.path() / "err").string();
@@ -74,8 +78,20 @@ Outcome RunCli(const std::vector<std::string>& args, const std::vector<std::stri
         return outcome;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto pause = std::chrono::microseconds(200);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            outcome.timedOut = true;
+            ADD_FAILURE() << "ardentide-cli did not finish within " << limit.count() << " ms";
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    }
+    outcome.status = !outcome.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.out = ReadText(outPath);
     outcome.err = ReadText(errPath);
     return outcome;

@@ -5,6 +5,7 @@
 #include "stores/save_state_file.h"
 #include "support/zsnes_layout.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,16 @@ namespace ardentide::test {
 struct Outcome {
     int status = -1; // the exit status; -1 when the program did not exit normally
     std::string out, err;
+    bool timedOut = false; // it was still running at the limit, and was killed
 };
 
-// Runs the program with args (without the program name) and waits for it. It speaks the language
+// Runs the program with args (without the program name) and waits for it, at most limit: a run
+// that hangs is killed and fails its test instead of holding up the suite. It speaks the language
 // that the given variables pick ("LANG=de_DE.UTF-8"), English unless told otherwise, whatever the
 // language of the machine that runs the tests.
 Outcome RunCli(const std::vector<std::string>& args,
-               const std::vector<std::string>& language = {"LANG=C.UTF-8"});
+               const std::vector<std::string>& language = {"LANG=C.UTF-8"},
+               std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // A state whose shown values are known; the tests name the bytes it sets.
 Bytes KnownState();

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 #include <sys/stat.h>
@@ -100,6 +102,55 @@ TEST(CliHistory, DiffBackupsAndRestoreUndoASave) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(ReadBytes(path), edited);
     EXPECT_EQ(ListedPaths(path).size(), 3u);
+}
+
+// diff says of each file what show says of it (none of the formats recognises it, it seems
+// another game's), before comparing; states of the game compare without a word.
+TEST(CliHistory, DiffWarnsOfAFileAsShowDoes) {
+    Bytes noise(test::kRealStateLength);
+    std::mt19937 draw(30);
+    std::generate(noise.begin(), noise.end(), [&] { return static_cast<std::uint8_t>(draw()); });
+    Bytes unsigned_ = test::KnownState();
+    test::SetBytes(unsigned_, 0, {'N', 'O', 'T', ' ', 'Z'});
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::size_t warnings;
+        int status; // of diff: the same work memory, or not
+    } cases[] = {
+        {"random bytes", noise, 2, 3},
+        {"a state without its signature", unsigned_, 1, 0},
+        {"a state", test::MakeSaveState(5), 0, 3},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        const std::string state = dir.Write("known.zst", test::KnownState());
+        const std::string odd = dir.Write("odd.zst", c.bytes);
+        const Outcome shown = RunCli({"show", odd});
+        ASSERT_EQ(shown.status, 0) << c.what << shown.err;
+        EXPECT_EQ(Lines(shown.err).size(), c.warnings) << c.what << shown.err;
+        for (const auto& args : {std::vector<std::string>{"diff", state, odd},
+                                 std::vector<std::string>{"diff", odd, state, "--json"}}) {
+            const Outcome differ = RunCli(args);
+            EXPECT_EQ(differ.status, c.status) << c.what;
+            EXPECT_EQ(differ.err, shown.err) << c.what;
+        }
+    }
+}
+
+TEST(CliHistory, BackupsOfAFileWithoutAnySaysSo) {
+    const TempDir dir;
+    const std::string path = dir.Write("game.zst", test::KnownState());
+    const Outcome none = RunCli({"backups", path});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, "") << "the list stays empty for scripts";
+    EXPECT_EQ(none.err, "ardentide-cli: \"" + path +
+                            "\" has no backup yet; each save that "
+                            "writes keeps one.\n");
+    ASSERT_EQ(RunCli({"set", path, "txtMoney=5"}).status, 0);
+    const Outcome one = RunCli({"backups", path});
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(Lines(one.out).size(), 1u) << one.out;
 }
 
 TEST(CliHistory, ARestoreThatCannotBeDoneWritesNothing) {

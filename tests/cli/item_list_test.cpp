@@ -61,11 +61,55 @@ TEST(CliItemList, ShowGivesEveryEntryAsStored) {
     ASSERT_NE(section, std::string::npos) << text.out;
     EXPECT_EQ(text.out.substr(section), "Item List\n"
                                         "  #1                    5-Emerald Ring, flag 0F\n"
-                                        "  #2                    0-Chicken, flag 8F\n"
+                                        "  #2                    0-Chicken, flag 8F "
+                                        "(catalogue index 256)\n"
                                         "  #3                    second bank item 64, flag 8F\n"
                                         "  #4                    0-Nothing, flag 05\n"
-                                        "  #319                  63-Sorcerer's Ring, flag C3\n"
+                                        "  #319                  63-Sorcerer's Ring, flag C3 "
+                                        "(catalogue index 319)\n"
                                         "  Empty entries:        314\n");
+}
+
+// The number show gives an item of either bank is the one set takes for it: set with it finds
+// the entry already holding that item and writes nothing.
+TEST(CliItemList, ShowGivesTheNumberSetTakesForAnItemOfEitherBank) {
+    const struct {
+        std::uint8_t item, flag;
+        const char* shown; // the entry's line after "#13"
+    } cases[] = {
+        {62, 0x8F, "62-Rope, flag 8F (catalogue index 318)"},
+        {0, 0x8F, "0-Chicken, flag 8F (catalogue index 256)"},
+        {63, 0x8F, "63-Sorcerer's Ring, flag 8F (catalogue index 319)"},
+        {62, 0x0F, "62-Pine Gummy, flag 0F"},
+        {139, 0x0F, "139-Excalibur, flag 0F"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Bytes image = ListedState();
+        image[ItemByte(13)] = c.item;
+        image[FlagByte(13)] = c.flag;
+        const std::string path = dir.Write("game.zst", image);
+        const Outcome shown = RunCli({"show", path});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        const std::string row = "  #13                   ";
+        const auto at = shown.out.find(row);
+        ASSERT_NE(at, std::string::npos) << shown.out;
+        const std::string line =
+            shown.out.substr(at + row.size(), shown.out.find('\n', at) - at - row.size());
+        EXPECT_EQ(line, c.shown);
+
+        // The catalogue index in brackets, or the label's own number where there is none.
+        const auto bracket = line.find("(catalogue index ");
+        const std::string number =
+            bracket != std::string::npos
+                ? line.substr(bracket + 17, line.find(')', bracket) - bracket - 17)
+                : line.substr(0, line.find('-'));
+        const Outcome set = RunCli({"set", path, "itemList.13=" + number});
+        ASSERT_EQ(set.status, 0) << set.err;
+        EXPECT_EQ(set.out, "Nothing to save: the file already holds these values.\n")
+            << c.shown << ": itemList.13=" << number;
+        EXPECT_EQ(test::ReadBytes(path), image) << c.shown;
+    }
 }
 
 TEST(CliItemList, SetPutsAnItemIntoAnEntryAsTheBulkChangesStoreOne) {

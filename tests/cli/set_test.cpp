@@ -154,6 +154,64 @@ TEST(CliSet, TextsNotStoredAsTypedAreNamedAndTheRestIsSaved) {
     EXPECT_EQ(test::GetSlot(saved, 0, S::kLevel), 9u);
 }
 
+// With --strict a script learns that a value would be clamped, kept or cut: the whole set is
+// refused before anything is written, each such value named; values all stored as typed save as
+// without it.
+TEST(CliSet, StrictStoresEveryValueAsTypedOrNothing) {
+    const Bytes original = KnownState();
+    const struct {
+        std::vector<std::string> assignments;
+        std::vector<std::string> refusals; // one line each, in order; none: the set is saved
+    } cases[] = {
+        {{"txtCON.1=300"}, {"txtCON.1: \"300\" is out of range 0..255; it would be stored as 255"}},
+        {{"txtMoney=abc", "txtLevel.0=9"},
+         {"txtMoney: \"abc\" is not a number; the file would keep 123456"}},
+        {{"txtATK.0=xy"}, {"txtATK.0: \"xy\" is not a number; it would be stored as 0"}},
+        {{"txtExp.0=12.5"}, {"txtExp.0: \"12.5\" is not a whole number; it would be stored as 12"}},
+        {{"txtMoney=5000", "txtFood=70000", "txtCON.1=300"},
+         {"txtFood: \"70000\" is out of range 0..65534; it would be stored as 65534",
+          "txtCON.1: \"300\" is out of range 0..255; it would be stored as 255"}},
+        {{"txtMoney=5000", "txtCON.1=255", "cboAge=1", "txtLevel.0=40"}, {}},
+        {{"txtMoney=123456"}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.assignments.front();
+        const TempDir dir, plainDir;
+        const std::string path = dir.Write("game.zst", original);
+        const std::string plain = plainDir.Write("game.zst", original);
+        std::vector<std::string> args{"set", "--strict", path};
+        args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+        const Outcome run = RunCli(args);
+        if (c.refusals.empty()) {
+            // Saved exactly as a set without --strict saves.
+            EXPECT_EQ(run.status, 0) << what << ": " << run.err;
+            EXPECT_EQ(run.err, "") << what;
+            args.erase(args.begin() + 1);
+            args[1] = plain;
+            ASSERT_EQ(RunCli(args).status, 0) << what;
+            EXPECT_EQ(test::ReadBytes(path), test::ReadBytes(plain)) << what;
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << what;
+        std::string expected;
+        for (const std::string& line : c.refusals)
+            expected += "ardentide-cli: " + line + "\n";
+        expected += "ardentide-cli: set --strict: nothing was written to \"" + path +
+                    "\", since not every value would be stored as typed.\n";
+        EXPECT_EQ(run.err, expected) << what;
+        EXPECT_EQ(test::ReadBytes(path), original) << what;
+        EXPECT_FALSE(fs::exists(dir.path() / kBackupFolderName)) << what;
+    }
+    // --strict is an option wherever it stands, and the same in every language.
+    const TempDir dir;
+    const std::string path = dir.Write("game.zst", original);
+    const Outcome german = RunCli({"set", path, "txtCON.1=300", "--strict"}, {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(german.status, 2) << german.err;
+    EXPECT_EQ(german.err.find("would be stored"), std::string::npos) << german.err;
+    EXPECT_EQ(test::ReadBytes(path), original);
+}
+
 // The game shows only the letters A-Z and a-z in a name and ends it at any other byte: a name
 // with another character, or with none, is refused before the file is read, naming the first
 // character refused, and nothing is written.

@@ -80,12 +80,39 @@ TEST(CliShow, TextIsGroupedLikeTheWindowWithListsByLabel) {
         {"General", "Money:", "123456"},        {"General", "Food:", "150"},
         {"General", "Time/Age:", ""},           {"General", "Enemy #3 HP:", "65535 42"},
         {"General", "(*)", "Keep it as it is"}, {"Chr#1", "Character:", "Unknown"},
-        {"Chr#1", "Portrait:", "imgDefault"},   {"Chr#2", "Character:", "3-Arche"},
-        {"Chr#2", "Portrait:", "imgArche"},     {"Chr#3", "WEAP:", "10-Pudding"},
+        {"Chr#1", "Portrait:", "None"},         {"Chr#2", "Character:", "3-Arche"},
+        {"Chr#2", "Portrait:", "Arche"},        {"Chr#3", "WEAP:", "10-Pudding"},
         {"Chr#4", "Exp.:", "1000000"},          {"Chr#5", "CON:", "200"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Shown(run.out, c.group, c.label), c.value) << c.group << " " << c.label;
+}
+
+// The text names whom a portrait shows; the JSON keeps the picture's name, which scripts and the
+// web page's tests read.
+TEST(CliShow, APortraitIsItsCharacterInTextAndItsPictureInJson) {
+    const struct {
+        int character;
+        const char *text, *picture;
+    } cases[] = {
+        {1, "Cless", "imgCless"},     {2, "Mint", "imgMint"},       {3, "Arche", "imgArche"},
+        {4, "Chester", "imgChester"}, {5, "Ramberd", "imgRambard"}, {6, "Klarth", "imgKlarth"},
+        {7, "Lia S.", "imgLia"},      {0, "None", "imgDefault"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Bytes image = KnownState();
+        test::SetSlot(image, 2, test::zsnes::slot::kCharacter,
+                      static_cast<std::uint32_t>(c.character));
+        const std::string path = dir.Write("game.zst", image);
+        const Outcome text = RunCli({"show", path});
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(Shown(text.out, "Chr#3", "Portrait:"), c.text) << c.character;
+        EXPECT_EQ(text.out.find("img"), std::string::npos) << c.character;
+        const Outcome json = RunCli({"show", path, "--json"});
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(nlohmann::json::parse(json.out)["imgSlot"][2], c.picture) << c.character;
+    }
 }
 
 TEST(CliShow, AnUnknownSignatureWarnsOnOneLineAndStillShows) {

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace ardentide {
 namespace {
@@ -160,6 +167,37 @@ TEST(LoadFile, FilesThatCannotBeLoadedLeaveTheFormAlone) {
         EXPECT_NE(English(result.error).find(c.reason), std::string::npos) << result.error;
         EXPECT_EQ(form.txtMoney, "untouched");
     }
+}
+
+TEST(LoadFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    test::TempDir dir;
+    const std::string path = (dir.path() / "pipe.zst").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // Should the load wait for a writer, this one comes after a while and closes at once, so
+    // that the test ends and fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        const auto rescue = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done && std::chrono::steady_clock::now() < rescue)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!done) {
+            if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EditorForm form;
+    form.txtMoney = "untouched";
+    EditingSession session;
+    const auto start = std::chrono::steady_clock::now();
+    const LoadResult result = LoadFile(path, form, session);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    done = true;
+    writer.join();
+    EXPECT_LT(waited, std::chrono::seconds(4)) << "the load waited for a writer";
+    EXPECT_EQ(result.status, LoadStatus::Failed);
+    EXPECT_NE(English(result.error).find("not a file"), std::string::npos) << result.error;
+    EXPECT_EQ(form.txtMoney, "untouched");
 }
 
 TEST(LoadFile, AnEmptyPathDoesNothing) {
