@@ -1406,7 +1406,7 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>The editor could not start: %1</source>
-        <translation>L’éditeur n’a pas pu démarrer : %1</translation>
+        <translation>L’éditeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved into %1.</source>
@@ -1414,7 +1414,7 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Saved into %1. Carried out: %2.</source>
-        <translation>Enregistré dans %1. Effectué : %2.</translation>
+        <translation>Enregistré dans %1. Effectué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Saved. The browser downloads %1.</source>
@@ -1422,7 +1422,19 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
-        <translation>Enregistré. Effectué : %1. Le navigateur télécharge %2.</translation>
+        <translation>Enregistré. Effectué&#xa0;: %1. Le navigateur télécharge %2.</translation>
+    </message>
+    <message>
+        <source>the browser did not allow the page to write into it</source>
+        <translation>le navigateur n’a pas permis à la page d’y écrire</translation>
+    </message>
+    <message>
+        <source>Saved as a download</source>
+        <translation>Enregistré en téléchargement</translation>
+    </message>
+    <message>
+        <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
+        <translation>La page ne peut pas écrire ici dans le fichier qu’elle a ouvert, chaque enregistrement est donc téléchargé&#xa0;: mettez le fichier %1 téléchargé à la place de celui que vous avez ouvert.</translation>
     </message>
 </context>
 <context>
