@@ -1524,18 +1524,14 @@ function wireLaunchQueue() {
     });
 }
 
+// The worker keeps the whole site of this version for visits offline; a new version's worker
+// fills a cache of its own and takes over once no page of this one is open.
 function registerServiceWorker() {
     if (!('serviceWorker' in navigator))
         return;
-    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
-        .then((registration) => {
-            // What this visit loaded before the worker was there is kept as well.
-            const urls = [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)];
-            registration.active?.postMessage({ type: 'keep', urls });
-        })
-        .catch(() => {
-            // Without it the page works as well; it only does not work offline.
-        });
+    navigator.serviceWorker.register('sw.js').catch(() => {
+        // Without it the page works as well; it only does not work offline.
+    });
 }
 
 async function start() {

@@ -5,7 +5,8 @@
 // compares the downloaded bytes with what `ardentide-cli set` writes for the same edits on the
 // same file: byte for byte. It fails on any request to another origin and on anything the page's
 // Content-Security-Policy refuses, checks that the page works offline once visited (the server is
-// stopped and the page reloaded), that every control has an accessible name (chromium: the names come from its
+// stopped and the page reloaded) and that an update of the site replaces the cached version
+// whole, that every control has an accessible name (chromium: the names come from its
 // accessibility tree), and that the tab strip works with the keyboard. A save downloaded says so
 // once. In chromium, the File System Access API is served by a stand-in for the file's handle:
 // a write that fails loses no edit, and a file changed on disk since it was opened is not
@@ -737,26 +738,120 @@ async function checkChangedOnDisk() {
     }
 }
 
-async function checkOffline() {
-    const page = await newPage();
+// ---- Offline, and an update of the site ---------------------------------------------------------
+
+// The site's version and files, as scripts/web wrote them into its worker.
+async function workerOf(folder) {
+    const text = await readFile(join(folder, 'sw.js'), 'utf8');
+    const version = /const VERSION = '([^']*)'/.exec(text)?.[1];
+    let files = [];
     try {
-        // The worker keeps the site's files; once it has them all, the server goes away.
+        files = JSON.parse(`[${/const SITE_FILES = \[([^\]]*)\]/.exec(text)?.[1].replace(/'/g, '"')}]`);
+    } catch {
+        // no list written in: the checks below say so
+    }
+    return { text, version, files };
+}
+
+async function keptCaches(page) {
+    return page.evaluate(async () => {
+        const kept = {};
+        for (const name of await caches.keys())
+            kept[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+        return kept;
+    });
+}
+
+// Asks the browser to look for a new worker now: 'installed' (it waits for the old version's
+// pages to close), 'redundant' (its install failed), or 'none'.
+async function lookForUpdate(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => undefined);
+        const worker = registration.installing;
+        if (!worker)
+            return registration.waiting ? 'installed' : 'none';
+        if (worker.state !== 'installing')
+            return worker.state;
+        return new Promise((done) => worker.addEventListener('statechange', () => {
+            if (worker.state !== 'installing')
+                done(worker.state);
+        }));
+    });
+}
+
+// The site as the worker keeps it: whole, in the cache of its version, for a visit offline; an
+// update that misses a file changes nothing; one that installs waits until the old version's pages
+// are closed (a page already open goes on with its own version's files), then replaces the old
+// cache, and the page offline is the new version's.
+async function checkOfflineAndUpdate() {
+    const folder = join(scratch, 'site');
+    await cp(site, folder, { recursive: true });
+    const local = await serveSite(folder);
+    const first = await workerOf(folder);
+    check(/^[0-9a-f]{16}$/.test(first.version ?? ''), `the worker names the site's version (${first.version})`);
+    const cacheOf = (version) => `ardentide-site-${version}`;
+    const pathsOf = (files) => files.map((f) => (f === './' ? '/' : `/${f}`)).sort();
+    let page = await openPage(local.origin);
+    try {
+        // The first visit loads the site itself; the next is the worker's.
         await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.waitForFunction(async () => {
-            const cache = await caches.open('ardentide-site');
-            const kept = (await cache.keys()).map((r) => new URL(r.url).pathname);
-            return kept.some((p) => p.endsWith('.wasm')) && kept.some((p) => p.endsWith('app.js'));
-        }, { timeout: 20000, polling: 200 });
-        await server.stop();
         await page.reload({ waitUntil: 'load' });
         await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+            'the worker serves the page\'s next visit');
+        let kept = await keptCaches(page);
+        check(Object.keys(kept).join() === cacheOf(first.version) &&
+            JSON.stringify(kept[cacheOf(first.version)].sort()) === JSON.stringify(pathsOf(first.files)),
+        `once installed, one cache holds the whole site (${Object.keys(kept)}: ${Object.values(kept)[0]?.length} files)`);
+        check(first.files.includes('ardentide-engine.wasm') && first.files.includes('app.js') &&
+            first.files.includes('lang/ja.json'), 'the worker lists the site\'s files');
+
+        // A new version of the page, which the server cannot give whole: its install fails.
+        const marker = '\n// the next version\n';
+        await writeFile(join(folder, 'app.js'), (await readFile(join(folder, 'app.js'), 'utf8')) + marker);
+        await writeFile(join(folder, 'sw.js'), first.text.replace(first.version, 'a'.repeat(16)));
+        const japanese = await readFile(join(folder, 'lang/ja.json'));
+        await rm(join(folder, 'lang/ja.json'));
+        const failed = await lookForUpdate(page);
+        kept = await keptCaches(page);
+        check(failed === 'redundant' && Object.keys(kept).join() === cacheOf(first.version),
+            `an update missing a file is not installed, the old version stays (${failed}: ${Object.keys(kept)})`);
+
+        // Whole, it installs and waits: the page open goes on with its version's files.
+        await writeFile(join(folder, 'lang/ja.json'), japanese);
+        const installed = await lookForUpdate(page);
+        check(installed === 'installed', `the whole update installs and waits (${installed})`);
+        const appSeen = await page.evaluate(async () => (await fetch('app.js')).text());
+        check(!appSeen.includes('the next version'),
+            'a page of the old version gets the old version\'s files while the new one waits');
+        await closePage(page);
+        page = null;
+
+        // With no page of the old version open, the new one takes over and drops the old cache.
+        page = await openPage(local.origin);
+        await page.waitForFunction(async (name) => {
+            const names = await caches.keys();
+            return names.length === 1 && names[0] === name;
+        }, { timeout: 20000, polling: 200 }, cacheOf('a'.repeat(16)));
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+
+        // Offline: the page and its engine, of the new version, from its cache.
+        await local.stop();
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        const appOffline = await page.evaluate(async () => (await fetch('app.js')).text());
+        check(appOffline.includes('the next version'), 'offline, the page is the new version');
         await openState(page, demoArg);
         const money = await page.$eval('[data-control=txtMoney]', (c) => c.value);
         check(money !== '', `offline, the page opens a state (txtMoney ${money})`);
     } catch (error) {
-        check(false, `the page works offline after a visit: ${error.message}`);
+        check(false, `the page works offline after a visit, and updates whole: ${error.message}`);
     } finally {
-        await closePage(page);
+        if (page)
+            await closePage(page);
+        await local.stop().catch(() => undefined);
     }
 }
 
@@ -802,7 +897,7 @@ try {
         await checkFailedWrite();
         await checkChangedOnDisk();
     }
-    await checkOffline();
+    await checkOfflineAndUpdate();
     check(foreign.length === 0, `no request to another origin (${foreign.join(', ')})`);
     check(refused.length === 0, `nothing refused by the Content-Security-Policy (${refused.join(' | ')})`);
 } catch (error) {
