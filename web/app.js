@@ -1065,6 +1065,12 @@ async function save() {
         // The file holds these bytes already (and, saved over a change, they are its new content).
         state.engine.written();
         state.file.bytes = bytes;
+        if (current) {
+            // What the file holds now is what the page shows and edits from here on.
+            state.file.values = clone(result.values);
+            state.file.shownAtLoad = clone(result.values);
+            showValues();
+        }
         showStatus(tr('io', 'Nothing to save: the file already holds these values.'));
         return;
     }

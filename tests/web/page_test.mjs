@@ -736,6 +736,26 @@ async function checkChangedOnDisk() {
             await closePage(page);
         }
     }
+    // Saved over a change that already holds the edits: nothing to write, and the page goes on
+    // from what the file holds, so that the next save writes only its own edit.
+    const alike = await cliSets(demo, ['txtMoney=54321', 'txtFood=123']);
+    const page = await openThroughStandIn(demo);
+    try {
+        await edit(page, { control: 'txtMoney', type: '54321' });
+        await standIn.set(page, alike);
+        await page.click('[data-action=save]');
+        await pressDialogButton(page, '[data-action=save-over-change]');
+        await waitForStatus(page, /^Nothing to save/);
+        const food = await page.$eval('[data-control=txtFood]', (c) => c.value);
+        check(food === '123', `saved over a change holding the edits, the page shows the file (food ${food})`);
+        await edit(page, { control: 'txtMoney', type: '555' });
+        await page.click('[data-action=save]');
+        await waitForStatus(page, /^Saved into demo\.zst\.$/);
+        check(Buffer.compare(await standIn.bytes(page), await cliSets(alike, ['txtMoney=555'])) === 0,
+            'the save after writes only its own edit into what the file held');
+    } finally {
+        await closePage(page);
+    }
 }
 
 // ---- Offline, and an update of the site ---------------------------------------------------------
