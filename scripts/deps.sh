@@ -22,8 +22,9 @@ ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-
 # a nodejs that brings its own npm needs none.
 ARDENTIDE_WEB_PACKAGES=(emscripten nodejs)
 ARDENTIDE_TEST_PACKAGES+=("${ARDENTIDE_WEB_PACKAGES[@]}")
-# The page's browser test drives Debian's chromium (never a browser that a package downloads).
-ARDENTIDE_TEST_PACKAGES+=(chromium)
+# The page's browser test drives Debian's chromium and firefox-esr (never a browser that a
+# package downloads).
+ARDENTIDE_TEST_PACKAGES+=(chromium firefox-esr)
 
 # scripts/package: CPack reads the programs' libraries with dpkg-shlibdeps and finds them by file.
 ARDENTIDE_PACKAGING_PACKAGES=(dpkg-dev file)

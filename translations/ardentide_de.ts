@@ -1483,6 +1483,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
         <translation>Gespeichert. Ausgeführt: %1. Der Browser lädt %2 herunter.</translation>
     </message>
+    <message>
+        <source>the browser did not allow the page to write into it</source>
+        <translation>der Browser hat der Seite nicht erlaubt, hineinzuschreiben</translation>
+    </message>
+    <message>
+        <source>Saved as a download</source>
+        <translation>Als Download gespeichert</translation>
+    </message>
+    <message>
+        <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
+        <translation>Die Seite kann hier nicht in die geöffnete Datei schreiben, daher wird jede Speicherung heruntergeladen: Ersetzen Sie die geöffnete Datei durch die heruntergeladene %1.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

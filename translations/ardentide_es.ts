@@ -1479,6 +1479,18 @@ Restore the backup anyway?</source>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
         <translation>Guardado. Realizado: %1. El navegador descarga %2.</translation>
     </message>
+    <message>
+        <source>the browser did not allow the page to write into it</source>
+        <translation>el navegador no ha permitido a la página escribir en él</translation>
+    </message>
+    <message>
+        <source>Saved as a download</source>
+        <translation>Guardado como descarga</translation>
+    </message>
+    <message>
+        <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
+        <translation>La página no puede escribir aquí en el archivo que abrió, así que cada guardado se descarga: ponga el %1 descargado en lugar del archivo que abrió.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

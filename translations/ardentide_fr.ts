@@ -1479,6 +1479,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
         <translation>Enregistré. Effectué&#xa0;: %1. Le navigateur télécharge %2.</translation>
     </message>
+    <message>
+        <source>the browser did not allow the page to write into it</source>
+        <translation>le navigateur n’a pas permis à la page d’y écrire</translation>
+    </message>
+    <message>
+        <source>Saved as a download</source>
+        <translation>Enregistré en téléchargement</translation>
+    </message>
+    <message>
+        <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
+        <translation>La page ne peut pas écrire ici dans le fichier qu’elle a ouvert, chaque enregistrement est donc téléchargé&#xa0;: mettez le fichier %1 téléchargé à la place de celui que vous avez ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

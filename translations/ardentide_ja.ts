@@ -1476,6 +1476,18 @@ Restore the backup anyway?</source>
         <source>Saved. Carried out: %1. The browser downloads %2.</source>
         <translation>保存しました。実行: %1。ブラウザーが %2 をダウンロードします。</translation>
     </message>
+    <message>
+        <source>the browser did not allow the page to write into it</source>
+        <translation>ブラウザーがページによる書き込みを許可しませんでした</translation>
+    </message>
+    <message>
+        <source>Saved as a download</source>
+        <translation>ダウンロードとして保存</translation>
+    </message>
+    <message>
+        <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
+        <translation>ここではページが開いたファイルに書き込めないため、保存のたびにダウンロードされます。ダウンロードした %1 を、開いたファイルと置き換えてください。</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -77,7 +77,7 @@ import createArdentideEngine from './ardentide-engine.js';
  * @property {true} ok
  * @property {Uint8Array} bytes  the whole file as written, for a download (its own copy)
  * @property {boolean} nothingToSave the file already held every value: bytes are the file as
- *           opened
+ *           opened (or the `current` given)
  * @property {object} values     the values the file now holds (the page shows these)
  * @property {Note[]} notes      texts not stored as typed
  */
@@ -150,22 +150,37 @@ export class Engine {
     }
 
     /**
-     * Writes the values that differ from the file as opened (or as last saved) into it, and the
-     * General panel's orders, exactly as `ardentide-cli set` of the same changes does. The saved
-     * file then stands as the opened one.
+     * Writes the values that differ from the file as opened (or as last written) into it, and the
+     * General panel's orders, exactly as `ardentide-cli set` of the same changes does. Nothing of
+     * the engine changes yet: once the bytes are in the file (written in place, or handed to the
+     * browser's download), `written()` makes them the file's content. Until then the next save
+     * writes the same edits again, so a write that fails loses nothing.
      * @param {object} values
-     * @param {{force?: boolean}} [options] force: write into a file no layer recognises
+     * @param {{force?: boolean, current?: Uint8Array}} [options] force: write into a file no
+     *        layer recognises; current: what the file holds now, to save into instead of the
+     *        file as opened (the player chose to save over a change on disk)
      * @returns {Saved|{ok: false, error: Report}}
      */
     save(values, options = {}) {
-        const result = JSON.parse(this.module.save(JSON.stringify(values), !!options.force));
+        const result = JSON.parse(this.module.save(JSON.stringify(values), !!options.force,
+                                                   options.current ?? null));
         if (result.ok)
             result.bytes = this.module.savedBytes().slice();
         return result;
     }
 
     /**
-     * Compares the opened file (as it is now: as opened or as last saved) with another, as
+     * The bytes of the last `save` reached the file: they stand as the opened file from now on
+     * (for the next save, its "Nothing to save", and `compare`).
+     */
+    written() {
+        const result = JSON.parse(this.module.written());
+        if (!result.ok)
+            throw new Error(result.bug);
+    }
+
+    /**
+     * Compares the opened file (as it is now: as opened or as last written) with another, as
      * `ardentide-cli diff --json` does: `{controls, otherBytes}` are its object.
      * @param {Uint8Array} bytes the other file
      * @param {string} fileName

@@ -1,54 +1,53 @@
 // Keeps the site's own files, so that the page opens and works offline after its first visit.
-// It answers from what it keeps at once and refreshes what it keeps from the site behind it
-// (the page's next visit shows a new version). It asks nothing of any other origin: a request
-// elsewhere is not the page's, and is left to the browser as it is.
+// Each version of the site has a cache of its own, filled whole when its worker installs (an
+// install that misses any file fails, and the version before stays in charge), and the page and
+// its engine are served from that one cache only: a page of one version never runs an engine of
+// another, even when an update failed part-way. A new version takes over once no page of the old
+// one is open (its worker waits), and then drops the other versions' caches. The worker asks
+// nothing of any other origin: a request elsewhere is not the page's, and is left to the browser.
 
-const CACHE = 'ardentide-site';
-const SITE_FILES = [
-    './',
-    'index.html',
-    'app.js',
-    'places.js',
-    'style.css',
-    'engine.js',
-    'ardentide-engine.js',
-    'ardentide-engine.wasm',
-    'manifest.webmanifest',
-    'lang/languages.json',
-    'lang/de.json',
-    'lang/fr.json',
-    'lang/es.json',
-    'lang/ja.json',
-    'icons/app.svg',
-    'icons/app-32.png',
-    'icons/app-128.png',
-    'icons/app-256.png',
-    ...['Default', 'Cless', 'Mint', 'Arche', 'Chester', 'Rambard', 'Klarth', 'Lia'].map(
-        (name) => `portraits/img${name}.bmp`),
-];
+// scripts/web puts in the site's version (a hash of its files) and the list of its files.
+const VERSION = '@SITE_VERSION@';
+const SITE_FILES = ['./', /* @SITE_FILES@ */];
+
+const PREFIX = 'ardentide-site-';
+const CACHE = PREFIX + VERSION;
+// The one cache of the page before its caches had versions.
+const UNVERSIONED = 'ardentide-site';
 
 function sameOrigin(url) {
     return new URL(url, self.location.href).origin === self.location.origin;
 }
 
-// Each file on its own: a file the site does not have leaves the others kept.
-async function keep(urls) {
+// Every file from the site itself, past the browser's HTTP cache, or none: a file that fails
+// fails the install.
+async function fillCache() {
+    await caches.delete(CACHE); // what a failed install of this version left
     const cache = await caches.open(CACHE);
-    await Promise.all(urls.filter(sameOrigin).map((url) => cache.add(url).catch(() => undefined)));
+    try {
+        await Promise.all(SITE_FILES.map(async (file) => {
+            const response = await fetch(new Request(file, { cache: 'reload' }));
+            if (!response.ok)
+                throw new Error(`${file}: ${response.status}`);
+            await cache.put(file, response);
+        }));
+    } catch (error) {
+        await caches.delete(CACHE);
+        throw error;
+    }
 }
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(keep(SITE_FILES).then(() => self.skipWaiting()));
+    event.waitUntil(fillCache());
 });
 
 self.addEventListener('activate', (event) => {
-    event.waitUntil(self.clients.claim());
-});
-
-// The page names the files it loaded before this worker was there (its first visit).
-self.addEventListener('message', (event) => {
-    if (event.data?.type === 'keep' && Array.isArray(event.data.urls))
-        event.waitUntil(keep(event.data.urls));
+    event.waitUntil((async () => {
+        for (const name of await caches.keys()) {
+            if (name === UNVERSIONED || (name.startsWith(PREFIX) && name !== CACHE))
+                await caches.delete(name);
+        }
+    })());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -58,15 +57,7 @@ self.addEventListener('fetch', (event) => {
     event.respondWith((async () => {
         const cache = await caches.open(CACHE);
         const kept = await cache.match(request, { ignoreSearch: true });
-        const fresh = fetch(request).then((response) => {
-            if (response.ok && response.type === 'basic')
-                cache.put(request, response.clone());
-            return response;
-        });
-        if (kept) {
-            event.waitUntil(fresh.catch(() => undefined));
-            return kept;
-        }
-        return fresh;
+        // A file that is not the site's own (nothing of the page asks for one) goes to the site.
+        return kept ?? fetch(request);
     })());
 });

@@ -17,6 +17,11 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page", "Saved into %1. Carried out: %2."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Saved. The browser downloads %1."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Saved. Carried out: %1. The browser downloads %2."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "the browser did not allow the page to write into it"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saved as a download"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "The page cannot write into the file it opened here, so each save is "
+                   "downloaded: put the downloaded %1 in place of the file you opened."),
 };
 
 } // namespace ardentide::lang

@@ -62,11 +62,24 @@ std::string Notes(const std::string& values) {
     return Guarded([&] { return Engine().Notes(values); });
 }
 
-std::string Save(const std::string& values, bool force) {
-    return Guarded([&] { return Engine().Save(values, force); });
+// current: what the file holds now, to save into instead of the file as opened (null for that).
+std::string Save(const std::string& values, bool force, const emscripten::val& current) {
+    return Guarded([&] {
+        if (current.isNull() || current.isUndefined())
+            return Engine().Save(values, force);
+        const Bytes bytes = BytesOf(current);
+        return Engine().Save(values, force, &bytes);
+    });
 }
 
-// A view of the saved file's bytes in the module's memory: valid until the next call.
+std::string Written() {
+    return Guarded([] {
+        Engine().Written();
+        return std::string("{\"ok\":true}");
+    });
+}
+
+// A view of the bytes of the last save in the module's memory: valid until the next call.
 emscripten::val SavedBytes() {
     const Bytes& bytes = Engine().SavedBytes();
     return emscripten::val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
@@ -88,5 +101,6 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("notes", &Notes);
     emscripten::function("save", &Save);
     emscripten::function("savedBytes", &SavedBytes);
+    emscripten::function("written", &Written);
     emscripten::function("compare", &Compare);
 }

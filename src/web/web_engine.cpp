@@ -340,6 +340,7 @@ std::string WebEngine::Open(Bytes bytes, const std::string& fileName, const std:
     if (!loaded.ok())
         return Text(Failure(loaded.error, loaded.entries));
     fileName_ = fileName;
+    pending_.reset();
     file_ = std::move(session.loadedImage);
     image_ = std::move(image);
     form_ = form;
@@ -393,9 +394,10 @@ std::string WebEngine::Notes(const std::string& values) {
     return Text(saved.ok ? NotesJson(saved.notes) : Json::array());
 }
 
-std::string WebEngine::Save(const std::string& values, bool force) {
+std::string WebEngine::Save(const std::string& values, bool force, const Bytes* current) {
     if (!open_)
         throw std::logic_error("no file is open");
+    pending_.reset();
     EditorForm form = *session_.shownAtLoad;
     EditingSession session = session_;
     SaveOptions options;
@@ -405,24 +407,38 @@ std::string WebEngine::Save(const std::string& values, bool force) {
         if (edit.control->kind == ControlKind::Box)
             options.typed.push_back({edit.control, edit.element, edit.text});
     }
-    MemorySave saved = ReportingWhatIsThrown(
-        [&] { return SaveInMemory(fileName_, file_, form, session, options); },
-        [&](Report::Value why) {
-            MemorySave failed;
-            failed.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(fileName_),
-                                  std::move(why));
-            return failed;
-        });
+    const Bytes& base = current != nullptr ? *current : file_;
+    MemorySave saved =
+        ReportingWhatIsThrown([&] { return SaveInMemory(fileName_, base, form, session, options); },
+                              [&](Report::Value why) {
+                                  MemorySave failed;
+                                  failed.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."),
+                                                        Quoted(fileName_), std::move(why));
+                                  return failed;
+                              });
     if (!saved.ok)
         return Text(Failure(saved.error));
-    file_ = std::move(saved.file);
-    image_ = std::move(saved.image);
-    form_ = form;
-    session_ = std::move(session);
-    return Text(Json{{"ok", true},
-                     {"nothingToSave", saved.nothingToSave},
-                     {"values", FormValues(form_)},
-                     {"notes", NotesJson(saved.notes)}});
+    Json result = {{"ok", true},
+                   {"nothingToSave", saved.nothingToSave},
+                   {"values", FormValues(form)},
+                   {"notes", NotesJson(saved.notes)}};
+    pending_ =
+        Pending{std::move(saved.file), std::move(saved.image), std::move(form), std::move(session)};
+    return Text(result);
+}
+
+const Bytes& WebEngine::SavedBytes() const {
+    return pending_ ? pending_->file : file_;
+}
+
+void WebEngine::Written() {
+    if (!pending_)
+        throw std::logic_error("no save waits to be written");
+    file_ = std::move(pending_->file);
+    image_ = std::move(pending_->image);
+    form_ = std::move(pending_->form);
+    session_ = std::move(pending_->session);
+    pending_.reset();
 }
 
 std::string WebEngine::Compare(Bytes bytes, const std::string& fileName,

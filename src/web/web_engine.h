@@ -8,6 +8,7 @@
 #include "editing/editing_session.h"
 #include "fields/editor_form.h"
 
+#include <optional>
 #include <string>
 
 namespace ardentide::web {
@@ -29,21 +30,34 @@ public:
     // The notes a save of values would give, writing nothing.
     std::string Notes(const std::string& values);
 
-    // Saves values into the file: {ok, nothingToSave, values, notes} or {ok: false, error}. The
-    // saved file (SavedBytes) then stands as the opened one.
-    std::string Save(const std::string& values, bool force);
-    const Bytes& SavedBytes() const { return file_; }
+    // Saves values into the file as opened (or last written), or into current where the player
+    // saves over what the file holds now: {ok, nothingToSave, values, notes} or {ok: false,
+    // error}. The saved file (SavedBytes) stands as the opened one only once Written() says that
+    // it reached the file: a write that fails leaves the next save to write the same edits.
+    std::string Save(const std::string& values, bool force, const Bytes* current = nullptr);
+    const Bytes& SavedBytes() const;
+    // The bytes of the last Save are in the file now.
+    void Written();
 
     // The opened file compared with another: {ok, controls, otherBytes} or {ok: false, ...}.
     std::string Compare(Bytes bytes, const std::string& fileName, const std::string& entry) const;
 
 private:
+    // A save computed and not yet known to be in the file.
+    struct Pending {
+        Bytes file;
+        Bytes image;
+        EditorForm form;
+        EditingSession session;
+    };
+
     std::string fileName_;
     Bytes file_;  // the file as opened or as last saved
     Bytes image_; // its work memory
     EditorForm form_;
     EditingSession session_;
     bool open_ = false;
+    std::optional<Pending> pending_;
 };
 
 } // namespace ardentide::web

@@ -276,6 +276,38 @@ if (options.group === 'set') {
         }
     });
 
+    test('a save stands as the file only once it is written', () => {
+        const bytes = new Uint8Array(readFileSync(demo));
+        const dir = copyInto('demo.zst', bytes);
+        try {
+            const opened = engine.open(bytes, 'demo.zst');
+            const values = edited(opened.values, [['txtMoney', null, '54321']]);
+            const first = engine.save(values);
+            assert.ok(first.ok && !first.nothingToSave, JSON.stringify(first));
+            // Not written (the write failed): the file is still the one opened.
+            assert.deepEqual(engine.compare(bytes, 'demo.zst').controls, []);
+            const again = engine.save(values);
+            assert.ok(again.ok && !again.nothingToSave, 'the edits are saved again');
+            assert.ok(Buffer.compare(Buffer.from(again.bytes), Buffer.from(first.bytes)) === 0);
+            engine.written();
+            assert.deepEqual(engine.compare(bytes, 'demo.zst').controls.map((d) => d.control),
+                ['txtMoney']);
+            assert.equal(engine.save(values).nothingToSave, true);
+            engine.written();
+
+            // Saved into what the file holds now, as set saves into the file as it finds it.
+            assert.equal(runCli(['set', 'demo.zst', 'txtFood=123'], dir).status, 0);
+            const changed = new Uint8Array(readFileSync(path.join(dir, 'demo.zst')));
+            assert.equal(runCli(['set', 'demo.zst', 'txtMoney=777'], dir).status, 0);
+            const over = engine.save(edited(values, [['txtMoney', null, '777']]), {current: changed});
+            assert.ok(over.ok && !over.nothingToSave, JSON.stringify(over));
+            assert.ok(Buffer.compare(readFileSync(path.join(dir, 'demo.zst')),
+                Buffer.from(over.bytes)) === 0);
+        } finally {
+            rmSync(dir, {recursive: true, force: true});
+        }
+    });
+
     test('the notes before a save are those of the save', () => {
         const bytes = new Uint8Array(readFileSync(demo));
         const opened = engine.open(bytes, 'demo.zst');

@@ -1,20 +1,27 @@
-// The web page in a real browser: Debian's chromium, headless, driven by puppeteer-core, on the
-// built site served from 127.0.0.1 by this script. It opens states of every format, edits them
-// through the page's controls as a person does (typing, picking list entries, options, checks),
-// saves, and compares the downloaded bytes with what `ardentide-cli set` writes for the same edits
-// on the same file: byte for byte. It fails on any request to another origin and on anything the
-// page's Content-Security-Policy refuses, checks that the page works offline once visited (the
-// server is stopped and the page reloaded), that every control has an accessible name, and that
-// the tab strip works with the keyboard.
+// The web page in a real browser, headless, driven by puppeteer-core: Debian's chromium (through
+// its DevTools protocol) or Debian's firefox-esr (through WebDriver BiDi), on the built site
+// served from 127.0.0.1 by this script. It opens states of every format, edits them through the
+// page's controls as a person does (typing, picking list entries, options, checks), saves, and
+// compares the downloaded bytes with what `ardentide-cli set` writes for the same edits on the
+// same file: byte for byte. It fails on any request to another origin and on anything the page's
+// Content-Security-Policy refuses, checks that the page works offline once visited (the server is
+// stopped and the page reloaded) and that an update of the site replaces the cached version
+// whole, that every control has an accessible name (chromium: the names come from its
+// accessibility tree), and that the tab strip works with the keyboard. A save downloaded says so
+// once. In chromium, the File System Access API is served by a stand-in for the file's handle:
+// a write that fails loses no edit, and a file changed on disk since it was opened is not
+// overwritten unasked.
 //
-//   node tests/web/page_test.mjs SITE_DIR ARDENTIDE_CLI DEMO_STATE [SHARED_FIXTURES_DIR]
+//   node tests/web/page_test.mjs [--browser chromium|firefox] SITE_DIR ARDENTIDE_CLI DEMO_STATE
+//        [SHARED_FIXTURES_DIR]
 //
-// Exit status 0 passed, 1 failed, 77 skipped (no chromium, or no shared fixtures where they are
-// not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a failure).
+// Exit status 0 passed, 1 failed, 77 skipped (no such browser, or no shared fixtures where they
+// are not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a
+// failure).
 
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,15 +29,32 @@ import { fileURLToPath } from 'node:url';
 import { loadPuppeteer, serveSite } from './site_server.mjs';
 
 const SKIP = 77;
-const CHROMIUM = process.env.ARDENTIDE_CHROMIUM || '/usr/bin/chromium';
+const BROWSERS = {
+    chromium: { path: process.env.ARDENTIDE_CHROMIUM || '/usr/bin/chromium', package: 'chromium' },
+    firefox: { path: process.env.ARDENTIDE_FIREFOX || '/usr/bin/firefox-esr', package: 'firefox-esr' },
+};
 const here = fileURLToPath(new URL('.', import.meta.url));
 const webDir = resolve(here, '../../web');
 
-const [siteArg, cliArg, demoArg, sharedArg] = process.argv.slice(2);
-if (!siteArg || !cliArg || !demoArg) {
-    console.error('usage: page_test.mjs SITE_DIR ARDENTIDE_CLI DEMO_STATE [SHARED_FIXTURES_DIR]');
+const positional = [];
+let browserName = 'chromium';
+for (let i = 2; i < process.argv.length; ++i) {
+    const arg = process.argv[i];
+    if (arg === '--browser')
+        browserName = process.argv[++i];
+    else if (arg.startsWith('--browser='))
+        browserName = arg.slice('--browser='.length);
+    else
+        positional.push(arg);
+}
+const [siteArg, cliArg, demoArg, sharedArg] = positional;
+if (!siteArg || !cliArg || !demoArg || !BROWSERS[browserName]) {
+    console.error('usage: page_test.mjs [--browser chromium|firefox] SITE_DIR ARDENTIDE_CLI ' +
+        'DEMO_STATE [SHARED_FIXTURES_DIR]');
     process.exit(2);
 }
+const BROWSER = BROWSERS[browserName];
+const FIREFOX = browserName === 'firefox';
 const site = resolve(siteArg);
 const cli = resolve(cliArg);
 
@@ -43,8 +67,8 @@ function skipOrFail(reason, requiredBy) {
     process.exit(SKIP);
 }
 
-if (!existsSync(CHROMIUM))
-    skipOrFail(`${CHROMIUM} is missing: apt-get install -y chromium`, 'ARDENTIDE_REQUIRE_WEB');
+if (!existsSync(BROWSER.path))
+    skipOrFail(`${BROWSER.path} is missing: apt-get install -y ${BROWSER.package}`, 'ARDENTIDE_REQUIRE_WEB');
 if (!existsSync(join(site, 'index.html')) || !existsSync(join(site, 'ardentide-engine.wasm')))
     skipOrFail(`${site} holds no built site: run scripts/web`, 'ARDENTIDE_REQUIRE_WEB');
 if (!existsSync(join(webDir, 'node_modules', 'puppeteer-core')))
@@ -158,44 +182,101 @@ function showState(file, entry = null) {
 const server = await serveSite(site);
 const downloads = await mkdtemp(join(tmpdir(), 'ardentide-page-downloads-'));
 const scratch = await mkdtemp(join(tmpdir(), 'ardentide-page-'));
-const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--lang=en-US', '--disable-gpu', '--no-first-run'],
-});
+const browser = FIREFOX
+    ? await puppeteer.launch({
+        browser: 'firefox',
+        protocol: 'webDriverBiDi',
+        executablePath: BROWSER.path,
+        headless: true,
+        extraPrefsFirefox: { 'intl.accept_languages': 'en-US', 'intl.locale.requested': 'en-US' },
+    })
+    : await puppeteer.launch({
+        executablePath: BROWSER.path,
+        headless: true,
+        args: ['--no-sandbox', '--lang=en-US', '--disable-gpu', '--no-first-run'],
+    });
 const foreign = [];
 const refused = [];
 
-async function newPage() {
-    const page = await browser.newPage();
+// Each page downloads into a folder of its own. Chromium says through its protocol which
+// download is which; Firefox has the folder looked at.
+async function openPage(origin) {
+    let page;
+    if (FIREFOX) {
+        const folder = await mkdtemp(join(downloads, 'page-'));
+        const context = await browser.createBrowserContext(
+            { downloadBehavior: { policy: 'allow', downloadPath: folder } });
+        page = await context.newPage();
+        page.downloadFolder = folder;
+        page.ownContext = context;
+    } else {
+        page = await browser.newPage();
+        const session = await page.createCDPSession();
+        await session.send('Browser.setDownloadBehavior',
+            { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+        page.downloads = new Map();
+        session.on('Browser.downloadWillBegin', (event) =>
+            page.downloads.set(event.guid, { name: event.suggestedFilename, done: null }));
+        session.on('Browser.downloadProgress', (event) => {
+            if (event.state === 'completed' && page.downloads.has(event.guid))
+                page.downloads.get(event.guid).done = true;
+        });
+    }
     await page.setRequestInterception(true);
     page.on('request', (request) => {
         const url = request.url();
-        if (url.startsWith('data:') || url.startsWith('blob:') || url.startsWith(server.origin + '/')) {
+        if (url.startsWith('data:') || url.startsWith('blob:') || url.startsWith(origin + '/')) {
             request.continue();
             return;
         }
         foreign.push(url);
         request.abort();
     });
+    // What the Content-Security-Policy refuses, as each browser reports it to the page.
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener('securitypolicyviolation', (event) =>
+            console.error(`Content-Security-Policy refused ${event.blockedURI} (${event.violatedDirective})`));
+    });
     page.on('console', (message) => {
         if (/Content.Security.Policy|Refused to/i.test(message.text()))
             refused.push(message.text());
     });
     page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior',
-        { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
-    page.downloads = new Map();
-    session.on('Browser.downloadWillBegin', (event) =>
-        page.downloads.set(event.guid, { name: event.suggestedFilename, done: null }));
-    session.on('Browser.downloadProgress', (event) => {
-        if (event.state === 'completed' && page.downloads.has(event.guid))
-            page.downloads.get(event.guid).done = true;
-    });
-    await page.goto(`${server.origin}/`, { waitUntil: 'load' });
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
     await page.waitForSelector('html[data-ready]', { timeout: 20000 });
     return page;
+}
+
+function newPage() {
+    return openPage(server.origin);
+}
+
+async function closePage(page) {
+    await page.close();
+    await page.ownContext?.close();
+}
+
+// What the page downloaded so far, to tell the next download from them.
+async function downloadsSoFar(page) {
+    if (FIREFOX)
+        return new Set(await readdir(page.downloadFolder));
+    return new Set(page.downloads.keys());
+}
+
+// The next download after before: {name, bytes}, or null while there is none complete.
+async function nextDownload(page, before) {
+    if (!FIREFOX) {
+        const fresh = [...page.downloads.entries()].find(([guid, d]) => !before.has(guid) && d.done);
+        return fresh ? { name: fresh[1].name, bytes: await readFile(join(downloads, fresh[0])) } : null;
+    }
+    // Firefox writes into NAME.part beside an empty NAME, and renames it when done.
+    const names = await readdir(page.downloadFolder);
+    if (names.some((n) => n.endsWith('.part')))
+        return null;
+    const fresh = names.find((n) => !before.has(n));
+    if (!fresh || (await stat(join(page.downloadFolder, fresh))).size === 0)
+        return null;
+    return { name: fresh, bytes: await readFile(join(page.downloadFolder, fresh)) };
 }
 
 async function dialogOpen(page) {
@@ -296,22 +377,27 @@ async function edit(page, e) {
     }
 }
 
-async function saveAndCapture(page, name) {
-    const before = new Set(page.downloads.keys());
+// Presses Save and waits for its download: the bytes, and the name the download got.
+async function saveAndDownload(page) {
+    const before = await downloadsSoFar(page);
     await page.click('[data-action=save]');
     const deadline = Date.now() + 15000;
     for (;;) {
-        const fresh = [...page.downloads.entries()].find(([guid, d]) => !before.has(guid) && d.done);
-        if (fresh) {
-            check(fresh[1].name === name, `the download is named ${name} (got ${fresh[1].name})`);
-            return readFile(join(downloads, fresh[0]));
-        }
+        const fresh = await nextDownload(page, before);
+        if (fresh)
+            return fresh;
         if (Date.now() > deadline) {
             const shown = await page.$eval('#dialog', (d) => (d.open ? d.textContent : ''));
-            throw new Error(`${name}: no download after Save${shown ? `; the page says: ${shown}` : ''}`);
+            throw new Error(`no download after Save${shown ? `; the page says: ${shown}` : ''}`);
         }
         await new Promise((r) => setTimeout(r, 50));
     }
+}
+
+async function saveAndCapture(page, name) {
+    const { name: got, bytes } = await saveAndDownload(page);
+    check(got === name, `the download is named ${name} (got ${got})`);
+    return bytes;
 }
 
 function firstDifference(a, b) {
@@ -328,11 +414,16 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
         await openState(page, file, { entry, otherGame });
         for (const e of edits)
             await edit(page, e);
-        const saved = saveAndCapture(page, basename(file));
-        saved.catch(() => undefined); // awaited below, after the notes
+        const pageBytes = await saveAndCapture(page, basename(file));
+        // The first save downloaded says why, and what to do with the file.
+        await page.waitForSelector('#dialog[open] [data-action=download-explained]', { timeout: 5000 });
+        const explained = await page.$eval('#dialogText', (t) => t.textContent);
+        check(explained.includes(`put the downloaded ${basename(file)} in place`),
+            `${basename(file)}: the first download says what to do with it (${explained})`);
+        await pressDialogButton(page, '[data-action=download-explained]');
         const noted = edits.filter((e) => NOTED.includes(e.control));
         if (noted.length) {
-            await Promise.race([page.waitForSelector('#dialog[open] .notes'), saved]);
+            await page.waitForSelector('#dialog[open] .notes', { timeout: 5000 });
             const lines = await page.$$eval('#dialog .notes li', (items) => items.map((i) => i.textContent));
             // Each box by its caption and tab, as the player knows it, never by its control name.
             check(lines.some((l) => /^Chr#4 Level: "ab" is not a number/.test(l)) &&
@@ -340,7 +431,6 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
             `${basename(file)}: the notes name each box by its caption (${lines.join(' | ')})`);
             await pressDialogButton(page, 'button');
         }
-        const pageBytes = await saved;
         const cliBytes = await cliSet(file, entry, edits, scratch);
         const at = firstDifference(pageBytes, cliBytes);
         check(at === -1, `${basename(file)}${entry ? ` [${entry}]` : ''}: the page's save equals ` +
@@ -350,7 +440,7 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
         check(/Carried out/.test(status) === hasOrders(edits) && status.includes(basename(file)),
             `${basename(file)}: the status names the orders carried out and the file (${status})`);
     } finally {
-        await page.close();
+        await closePage(page);
     }
 }
 
@@ -358,7 +448,9 @@ async function checkAccessibleNames() {
     const page = await newPage();
     try {
         await openState(page, demoArg);
-        const tabs = await page.$$eval('[role=tab]', (t) => t.length);
+        // The names as the browser's accessibility tree gives them: chromium's, through its
+        // protocol (WebDriver BiDi has no such query); the keyboard is tried in both.
+        const tabs = FIREFOX ? 0 : await page.$$eval('[role=tab]', (t) => t.length);
         for (let tab = 0; tab < tabs; ++tab) {
             await showTab(page, tab);
             const controls = await page.$$(`#panel-${tab} [data-control]:not(img)`);
@@ -370,7 +462,7 @@ async function checkAccessibleNames() {
                     `${name} has an accessible name (got ${JSON.stringify(node?.name)})`);
             }
         }
-        for (const action of ['load', 'save', 'revert', 'compare', 'item-list', 'language']) {
+        for (const action of FIREFOX ? [] : ['load', 'save', 'revert', 'compare', 'item-list', 'language']) {
             const control = await page.$(`[data-action=${action}]`);
             const node = await page.accessibility.snapshot({ root: control, interestingOnly: false });
             check(node?.name?.trim(), `the ${action} control has an accessible name`);
@@ -396,7 +488,7 @@ async function checkAccessibleNames() {
         check(shown.length === 1 && shown[0] === 'panel-1', `exactly the selected panel shows (${shown})`);
         await checkItemListKeyboard(page);
     } finally {
-        await page.close();
+        await closePage(page);
     }
 }
 
@@ -416,13 +508,17 @@ async function checkItemListKeyboard(page) {
         check(focused === want && selected === want,
             `${key} in the item list selects and focuses entry ${want} (got ${focused}, ${selected})`);
     }
-    const grid = await page.accessibility.snapshot({ root: await page.$('#itemListTable'), interestingOnly: false });
-    check(grid?.name === 'Item list', `the item list's table is named (${grid?.name})`);
+    if (!FIREFOX) {
+        const grid = await page.accessibility.snapshot({ root: await page.$('#itemListTable'), interestingOnly: false });
+        check(grid?.name === 'Item list', `the item list's table is named (${grid?.name})`);
+    }
     await page.keyboard.press('Tab');
     const picker = await page.evaluate(() => document.activeElement.dataset.control);
     check(picker === 'itemList', `Tab from the rows reaches the list of items (${picker})`);
-    const node = await page.accessibility.snapshot({ root: await page.$('[data-control=itemList]'), interestingOnly: false });
-    check(node?.name === 'Item:', `the list of items is named by its label (${node?.name})`);
+    if (!FIREFOX) {
+        const node = await page.accessibility.snapshot({ root: await page.$('[data-control=itemList]'), interestingOnly: false });
+        check(node?.name === 'Item:', `the list of items is named by its label (${node?.name})`);
+    }
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
@@ -437,26 +533,345 @@ async function checkItemListKeyboard(page) {
     check(back === 'item-list', `the focus returns to Item List... (${back})`);
 }
 
-async function checkOffline() {
+// A save downloaded says why once, at the first save of a visit, not at every save.
+async function checkDownloadSaidOnce() {
     const page = await newPage();
     try {
-        // The worker keeps the site's files; once it has them all, the server goes away.
+        await openState(page, demoArg);
+        await edit(page, { control: 'txtMoney', type: '4242' });
+        await saveAndDownload(page);
+        check(await dialogOpen(page), 'the first save downloaded says so');
+        await pressDialogButton(page, '[data-action=download-explained]');
+        await edit(page, { control: 'txtMoney', type: '4343' });
+        const second = await saveAndDownload(page);
+        check(/^demo.*\.zst$/.test(second.name), `the second save is downloaded (${second.name})`);
+        check(!(await dialogOpen(page)), 'the second save downloaded does not say it again');
+        const status = await page.$eval('#status', (t) => t.textContent);
+        check(status === 'Saved. The browser downloads demo.zst.', `the status says so (${status})`);
+    } finally {
+        await closePage(page);
+    }
+}
+
+// ---- A stand-in for the browser's file handle --------------------------------------------------
+
+// The File System Access API as the page uses it, with the file in the page's memory: the open
+// picker gives a handle to it, the page reads it through the handle and writes it through a
+// writable that replaces it whole at close. The test sets what the file holds (another program
+// writing into it) and which step of a write fails.
+async function useStandInFile(page, name, bytes) {
+    await page.evaluate((fileName, base64) => {
+        const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+        const file = { bytes: fromBase64(base64), failAt: null, writes: 0 };
+        const failures = {
+            createWritable: () => new DOMException('The file is locked by another program.', 'NoModificationAllowedError'),
+            write: () => new DOMException('There is not enough space on the disk.', 'QuotaExceededError'),
+            close: () => new DOMException('The file was moved.', 'NotFoundError'),
+        };
+        const failIf = (step) => {
+            if (file.failAt === step)
+                throw failures[step]();
+        };
+        const handle = {
+            kind: 'file',
+            name: fileName,
+            getFile: async () => new File([file.bytes], fileName),
+            queryPermission: async () => 'granted',
+            requestPermission: async () => 'granted',
+            createWritable: async () => {
+                failIf('createWritable');
+                let pending = new Uint8Array(0);
+                return {
+                    write: async (data) => {
+                        failIf('write');
+                        pending = new Uint8Array(data instanceof Blob ? await data.arrayBuffer() : data);
+                    },
+                    close: async () => {
+                        failIf('close');
+                        file.bytes = pending;
+                        file.writes += 1;
+                    },
+                    abort: async () => {
+                        pending = null;
+                    },
+                };
+            },
+        };
+        window.standInFile = {
+            set: (text) => { file.bytes = fromBase64(text); },
+            failAt: (step) => { file.failAt = step; },
+            writes: () => file.writes,
+            bytes: () => {
+                let text = '';
+                for (let i = 0; i < file.bytes.length; i += 0x8000)
+                    text += String.fromCharCode(...file.bytes.subarray(i, i + 0x8000));
+                return btoa(text);
+            },
+        };
+        window.showOpenFilePicker = async () => [handle];
+    }, name, Buffer.from(bytes).toString('base64'));
+}
+
+const standIn = {
+    bytes: async (page) => Buffer.from(await page.evaluate(() => window.standInFile.bytes()), 'base64'),
+    set: (page, bytes) => page.evaluate((b) => window.standInFile.set(b), Buffer.from(bytes).toString('base64')),
+    failAt: (page, step) => page.evaluate((s) => window.standInFile.failAt(s), step),
+    writes: (page) => page.evaluate(() => window.standInFile.writes()),
+};
+
+// A page with the demo state opened through Load, as a person picks it: the stand-in's handle.
+async function openThroughStandIn(bytes) {
+    const page = await newPage();
+    await useStandInFile(page, 'demo.zst', bytes);
+    await page.click('[data-action=load]');
+    await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled,
+        { timeout: 10000 });
+    return page;
+}
+
+// What `ardentide-cli set` makes of a file, one run after the other on one copy.
+async function cliSets(bytes, ...runs) {
+    const copy = join(scratch, 'cli-sets.zst');
+    await writeFile(copy, bytes);
+    for (const assignments of runs)
+        execFileSync(cli, ['set', copy, ...assignments], { stdio: ['ignore', 'ignore', 'pipe'] });
+    return readFile(copy);
+}
+
+async function statusText(page) {
+    return page.$eval('#status', (t) => t.textContent);
+}
+
+async function waitForStatus(page, pattern) {
+    await page.waitForFunction((p) => new RegExp(p).test(document.querySelector('#status').textContent),
+        { timeout: 10000 }, pattern.source);
+}
+
+// A write that fails (the file locked, the disk full, the file moved) keeps the file as it was,
+// says so, and leaves the edits to the next save, which writes them.
+async function checkFailedWrite() {
+    const demo = await readFile(demoArg);
+    const wanted = await cliSets(demo, ['txtMoney=54321']);
+    const wantedAfter = await cliSets(demo, ['txtMoney=54321'], ['txtMoney=777']);
+    for (const step of ['createWritable', 'write', 'close']) {
+        const page = await openThroughStandIn(demo);
+        try {
+            await edit(page, { control: 'txtMoney', type: '54321' });
+            await standIn.failAt(page, step);
+            await page.click('[data-action=save]');
+            await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 10000 });
+            const said = await page.$eval('#dialog', (d) => d.textContent);
+            check(/Cannot save/.test(said) && /"demo\.zst"/.test(said) && /Nothing was written/.test(said),
+                `${step} failing: the page says the save failed (${said})`);
+            await pressDialogButton(page, 'button');
+            check(Buffer.compare(await standIn.bytes(page), demo) === 0 && await standIn.writes(page) === 0,
+                `${step} failing: the file is as it was`);
+            check((await page.title()).includes('*'), `${step} failing: the edits are still to save`);
+            await standIn.failAt(page, null);
+            await page.click('[data-action=save]');
+            await waitForStatus(page, /^Saved into demo\.zst\.$|^Nothing to save/);
+            check(await statusText(page) === 'Saved into demo.zst.',
+                `${step} failing: the next save writes the edits (${await statusText(page)})`);
+            check(Buffer.compare(await standIn.bytes(page), wanted) === 0,
+                `${step} failing: the next save writes what set writes`);
+            // Saved, the file's new content is the one the next save compares with.
+            await page.click('[data-action=save]');
+            await waitForStatus(page, /^Nothing to save/);
+            await edit(page, { control: 'txtMoney', type: '777' });
+            await page.click('[data-action=save]');
+            await page.waitForFunction(() => document.querySelector('#dialog').open ||
+                !document.title.includes('*'), { timeout: 10000 });
+            check(!(await dialogOpen(page)), `${step} failing: a save after a save asks nothing`);
+            check(Buffer.compare(await standIn.bytes(page), wantedAfter) === 0 &&
+                await standIn.writes(page) === 2, `${step} failing: the save after writes its edit`);
+        } finally {
+            await closePage(page);
+        }
+    }
+}
+
+// A file that another program wrote into since the page opened it is written only at the
+// player's word, as the window asks: save over it, reload it, or cancel.
+async function checkChangedOnDisk() {
+    const demo = await readFile(demoArg);
+    const emulators = await cliSets(demo, ['txtFood=123']);
+    const shownMoney = JSON.parse(execFileSync(cli, ['show', '--json', demoArg], { encoding: 'utf8' })).txtMoney;
+    const answers = [
+        { action: 'save-over-change', written: await cliSets(emulators, ['txtMoney=54321']),
+            money: '54321', food: '123', edited: false, status: /^Saved into demo\.zst\.$/ },
+        { action: 'reload-changed', written: emulators, money: String(shownMoney), food: '123',
+            edited: false },
+        { action: 'cancel-save', written: emulators, money: '54321', food: null, edited: true },
+    ];
+    for (const answer of answers) {
+        const page = await openThroughStandIn(demo);
+        try {
+            const food = await page.$eval('[data-control=txtFood]', (c) => c.value);
+            await edit(page, { control: 'txtMoney', type: '54321' });
+            await standIn.set(page, emulators);
+            await page.click('[data-action=save]');
+            await page.waitForSelector('#dialog[open] [data-action=save-over-change]', { timeout: 10000 });
+            const title = await page.$eval('#dialogTitle', (t) => t.textContent);
+            const text = await page.$eval('#dialogText', (t) => t.textContent);
+            check(title === 'File changed on disk' &&
+                text.startsWith('"demo.zst" has changed on disk since it was loaded.') &&
+                await page.$$eval('#dialogButtons button', (b) => b.map((x) => x.textContent).join('|')) ===
+                    'Save anyway|Reload|Cancel',
+            `${answer.action}: the window's question is asked (${title}: ${text})`);
+            const focused = await page.evaluate(() => document.activeElement.dataset.action);
+            check(focused === 'cancel-save', `${answer.action}: Cancel is the default (${focused})`);
+            await pressDialogButton(page, `[data-action=${answer.action}]`);
+            if (answer.status)
+                await waitForStatus(page, answer.status);
+            check(Buffer.compare(await standIn.bytes(page), answer.written) === 0,
+                `${answer.action}: the file holds what it must`);
+            const shown = await page.$$eval('[data-control=txtMoney], [data-control=txtFood]',
+                (c) => c.map((x) => x.value));
+            check(shown[0] === answer.money && shown[1] === (answer.food ?? food),
+                `${answer.action}: the page shows money ${answer.money} and food ` +
+                `${answer.food ?? food} (${shown.join(', ')})`);
+            check((await page.title()).includes('*') === answer.edited,
+                `${answer.action}: the title ${answer.edited ? 'marks' : 'has no'} edits to save`);
+        } finally {
+            await closePage(page);
+        }
+    }
+    // Saved over a change that already holds the edits: nothing to write, and the page goes on
+    // from what the file holds, so that the next save writes only its own edit.
+    const alike = await cliSets(demo, ['txtMoney=54321', 'txtFood=123']);
+    const page = await openThroughStandIn(demo);
+    try {
+        await edit(page, { control: 'txtMoney', type: '54321' });
+        await standIn.set(page, alike);
+        await page.click('[data-action=save]');
+        await pressDialogButton(page, '[data-action=save-over-change]');
+        await waitForStatus(page, /^Nothing to save/);
+        const food = await page.$eval('[data-control=txtFood]', (c) => c.value);
+        check(food === '123', `saved over a change holding the edits, the page shows the file (food ${food})`);
+        await edit(page, { control: 'txtMoney', type: '555' });
+        await page.click('[data-action=save]');
+        await waitForStatus(page, /^Saved into demo\.zst\.$/);
+        check(Buffer.compare(await standIn.bytes(page), await cliSets(alike, ['txtMoney=555'])) === 0,
+            'the save after writes only its own edit into what the file held');
+    } finally {
+        await closePage(page);
+    }
+}
+
+// ---- Offline, and an update of the site ---------------------------------------------------------
+
+// The site's version and files, as scripts/web wrote them into its worker.
+async function workerOf(folder) {
+    const text = await readFile(join(folder, 'sw.js'), 'utf8');
+    const version = /const VERSION = '([^']*)'/.exec(text)?.[1];
+    let files = [];
+    try {
+        files = JSON.parse(`[${/const SITE_FILES = \[([^\]]*)\]/.exec(text)?.[1].replace(/'/g, '"')}]`);
+    } catch {
+        // no list written in: the checks below say so
+    }
+    return { text, version, files };
+}
+
+async function keptCaches(page) {
+    return page.evaluate(async () => {
+        const kept = {};
+        for (const name of await caches.keys())
+            kept[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+        return kept;
+    });
+}
+
+// Asks the browser to look for a new worker now: 'installed' (it waits for the old version's
+// pages to close), 'redundant' (its install failed), or 'none'.
+async function lookForUpdate(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => undefined);
+        const worker = registration.installing;
+        if (!worker)
+            return registration.waiting ? 'installed' : 'none';
+        if (worker.state !== 'installing')
+            return worker.state;
+        return new Promise((done) => worker.addEventListener('statechange', () => {
+            if (worker.state !== 'installing')
+                done(worker.state);
+        }));
+    });
+}
+
+// The site as the worker keeps it: whole, in the cache of its version, for a visit offline; an
+// update that misses a file changes nothing; one that installs waits until the old version's pages
+// are closed (a page already open goes on with its own version's files), then replaces the old
+// cache, and the page offline is the new version's.
+async function checkOfflineAndUpdate() {
+    const folder = join(scratch, 'site');
+    await cp(site, folder, { recursive: true });
+    const local = await serveSite(folder);
+    const first = await workerOf(folder);
+    check(/^[0-9a-f]{16}$/.test(first.version ?? ''), `the worker names the site's version (${first.version})`);
+    const cacheOf = (version) => `ardentide-site-${version}`;
+    const pathsOf = (files) => files.map((f) => (f === './' ? '/' : `/${f}`)).sort();
+    let page = await openPage(local.origin);
+    try {
+        // The first visit loads the site itself; the next is the worker's.
         await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.waitForFunction(async () => {
-            const cache = await caches.open('ardentide-site');
-            const kept = (await cache.keys()).map((r) => new URL(r.url).pathname);
-            return kept.some((p) => p.endsWith('.wasm')) && kept.some((p) => p.endsWith('app.js'));
-        }, { timeout: 20000, polling: 200 });
-        await server.stop();
         await page.reload({ waitUntil: 'load' });
         await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+            'the worker serves the page\'s next visit');
+        let kept = await keptCaches(page);
+        check(Object.keys(kept).join() === cacheOf(first.version) &&
+            JSON.stringify(kept[cacheOf(first.version)].sort()) === JSON.stringify(pathsOf(first.files)),
+        `once installed, one cache holds the whole site (${Object.keys(kept)}: ${Object.values(kept)[0]?.length} files)`);
+        check(first.files.includes('ardentide-engine.wasm') && first.files.includes('app.js') &&
+            first.files.includes('lang/ja.json'), 'the worker lists the site\'s files');
+
+        // A new version of the page, which the server cannot give whole: its install fails.
+        const marker = '\n// the next version\n';
+        await writeFile(join(folder, 'app.js'), (await readFile(join(folder, 'app.js'), 'utf8')) + marker);
+        await writeFile(join(folder, 'sw.js'), first.text.replace(first.version, 'a'.repeat(16)));
+        const japanese = await readFile(join(folder, 'lang/ja.json'));
+        await rm(join(folder, 'lang/ja.json'));
+        const failed = await lookForUpdate(page);
+        kept = await keptCaches(page);
+        check(failed === 'redundant' && Object.keys(kept).join() === cacheOf(first.version),
+            `an update missing a file is not installed, the old version stays (${failed}: ${Object.keys(kept)})`);
+
+        // Whole, it installs and waits: the page open goes on with its version's files.
+        await writeFile(join(folder, 'lang/ja.json'), japanese);
+        const installed = await lookForUpdate(page);
+        check(installed === 'installed', `the whole update installs and waits (${installed})`);
+        const appSeen = await page.evaluate(async () => (await fetch('app.js')).text());
+        check(!appSeen.includes('the next version'),
+            'a page of the old version gets the old version\'s files while the new one waits');
+        await closePage(page);
+        page = null;
+
+        // With no page of the old version open, the new one takes over and drops the old cache.
+        page = await openPage(local.origin);
+        await page.waitForFunction(async (name) => {
+            const names = await caches.keys();
+            return names.length === 1 && names[0] === name;
+        }, { timeout: 20000, polling: 200 }, cacheOf('a'.repeat(16)));
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+
+        // Offline: the page and its engine, of the new version, from its cache.
+        await local.stop();
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        const appOffline = await page.evaluate(async () => (await fetch('app.js')).text());
+        check(appOffline.includes('the next version'), 'offline, the page is the new version');
         await openState(page, demoArg);
         const money = await page.$eval('[data-control=txtMoney]', (c) => c.value);
         check(money !== '', `offline, the page opens a state (txtMoney ${money})`);
     } catch (error) {
-        check(false, `the page works offline after a visit: ${error.message}`);
+        check(false, `the page works offline after a visit, and updates whole: ${error.message}`);
     } finally {
-        await page.close();
+        if (page)
+            await closePage(page);
+        await local.stop().catch(() => undefined);
     }
 }
 
@@ -493,8 +908,16 @@ try {
         console.log(`case: ${basename(c.file)}, the item list`);
         await editAndCompare(c.file, { ...c, edits: ITEM_LIST_EDITS });
     }
+    await checkDownloadSaidOnce();
     await checkAccessibleNames();
-    await checkOffline();
+    if (FIREFOX) {
+        console.log('NOTE: the File System Access API is chromium\'s: the writes in place and ' +
+            'the changed file are tried there');
+    } else {
+        await checkFailedWrite();
+        await checkChangedOnDisk();
+    }
+    await checkOfflineAndUpdate();
     check(foreign.length === 0, `no request to another origin (${foreign.join(', ')})`);
     check(refused.length === 0, `nothing refused by the Content-Security-Policy (${refused.join(' | ')})`);
 } catch (error) {
