@@ -1888,11 +1888,11 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot restore %1 from %2: another save of the file is still under way. Nothing was written.</source>
-        <translation>Impossible de restaurer %1 depuis %2 : un autre enregistrement du fichier est encore en cours. Rien n'a été écrit.</translation>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: un autre enregistrement du fichier est encore en cours. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
-        <translation>Impossible d'enregistrer %1 : un autre enregistrement du fichier est encore en cours. Rien n'a été écrit.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: un autre enregistrement du fichier est encore en cours. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -860,24 +860,9 @@ async function pickAndOpen() {
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-function carriedOut(values) {
-    const done = [];
-    const item = Number(values.optItem);
-    if (item === 1)
-        done.push(tr(GENERAL, 'every item listed'));
-    else if (item === 2)
-        done.push(tr(GENERAL, 'a random item list'));
-    else if (item === 3)
-        done.push(tr(GENERAL, 'the item list cleared'));
-    if (values.cmdTres === TREASURE_ON)
-        done.push(tr(GENERAL, 'every treasure taken'));
-    const skills = ['all skills for Cless', 'all mana for Mint', 'all summons for Klarth',
-        'all spells for Arche'];
-    (values.chkSkills || []).forEach((on, i) => {
-        if (Number(on))
-            done.push(tr(GENERAL, skills[i]));
-    });
-    return done.join(tr(GENERAL, ', '));
+// What the save carried out of the General panel's orders, as the engine words it.
+function carriedOut(result) {
+    return (result.carriedOut || []).map((order) => tr(GENERAL, order)).join(tr(GENERAL, ', '));
 }
 
 // Whether a save can go into the file itself: the browser handed over a handle to write through.
@@ -1023,7 +1008,7 @@ async function save() {
         showStatus(tr('io', 'Nothing to save: the file already holds these values.'));
         return;
     }
-    const orders = carriedOut(values);
+    const orders = carriedOut(result);
     if (inPlace) {
         try {
             await writeInPlace(handle, bytes);

@@ -26,10 +26,6 @@ std::optional<int> Digits(std::string_view text) {
 }
 
 // Controls that stand alone in the window although the table gives them several elements.
-bool IsSingle(const Field& control) {
-    return control.elements == 1 || control.kind == ControlKind::Options;
-}
-
 std::optional<int> ListEntry(const Field& list, std::string_view value) {
     const int count = static_cast<int>(list.entries.size());
     if (const auto index = Digits(value))

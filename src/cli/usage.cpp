@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kListedEntries = 8; // lists this short have their entries listed in full
 
-bool IsSingle(const Field& c) {
-    return c.elements == 1 || c.kind == ControlKind::Options;
-}
-
 std::string Name(const Field& c) {
     return std::string(c.name) + (IsSingle(c) ? ""
                                               : "." + std::to_string(c.firstNumber) + "-" +

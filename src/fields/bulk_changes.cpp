@@ -1,5 +1,6 @@
 #include "fields/bulk_changes.h"
 
+#include "fields/field_table.h"
 #include "model/item_catalogue.h"
 
 #include <algorithm>
@@ -51,6 +52,23 @@ void WriteItemList(std::span<std::uint8_t> image, const EditorForm& form, const 
 bool BulkOrders::any() const {
     return treasures || itemList != kKeepItems ||
            std::find(skills.begin(), skills.end(), true) != skills.end();
+}
+
+std::vector<const char*> OrdersCarriedOut(const BulkOrders& orders) {
+    std::vector<const char*> done;
+    const auto add = [&](std::string_view control, int element) {
+        const std::span<const char* const> captions = FindControl(control)->doneCaptions;
+        if (element >= 0 && static_cast<std::size_t>(element) < captions.size() &&
+            captions[static_cast<std::size_t>(element)] != nullptr)
+            done.push_back(captions[static_cast<std::size_t>(element)]);
+    };
+    add("optItem", orders.itemList);
+    if (orders.treasures)
+        add("cmdTres", 0);
+    for (std::size_t i = 0; i < orders.skills.size(); ++i)
+        if (orders.skills[i])
+            add("chkSkills", static_cast<int>(i));
+    return done;
 }
 
 BulkOrders OrdersOf(const EditorForm& form) {

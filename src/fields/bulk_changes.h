@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace ardentide {
 
@@ -22,6 +23,12 @@ struct BulkOrders {
 
 // The orders that form gives ("ON", an item-list option other than keeping it, checked boxes).
 BulkOrders OrdersOf(const EditorForm& form);
+
+// What a save carried out of orders, in a few words each (texts of the General panel's catalogue
+// context, from the rows of the orders' controls), in the order a status line gives them: the
+// item list, the treasures, the skill sets.
+std::vector<const char*> OrdersCarriedOut(const BulkOrders& orders);
+inline constexpr const char* kOrdersContext = "ardentide::ui::GeneralPanel";
 
 // One uniformly distributed draw r with 0 <= r < 1, in single precision.
 using RandomDraw = std::function<float()>;

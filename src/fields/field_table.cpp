@@ -52,6 +52,18 @@ constexpr std::array<const char*, kItemListModeCount> kItemModeCaptions{
     ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Have Every Item"),
     ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Create Random List"),
     ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Clear the entire List")};
+// What a save carried out, as the status line says it.
+constexpr std::array<const char*, 1> kTreasureDone{
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "every treasure taken")};
+constexpr std::array<const char*, layout::kSkillTableCount> kSkillsDone{
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "all skills for Cless"),
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "all mana for Mint"),
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "all summons for Klarth"),
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "all spells for Arche")};
+constexpr std::array<const char*, kItemListModeCount> kItemModeDone{
+    nullptr, ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "every item listed"),
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "a random item list"),
+    ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "the item list cleared")};
 
 // A piece of equipment: item number then bank, seven pieces in a row from the weapon on.
 constexpr Range Equipment(int piece) {
@@ -145,6 +157,7 @@ constexpr std::array kFields{
     Field{.name = "cmdTres",
           .kind = K::Toggle,
           .caption = General(ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Have All &Treasures:")),
+          .doneCaptions = kTreasureDone,
           .where = ARDENTIDE_TEXT("Words", "General: Have All Treasures:"),
           .helpCaption = "Have All Treasures",
           .helpMeaning = "Click to switch between OFF and ON; see <a href=\"#bulk\">below</a>."},
@@ -153,6 +166,7 @@ constexpr std::array kFields{
           .elements = layout::kSkillTableCount,
           .caption = General(ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Skills")),
           .elementCaptions = kSkillCaptions,
+          .doneCaptions = kSkillsDone,
           .where = ARDENTIDE_TEXT("Words", "Skills: 0 Cless, 1 Mint, 2 Klarth, 3 Arche"),
           .helpCaption = "Skills",
           .helpMeaning = "Fill a skill set on saving; see <a href=\"#bulk\">below</a>."},
@@ -188,6 +202,7 @@ constexpr std::array kFields{
           .elements = kItemListModeCount,
           .caption = General(ARDENTIDE_TEXT("ardentide::ui::GeneralPanel", "Item Editor")),
           .elementCaptions = kItemModeCaptions,
+          .doneCaptions = kItemModeDone,
           .where = ARDENTIDE_TEXT("Words", "Item Editor: 0 keep, 1 all, 2 random, 3 clear"),
           .helpCaption = "Item Editor",
           .helpMeaning = "What a save does with the item list; see <a href=\"#bulk\">below</a>."},
@@ -634,6 +649,10 @@ std::string ControlLabel(const Field& control, int element) {
     if (control.elements > 1)
         label += "." + std::to_string(element + control.firstNumber);
     return label;
+}
+
+bool IsSingle(const Field& control) {
+    return control.elements == 1 || control.kind == ControlKind::Options;
 }
 
 } // namespace ardentide

@@ -88,6 +88,9 @@ struct Field {
     CatalogueText caption{};
     Side side = Side::None;
     std::span<const char* const> elementCaptions{};
+    // The General panel's orders: what a save carried out, in a few words, for each element that
+    // orders something (null for one that does not: keeping the item list as it is).
+    std::span<const char* const> doneCaptions{};
     const char* where = nullptr;        // --help: where it sits in the window (context "Words")
     const char* rangeCaption = nullptr; // the help page's table of ranges: what it stores in
     // The help page's table of its tab: the field's caption there and what it means (HTML). A
@@ -119,6 +122,10 @@ std::size_t WorkMemoryNeeded();
 // What an element shows, as text: a box its text, a list its entry's label ("Unknown" where a
 // character list says so), nothing for no entry; an entry of the item list its ItemListText.
 std::string ShownText(const Field& field, EditorForm& form, int element);
+
+// Whether a control is named without an index in show, set and diff: one control, or the option
+// buttons of one choice; a control array otherwise.
+bool IsSingle(const Field& control);
 
 // "txtMoney" for a single control, "txtLevel.0" for an element of a control array ("itemList.1"
 // for the item list's first entry).

@@ -37,7 +37,7 @@ Json ElementValue(const Field& control, EditorForm& form, int element) {
 }
 
 Json ControlValue(const Field& control, EditorForm& form) {
-    if (control.elements == 1 || control.kind == ControlKind::Options)
+    if (IsSingle(control))
         return ElementValue(control, form, 0);
     Json values = Json::array();
     for (int element = 0; element < control.elements; ++element)

@@ -139,27 +139,8 @@ void GeneralPanel::ToggleTreasures() {
 
 QString GeneralPanel::CarriedOut(const BulkOrders& orders) {
     QStringList done;
-    switch (orders.itemList) {
-    case kEveryItem:
-        done << tr("every item listed");
-        break;
-    case kRandomItems:
-        done << tr("a random item list");
-        break;
-    case kClearItems:
-        done << tr("the item list cleared");
-        break;
-    default:
-        break;
-    }
-    if (orders.treasures)
-        done << tr("every treasure taken");
-    const std::array<QString, layout::kSkillTableCount> skills{
-        tr("all skills for Cless"), tr("all mana for Mint"), tr("all summons for Klarth"),
-        tr("all spells for Arche")};
-    for (std::size_t i = 0; i < skills.size(); ++i)
-        if (orders.skills[i])
-            done << skills[i];
+    for (const char* order : OrdersCarriedOut(orders))
+        done << QCoreApplication::translate(kOrdersContext, order);
     return done.join(tr(", ", "between the orders a save carried out"));
 }
 

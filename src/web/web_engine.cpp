@@ -1,12 +1,12 @@
 #include "web/web_engine.h"
 
-#include "fields/form_json.h"
 #include "common/contained.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
 #include "fields/bulk_changes.h"
 #include "fields/field_table.h"
 #include "fields/form_controls.h"
+#include "fields/form_json.h"
 #include "fields/state_diff.h"
 #include "fields/storage_notes.h"
 #include "formats/opened_state.h"
@@ -123,10 +123,6 @@ const char* CodecName(Codec codec) {
 constexpr const char* kElementCaptionContext = "ardentide::ui::GeneralPanel";
 
 // Controls that stand alone in the window although the table gives them several elements.
-bool IsSingle(const Field& control) {
-    return control.elements == 1 || control.kind == ControlKind::Options;
-}
-
 // An element's value in values (one object of show --json), or null where it is absent.
 const Json& ElementOf(const Json& values, const Field& control, int element) {
     static const Json kAbsent;
@@ -246,6 +242,7 @@ struct MemorySave {
     Report error;
     bool nothingToSave = false;
     std::vector<StorageNote> notes;
+    BulkOrders carriedOut;
     Bytes file;
     Bytes image;
 };
@@ -281,6 +278,7 @@ MemorySave SaveInMemory(const std::string& fileName, const Bytes& file, EditorFo
     SaveResult result;
     ShowSaved(state.Image(), form, session, options, result);
     saved.notes = std::move(result.notStored);
+    saved.carriedOut = result.carriedOut;
     saved.image = state.Image();
     saved.file = saved.nothingToSave ? file : state.TakeFile();
     saved.ok = true;
@@ -421,7 +419,8 @@ std::string WebEngine::Save(const std::string& values, bool force, const Bytes* 
     Json result = {{"ok", true},
                    {"nothingToSave", saved.nothingToSave},
                    {"values", FormValues(form)},
-                   {"notes", NotesJson(saved.notes)}};
+                   {"notes", NotesJson(saved.notes)},
+                   {"carriedOut", OrdersCarriedOut(saved.carriedOut)}};
     pending_ =
         Pending{std::move(saved.file), std::move(saved.image), std::move(form), std::move(session)};
     return Text(result);
