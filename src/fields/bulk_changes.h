@@ -28,7 +28,6 @@ BulkOrders OrdersOf(const EditorForm& form);
 // context, from the rows of the orders' controls), in the order a status line gives them: the
 // item list, the treasures, the skill sets.
 std::vector<const char*> OrdersCarriedOut(const BulkOrders& orders);
-inline constexpr const char* kOrdersContext = "ardentide::ui::GeneralPanel";
 
 // One uniformly distributed draw r with 0 <= r < 1, in single precision.
 using RandomDraw = std::function<float()>;

@@ -51,7 +51,8 @@ struct ControlPlace {
     int labelNumber = 0; // the label's number among its panel's labels (its object name's)
 };
 
-inline constexpr std::string_view kGeneralCaptionContext = "ardentide::ui::GeneralPanel";
+// The catalogue context of the General panel's texts: its frames, and its fields' captions.
+inline constexpr const char* kGeneralCaptionContext = "ardentide::ui::GeneralPanel";
 
 std::span<const Frame> GeneralFrames();
 // Every placed control, in the order the panels make them (and the keyboard visits them; a

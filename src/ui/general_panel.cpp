@@ -24,7 +24,7 @@ QRect TwipsRect(const places::Box& box) {
 
 QGroupBox* MakeFrame(QWidget* parent, const places::Frame& place) {
     auto* frame = new QGroupBox(
-        QCoreApplication::translate(places::kGeneralCaptionContext.data(), place.caption), parent);
+        QCoreApplication::translate(places::kGeneralCaptionContext, place.caption), parent);
     frame->setObjectName(QString::fromLatin1(place.id.data(), qsizetype(place.id.size())));
     frame->setGeometry(TwipsRect(place.box));
     return frame;
@@ -45,6 +45,20 @@ void ShowTreasures(QPushButton* button, const QString& state) {
 QString LabelText(const Field& field, int element) {
     const QString caption = QCoreApplication::translate(field.caption.context, field.caption.text);
     return caption.contains(QLatin1String("%1")) ? caption.arg(element + 1) : caption;
+}
+
+// A check box or an option button of the panel's orders, captioned as its field's row says.
+template <typename Button>
+Button* MakeOrderButton(QWidget* frame, const Field& field, int element, const QRect& box) {
+    auto* button = new Button(
+        QCoreApplication::translate(places::kGeneralCaptionContext,
+                                    field.elementCaptions[static_cast<std::size_t>(element)]),
+        frame);
+    button->setObjectName(QStringLiteral("%1_%2").arg(Latin(field.name)).arg(element));
+    button->setAccessibleName(CaptionOnItsTab(field.name, element));
+    button->setGeometry(box);
+    FitCaption(button);
+    return button;
 }
 
 } // namespace
@@ -105,28 +119,12 @@ void GeneralPanel::MakeElement(QWidget* frame, const places::ControlPlace& place
         treasures_->setGeometry(box);
         connect(treasures_, &QPushButton::clicked, this, &GeneralPanel::ToggleTreasures);
         break;
-    case ControlKind::Checks: {
-        const std::array<QString, layout::kSkillTableCount> captions{
-            tr("All Skills for Cless"), tr("All Mana for Mint"), tr("All Summons for Klarth"),
-            tr("All Spells for Arche")};
-        skills_.at(e) = new QCheckBox(captions.at(e), frame);
-        skills_[e]->setObjectName(QStringLiteral("%1_%2").arg(Latin(field.name)).arg(element));
-        skills_[e]->setAccessibleName(CaptionOnItsTab(field.name, element));
-        skills_[e]->setGeometry(box);
-        FitCaption(skills_[e]);
+    case ControlKind::Checks:
+        skills_.at(e) = MakeOrderButton<QCheckBox>(frame, field, element, box);
         break;
-    }
-    case ControlKind::Options: {
-        const std::array<QString, kItemListModeCount> captions{
-            tr("Keep it as it is"), tr("Have Every Item"), tr("Create Random List"),
-            tr("Clear the entire List")};
-        itemModes_.at(e) = new QRadioButton(captions.at(e), frame);
-        itemModes_[e]->setObjectName(QStringLiteral("%1_%2").arg(Latin(field.name)).arg(element));
-        itemModes_[e]->setAccessibleName(CaptionOnItsTab(field.name, element));
-        itemModes_[e]->setGeometry(box);
-        FitCaption(itemModes_[e]);
+    case ControlKind::Options:
+        itemModes_.at(e) = MakeOrderButton<QRadioButton>(frame, field, element, box);
         break;
-    }
     case ControlKind::Entries:
         break; // the item list has a dialog of its own
     }
@@ -140,7 +138,7 @@ void GeneralPanel::ToggleTreasures() {
 QString GeneralPanel::CarriedOut(const BulkOrders& orders) {
     QStringList done;
     for (const char* order : OrdersCarriedOut(orders))
-        done << QCoreApplication::translate(kOrdersContext, order);
+        done << QCoreApplication::translate(places::kGeneralCaptionContext, order);
     return done.join(tr(", ", "between the orders a save carried out"));
 }
 
