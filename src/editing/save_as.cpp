@@ -1,6 +1,7 @@
 #include "editing/save_as.h"
 
 #include "common/contained.h"
+#include "editing/save_pipeline.h"
 #include "fields/field_table.h"
 #include "formats/opened_state.h"
 #include "stores/backups.h"
@@ -67,16 +68,42 @@ Report WriteTarget(const std::string& source, const std::string& target, const B
     return {};
 }
 
+// Writes a save into target, a new file or one replaced whole.
+class TargetWriter final : public SaveWriter {
+public:
+    TargetWriter(const std::string& source, const std::string& target, const SaveOptions& options)
+        : source_(source), target_(target), options_(options) {}
+
+    // The target is not read: what is too short is the state as loaded.
+    Report TooShort(const std::string& path, std::size_t) const override {
+        return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the state is too short to be a save "
+                                           "state. Nothing was written."),
+                      Quoted(path));
+    }
+
+    // The file is written even where the form changed nothing: the player asked for a copy.
+    bool AlreadyHolds(const OpenedState&, bool) const override { return false; }
+
+    bool Write(OpenedState& state, SaveResult& result) override {
+        result.message = WriteTarget(source_, target_, state.File(), options_, result.backupPath);
+        return result.message.empty();
+    }
+
+private:
+    const std::string& source_;
+    const std::string& target_;
+    const SaveOptions& options_;
+};
+
 SaveResult SaveAs(const std::string& source, const std::string& target, EditorForm& form,
                   EditingSession& session, const SaveOptions& options) {
     SaveResult result;
     if (target.empty())
         return result;
-    result.status = SaveStatus::Failed;
-    const SourceTexts& texts = OpenFileSource(target)->Texts();
     // Only a file's session keeps its content as loaded; a running game's memory is no state an
     // emulator opens.
     if (session.loadedImage.empty()) {
+        result.status = SaveStatus::Failed;
         result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: there is no loaded file "
                                                      "to copy. Nothing was written."),
                                 Quoted(target));
@@ -84,37 +111,8 @@ SaveResult SaveAs(const std::string& source, const std::string& target, EditorFo
     }
     Bytes content(session.loadedImage.size());
     std::memcpy(content.data(), session.loadedImage.data(), content.size());
-    OpenedState state = OpenState(target, std::move(content), session.entry);
-    if (!state.ok()) {
-        result.message =
-            Report(texts.cannotOpenToSave, Quoted(target), state.FailedLayer(), state.Failure());
-        return result;
-    }
-    if (state.Image().size() < WorkMemoryNeeded()) {
-        result.message = Report(ARDENTIDE_TEXT("io", "Cannot save %1: the state is too short to "
-                                                     "be a save state. Nothing was written."),
-                                Quoted(target));
-        return result;
-    }
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
-              &session);
-    if (state.WorkMemoryChanged()) {
-        if (std::string packError = state.Pack(); !packError.empty()) {
-            result.message = Report(texts.cannotPackToSave, Quoted(target), std::move(packError));
-            return result;
-        }
-    }
-    if (Report error = WriteTarget(source, target, state.File(), options, result.backupPath);
-        !error.empty()) {
-        result.message = std::move(error);
-        return result;
-    }
-    ShowSaved(state.Image(), form, session, options, result);
-    session.loadedImage = state.TakeFile();
-    session.loadedIdentity.reset();
-    result.status = SaveStatus::Saved;
-    return result;
+    TargetWriter writer(source, target, options);
+    return SaveInto(target, std::move(content), session.entry, form, session, options, writer);
 }
 
 } // namespace

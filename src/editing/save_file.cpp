@@ -2,6 +2,7 @@
 
 #include "common/contained.h"
 #include "editing/load_file.h"
+#include "editing/save_pipeline.h"
 #include "fields/field_codec.h"
 #include "fields/field_table.h"
 #include "formats/opened_state.h"
@@ -23,12 +24,6 @@ Report CannotFinish(const std::string& path, Report::Value reason) {
     return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
 }
 
-Report TooShortToSave(const std::string& path, std::size_t size) {
-    return Report(ARDENTIDE_TEXT("io", "Cannot save %1: the file is now too short to be a save "
-                                       "state (%2 bytes). The file was not changed."),
-                  Quoted(path), std::to_string(size));
-}
-
 // A copy made at the speed of memcpy: copying a Bytes element by element (its allocator
 // constructs each one) takes longer than reading the file again.
 Bytes CopyOf(const Bytes& bytes) {
@@ -41,6 +36,119 @@ Bytes CopyOf(const Bytes& bytes) {
 } // namespace
 
 namespace {
+
+// Writes a save into its source: a file replaced whole with a backup beside it, or a running game
+// given the changed ranges.
+class SourceWriter final : public SaveWriter {
+public:
+    // present is what the save reads as the source's content now, unless trusted, where the
+    // session's content as loaded (moved into the state, given back where the save fails) is.
+    SourceWriter(Source& source, EditingSession& session, const SaveOptions& options, bool trusted,
+                 const Bytes* present, Bytes copy)
+        : source_(source), session_(session), options_(options), trusted_(trusted),
+          present_(present), copy_(std::move(copy)) {}
+
+    const SourceTexts& Texts() const override { return source_.Texts(); }
+
+    void Opened(OpenedState& state) override {
+        state_ = &state;
+        // Where the work memory lies in the file itself, packing changes nothing but the
+        // memory's bytes: until then the file's buffer is the content as loaded, and those bytes
+        // kept aside make it that again. A state that a layer unpacks is copied whole instead.
+        inPlace_ = trusted_ && state.MemoryLiesInFile();
+        if (trusted_ && !inPlace_)
+            copy_ = CopyOf(state.File());
+        if (present_ == nullptr)
+            present_ = inPlace_ ? &state.File() : &copy_;
+    }
+
+    Report CheckWritable() const override { return source_.CheckWritable(); }
+
+    void BeforePack(OpenedState& state) override {
+        if (!inPlace_)
+            return;
+        const auto memory =
+            state.File().begin() + static_cast<std::ptrdiff_t>(state.FileLengthHolding(0));
+        memoryBefore_.assign(memory, memory + static_cast<std::ptrdiff_t>(state.Image().size()));
+    }
+
+    bool AlreadyHolds(const OpenedState& state, bool memoryChanged) const override {
+        // Packed in place, the file's bytes are the content as loaded no more.
+        return !memoryChanged || (!inPlace_ && state.File() == *present_);
+    }
+
+    bool Write(OpenedState& state, SaveResult& result) override {
+        // The backup is of the content as loaded: a file's is linked or copied from the file
+        // itself, so packing in place before it changes nothing in it.
+        const BackupResult backup =
+            source_.KeepBackup(*present_, std::chrono::system_clock::now(), BackupFor::Save);
+        if (!backup.error.empty()) {
+            result.message = Failed(backup.error);
+            return false;
+        }
+        // A trusted source replaces the whole file and does not look at present.
+        SourceWrite written =
+            source_.Write(*present_, state.File(), options_.probe, SourceUse::Save, backup.path);
+        if (!written.error.empty()) {
+            GiveBack();
+            if (written.partWay) {
+                result.backupPath = backup.path;
+            } else {
+                // The source keeps its content, so the backup of it would only push an older
+                // one out.
+                std::error_code ignored;
+                std::filesystem::remove(backup.path, ignored);
+            }
+            result.message = std::move(written.error);
+            return false;
+        }
+        result.backupPath = backup.path;
+        source_.PruneBackups(options_.backupsKept);
+        return true;
+    }
+
+    // From here on, a save that writes nothing lets the source go on as it was.
+    Report Failed(Report message) override {
+        GiveBack();
+        return source_.Failed(std::move(message));
+    }
+
+    Report Done() override { return source_.Done(SourceUse::Save); }
+
+    void Keep(OpenedState& state, EditingSession& session) override {
+        if (source_.ComparesWithLoaded())
+            session.loadedImage = state.TakeFile();
+        else
+            session.loadedImage.clear();
+    }
+
+private:
+    // A trusted save works on the load's own buffer, so that a large file is not copied once
+    // more; a save that fails gives the session back the content as loaded.
+    void GiveBack() {
+        if (!trusted_ || state_ == nullptr)
+            return;
+        if (!inPlace_) {
+            session_.loadedImage = std::move(copy_);
+            return;
+        }
+        session_.loadedImage = state_->TakeFile();
+        if (!memoryBefore_.empty()) // packed, or packing failed part-way
+            std::copy(memoryBefore_.begin(), memoryBefore_.end(),
+                      session_.loadedImage.begin() +
+                          static_cast<std::ptrdiff_t>(state_->FileLengthHolding(0)));
+    }
+
+    Source& source_;
+    EditingSession& session_;
+    const SaveOptions& options_;
+    const bool trusted_;
+    const Bytes* present_;
+    Bytes copy_;
+    OpenedState* state_ = nullptr;
+    bool inPlace_ = false;
+    Bytes memoryBefore_;
+};
 
 // Every source's save: read what it holds, write the form into it, and where that changes it,
 // keep a backup and write the change. Nothing is written, not even a backup, for a source that
@@ -71,146 +179,30 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
                          source->StillAsRead(*session.loadedIdentity);
     SourceRead current;
     if (trusted)
-        current.bytes = std::move(session.loadedImage); // given back below where the save fails
+        current.bytes = std::move(session.loadedImage); // given back where the save fails
     else
         current = source->Read(SourceUse::Save);
     if (!current.ok()) {
         result.message = std::move(current.error);
         return result;
     }
-    // A trusted save works on the load's own buffer, so that a large file is not copied once
-    // more; a save that fails gives the session back the content as loaded.
-    std::function<void()> giveBack;
-    // From here on, a save that writes nothing lets the source go on as it was.
-    const auto failed = [&](Report message) {
-        if (giveBack)
-            giveBack();
-        result.message = source->Failed(std::move(message));
-        return result;
-    };
     const bool asLoaded = compared && (trusted || current.bytes == session.loadedImage);
     if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;
-        return failed(Report(ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."),
-                             Quoted(path)));
+        result.message = source->Failed(Report(
+            ARDENTIDE_TEXT("io", "%1 has changed on disk since it was loaded."), Quoted(path)));
+        return result;
     }
     // The source's present content, to tell whether the save changes it and to back it up where
     // no link can be made. The content as loaded is it whenever the file still holds that, so a
-    // large file is copied only when it changed on disk.
+    // large file is copied only when it changed on disk. The content read is changed in place.
     Bytes copy;
     if (!asLoaded)
         copy = current.bytes;
-    // The content read is changed in place.
-    OpenedState state = OpenState(path, std::move(current.bytes), source->Entry(session.entry));
-    // Where the work memory lies in the file itself, packing changes nothing but the memory's
-    // bytes: until then the file's buffer is the content as loaded, and those bytes kept aside
-    // make it that again. A state that a layer unpacks is copied whole instead.
-    const bool inPlace = trusted && state.MemoryLiesInFile();
-    Bytes memoryBefore;
-    if (trusted && !inPlace)
-        copy = CopyOf(state.File());
-    if (trusted) {
-        giveBack = [&] {
-            if (!inPlace) {
-                session.loadedImage = std::move(copy);
-                return;
-            }
-            session.loadedImage = state.TakeFile();
-            if (!memoryBefore.empty()) // packed, or packing failed part-way
-                std::copy(memoryBefore.begin(), memoryBefore.end(),
-                          session.loadedImage.begin() +
-                              static_cast<std::ptrdiff_t>(state.FileLengthHolding(0)));
-        };
-    }
-    const Bytes& present = inPlace                ? state.File()
-                           : asLoaded && !trusted ? session.loadedImage
-                                                  : copy;
-    if (!state.ok())
-        return failed(Report(source->Texts().cannotOpenToSave, Quoted(path), state.FailedLayer(),
-                             state.Failure()));
-    if (state.Image().size() < WorkMemoryNeeded())
-        return failed(TooShortToSave(path, state.File().size()));
-    // A file that merely has a save state's name (an archive, a picture) would be damaged by the
-    // game's values: it is written only at the caller's word.
-    if (!state.Recognised() && !options.writeUnrecognised) {
-        result.status = SaveStatus::Unrecognised;
-        return failed(UnrecognisedToSave(path, state.File()));
-    }
-
-    if (Report error = source->CheckWritable(); !error.empty())
-        return failed(std::move(error));
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
-              &session);
-    // Packs the state, keeping aside first the bytes that packing in place changes; returns
-    // whether that failed (the save then fails).
-    const auto packFails = [&] {
-        if (inPlace) {
-            const auto memory =
-                state.File().begin() + static_cast<std::ptrdiff_t>(state.FileLengthHolding(0));
-            memoryBefore.assign(memory, memory + static_cast<std::ptrdiff_t>(state.Image().size()));
-        }
-        std::string packError = state.Pack();
-        if (packError.empty())
-            return false;
-        failed(Report(source->Texts().cannotPackToSave, Quoted(path), std::move(packError)));
-        return true;
-    };
-    // A compressed state packed again need not come out byte for byte as its emulator wrote
-    // it: where the work memory stays as it was, there is nothing to write.
-    if (!state.WorkMemoryChanged()) {
-        result.nothingToSave = true;
-    } else if (inPlace) {
-        // Packing writes the changed memory into the file's bytes, so the file changes; it is
-        // packed once the backup holds its content as loaded (present, the same buffer).
-    } else if (packFails()) {
-        return result;
-    } else {
-        result.nothingToSave = state.File() == present;
-    }
-    if (result.nothingToSave) {
-        result.message = NothingToSave();
-    } else {
-        const BackupResult backup =
-            source->KeepBackup(present, std::chrono::system_clock::now(), BackupFor::Save);
-        if (!backup.error.empty())
-            return failed(backup.error);
-        if (inPlace && packFails()) {
-            std::error_code ignored;
-            std::filesystem::remove(backup.path, ignored);
-            return result;
-        }
-        // A trusted source replaces the whole file and does not look at present (now packed).
-        if (SourceWrite written =
-                source->Write(present, state.File(), options.probe, SourceUse::Save, backup.path);
-            !written.error.empty()) {
-            if (giveBack)
-                giveBack();
-            if (written.partWay) {
-                result.backupPath = backup.path;
-            } else {
-                // The source keeps its content, so the backup of it would only push an older
-                // one out.
-                std::error_code ignored;
-                std::filesystem::remove(backup.path, ignored);
-            }
-            result.message = std::move(written.error);
-            return result;
-        }
-        result.backupPath = backup.path;
-        source->PruneBackups(options.backupsKept);
-    }
-    result.warning = source->Done(SourceUse::Save);
-
-    ShowSaved(state.Image(), form, session, options, result);
-    if (source->ComparesWithLoaded())
-        session.loadedImage = state.TakeFile();
-    else
-        session.loadedImage.clear();
-    // The file written is new, and its time too recent to tell a later write.
-    session.loadedIdentity.reset();
-    result.status = SaveStatus::Saved;
-    return result;
+    SourceWriter writer(*source, session, options, trusted,
+                        asLoaded && !trusted ? &session.loadedImage : nullptr, std::move(copy));
+    return SaveInto(path, std::move(current.bytes), source->Entry(session.entry), form, session,
+                    options, writer);
 }
 
 } // namespace

@@ -9,13 +9,7 @@ class FileSource final : public Source {
 public:
     explicit FileSource(std::string path) : path_(std::move(path)) {}
 
-    const SourceTexts& Texts() const override {
-        static constexpr SourceTexts kTexts{
-            ARDENTIDE_TEXT("io", "Cannot save %1: %2: %3. Nothing was written."),
-            ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."),
-        };
-        return kTexts;
-    }
+    const SourceTexts& Texts() const override { return kFileSaveTexts; }
 
     Report Unreachable(SourceUse, const std::string&) const override { return {}; }
 

@@ -9,6 +9,7 @@
 // write that fails part-way leaves it changed and names the backup that puts it back.
 
 #include "common/report.h"
+#include "common/texts.h"
 #include "stores/backups.h"
 #include "stores/retroarch_console.h"
 #include "stores/save_state_file.h"
@@ -50,6 +51,12 @@ struct SourceWrite {
 struct SourceTexts {
     const char* cannotOpenToSave; // %2 the layer, %3 why: "Cannot save %1: %2: %3. ..."
     const char* cannotPackToSave; // %2 why: "Cannot save %1: %2. ..."
+};
+
+// A file's wording, also that of the page's file and of a file saved under another name.
+inline constexpr SourceTexts kFileSaveTexts{
+    ARDENTIDE_TEXT("io", "Cannot save %1: %2: %3. Nothing was written."),
+    ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."),
 };
 
 class Source {

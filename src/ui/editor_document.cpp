@@ -247,12 +247,16 @@ void EditorDocument::SaveAs(const QString& target, EditorForm form, Done done) {
         return;
     }
     saveReport_.clear();
-    // As a save: the engine works on copies while the window goes on showing the form.
     auto state = std::make_shared<Saving>();
     state->form = std::move(form);
-    state->session = session_;
     state->options = options_;
     state->done = std::move(done);
+    SaveAsOnce(target, state);
+}
+
+void EditorDocument::SaveAsOnce(const QString& target, const std::shared_ptr<Saving>& state) {
+    // As a save: the engine works on copies while the window goes on showing the form.
+    state->session = session_;
     const std::string source = QFile::encodeName(path_).toStdString();
     const std::string file = QFile::encodeName(target).toStdString();
     const bool started = waiter_.Start(
@@ -262,6 +266,19 @@ void EditorDocument::SaveAs(const QString& target, EditorForm form, Done done) {
         },
         [this, state, target](bool) {
             const SaveResult& result = state->result;
+            if (result.status == SaveStatus::Unrecognised) {
+                // A copy of a file opened anyway is asked about as a save into it is.
+                if (AskToGoOnAnyway(
+                        lang::Word(result.message) +
+                            QObject::tr("\n\nWrite the window's values into it anyway?"),
+                        QObject::tr("Save anyway"))) {
+                    state->options.writeUnrecognised = true;
+                    SaveAsOnce(target, state);
+                    return;
+                }
+                state->done(false, state->form);
+                return;
+            }
             if (result.status != SaveStatus::Saved) {
                 ShowProblem(QObject::tr("Cannot save"), lang::Word(result.message));
                 state->done(false, state->form);

@@ -94,6 +94,8 @@ private:
     // One attempt of a save with the options the player has agreed to so far.
     void SaveOnce(const std::shared_ptr<Saving>& state);
     void Saved(const std::shared_ptr<Saving>& state);
+    // One attempt of a Save As into target, as SaveOnce.
+    void SaveAsOnce(const QString& target, const std::shared_ptr<Saving>& state);
     ChangedOnDiskChoice AskAboutChangedFile(const QString& message) const;
     // After a save that failed part-way: says so and offers to put the backup back.
     void OfferBackup(EditorForm form, const SaveResult& failed, Done done);

@@ -3,6 +3,7 @@
 #include "common/contained.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
+#include "editing/save_pipeline.h"
 #include "fields/bulk_changes.h"
 #include "fields/field_table.h"
 #include "fields/form_controls.h"
@@ -235,53 +236,44 @@ std::string Text(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// What the save of an opened file does, in memory: as a file's save that finds the file as it
-// was loaded (ardentide-cli set), without the backup and the write.
+// The page's save: the bytes are handed to the browser, which writes them (or offers them as a
+// download) after the save; until then nothing is the file's content.
+class MemoryWriter final : public SaveWriter {
+public:
+    explicit MemoryWriter(const Bytes& file) : file_(file) {}
+
+    bool AlreadyHolds(const OpenedState& state, bool memoryChanged) const override {
+        return !memoryChanged || state.File() == file_;
+    }
+    bool Write(OpenedState&, SaveResult&) override { return true; }
+    void Keep(OpenedState& state, EditingSession& session) override {
+        image = state.Image();
+        session.loadedImage = state.TakeFile();
+    }
+
+    Bytes image; // the work memory as saved
+
+private:
+    const Bytes& file_;
+};
+
+// A save of the opened file in memory, into file (the file as opened or as it is now).
 struct MemorySave {
-    bool ok = false;
-    Report error;
-    bool nothingToSave = false;
-    std::vector<StorageNote> notes;
-    BulkOrders carriedOut;
+    SaveResult result;
     Bytes file;
     Bytes image;
+    bool ok() const { return result.status == SaveStatus::Saved; }
 };
 
 MemorySave SaveInMemory(const std::string& fileName, const Bytes& file, EditorForm& form,
                         EditingSession& session, const SaveOptions& options) {
+    MemoryWriter writer(file);
     MemorySave saved;
-    OpenedState state = OpenState(fileName, Bytes(file), session.entry);
-    if (!state.ok()) {
-        saved.error = state.error();
-        return saved;
+    saved.result = SaveInto(fileName, Bytes(file), session.entry, form, session, options, writer);
+    if (saved.ok()) {
+        saved.file = std::move(session.loadedImage);
+        saved.image = std::move(writer.image);
     }
-    if (Report tooShort = ImageError(fileName, state); !tooShort.empty()) {
-        saved.error = std::move(tooShort);
-        return saved;
-    }
-    if (!state.Recognised() && !options.writeUnrecognised) {
-        saved.error = UnrecognisedToSave(fileName, state.File());
-        return saved;
-    }
-    RosterBytes roster = session.rosterBytes;
-    ApplyForm(state.Image(), form, roster, options.draw ? options.draw : ClockSeededDraw(),
-              &session);
-    if (!state.WorkMemoryChanged()) {
-        saved.nothingToSave = true;
-    } else if (std::string packError = state.Pack(); !packError.empty()) {
-        saved.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. Nothing was written."),
-                             Quoted(fileName), std::move(packError));
-        return saved;
-    } else {
-        saved.nothingToSave = state.File() == file;
-    }
-    SaveResult result;
-    ShowSaved(state.Image(), form, session, options, result);
-    saved.notes = std::move(result.notStored);
-    saved.carriedOut = result.carriedOut;
-    saved.image = state.Image();
-    saved.file = saved.nothingToSave ? file : state.TakeFile();
-    saved.ok = true;
     return saved;
 }
 
@@ -389,7 +381,7 @@ std::string WebEngine::Notes(const std::string& values) {
     options.draw = [] { return 0.0f; };
     options.writeUnrecognised = true;
     const MemorySave saved = SaveInMemory(fileName_, file_, form, session, options);
-    return Text(saved.ok ? NotesJson(saved.notes) : Json::array());
+    return Text(saved.ok() ? NotesJson(saved.result.notStored) : Json::array());
 }
 
 std::string WebEngine::Save(const std::string& values, bool force, const Bytes* current) {
@@ -410,17 +402,19 @@ std::string WebEngine::Save(const std::string& values, bool force, const Bytes* 
         ReportingWhatIsThrown([&] { return SaveInMemory(fileName_, base, form, session, options); },
                               [&](Report::Value why) {
                                   MemorySave failed;
-                                  failed.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."),
-                                                        Quoted(fileName_), std::move(why));
+                                  failed.result.status = SaveStatus::Failed;
+                                  failed.result.message =
+                                      Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."),
+                                             Quoted(fileName_), std::move(why));
                                   return failed;
                               });
-    if (!saved.ok)
-        return Text(Failure(saved.error));
+    if (!saved.ok())
+        return Text(Failure(saved.result.message));
     Json result = {{"ok", true},
-                   {"nothingToSave", saved.nothingToSave},
+                   {"nothingToSave", saved.result.nothingToSave},
                    {"values", FormValues(form)},
-                   {"notes", NotesJson(saved.notes)},
-                   {"carriedOut", OrdersCarriedOut(saved.carriedOut)}};
+                   {"notes", NotesJson(saved.result.notStored)},
+                   {"carriedOut", OrdersCarriedOut(saved.result.carriedOut)}};
     pending_ =
         Pending{std::move(saved.file), std::move(saved.image), std::move(form), std::move(session)};
     return Text(result);

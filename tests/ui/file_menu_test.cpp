@@ -233,6 +233,38 @@ private slots:
         QCOMPARE(kept, 1);
     }
 
+    // A file no layer recognises, opened anyway, is copied only after the question a save into
+    // it asks: the copy would carry the game's values into whatever the file is.
+    void saveAsOfAFileNoLayerRecognisesAsksFirst() {
+        TempDir dir;
+        Bytes archive = SampleState();
+        SetBytes(archive, 0, {0x28, 0xB5, 0x2F, 0xFD}); // a Zstandard archive's start
+        const QString source = WriteState(dir, "random.zst", archive);
+        Editor editor;
+        QVERIFY(AnswerModal([&] { LoadAndWait(*editor.window, source); },
+                            ClickButton(QStringLiteral("Open anyway"))));
+        TypeInto(editor.Box("txtMoney"), "77");
+        const QString target = QString::fromStdString((dir.path() / "copy.zst").string());
+        editor.window->setSaveAsDialog([target](QWidget*, const QString&) { return target; });
+        const auto saveAs = [&] {
+            PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        };
+
+        SeenMessage seen;
+        QVERIFY(AnswerModal(saveAs, ClickButton(QStringLiteral("Cancel"), &seen)));
+        QVERIFY2(seen.text.contains(QStringLiteral("it starts with 28 B5 2F FD")),
+                 qPrintable(seen.text));
+        QVERIFY(!fs::exists(target.toStdString()));
+        QCOMPARE(editor.window->currentPath(), source);
+
+        QVERIFY(AnswerModal(saveAs, ClickButton(QStringLiteral("Save anyway"))));
+        QCOMPARE(editor.window->currentPath(), target);
+        Bytes expected = archive;
+        Set(expected, L::kMoney, 77);
+        QCOMPARE(ReadBytes(target.toStdString()), expected);
+        QCOMPARE(ReadBytes(source.toStdString()), archive);
+    }
+
     // Save As needs a file: none loaded, it cannot be chosen; the dialog cancelled writes nothing.
     void saveAsNeedsALoadedFile() {
         TempDir dir;
