@@ -6,22 +6,14 @@
 
 import { loadEngine } from './engine.js';
 import { PLACES } from './places.js';
-
-// The window's layout is drawn in twips; fifteen twips make one pixel of the window, and the page
-// draws it a little larger, for the browser's larger default text.
-const TWIPS_PER_PIXEL = 15;
-const PAGE_SCALE = 1.25;
-const px = (twips) => `${(twips / TWIPS_PER_PIXEL) * PAGE_SCALE}px`;
-
-const WINDOW = 'ardentide::ui::EditorWindow';
-const GENERAL = 'ardentide::ui::GeneralPanel';
-const CHARACTER = 'ardentide::ui::CharacterPanel';
-const CAPTIONS = 'ardentide::ui::ControlCaption';
-const COMPARE = 'ardentide::ui::CompareDialog';
-const ITEM_LIST = 'ardentide::ui::ItemListDialog';
-const ITEM_LIST_ENTRIES = 'ardentide::ui::ItemListModel';
-const PAGE = 'ardentide::web::Page';
-const DOCUMENT = 'QObject';
+import { ask, askWhichState, goOnAnyway, okButton, showProblem, showStatus } from './dialogs.js';
+import { $, place, px } from './dom.js';
+import { fitCaptions, fitted } from './fit.js';
+import { SLOT_COUNT, TREASURE_OFF, TREASURE_ON, clone, controlName, state } from './state.js';
+import {
+    COMPARE, DOCUMENT, GENERAL, ITEM_LIST, ITEM_LIST_ENTRIES, PAGE, WINDOW, controlCaption,
+    entryText, fill, plain, sideOf, tr, trText, withSide, withoutColon, word, words,
+} from './words.js';
 
 // The languages of the catalogues, as lang/languages.json lists them (English first).
 let LANGUAGES = [{ code: 'en', name: 'English' }];
@@ -35,104 +27,8 @@ const {
     GENERAL_FRAMES, GENERAL_PLACES, SLOT_PLACES, SLOT_RULES, RULE_LEFT, RULE_RIGHT, PORTRAIT_AT,
     PANEL_SIZE, LIST_HEIGHT,
 } = PLACES;
-const SLOT_COUNT = 5;
-
-const TREASURE_OFF = 'OFF', TREASURE_ON = 'ON';
 
 // ---- Words ---------------------------------------------------------------------------------
-
-const words = {
-    code: 'en',
-    catalogue: {}, // context -> source -> translation
-};
-
-// The catalogues mark the window's access keys ("&Level:", Japanese "レベル(&L):"); the page
-// has none of its own, so it shows the captions without them ("&&" stands for "&").
-function withoutMnemonic(text) {
-    return text.replace(/[(\uFF08]&[^&][)\uFF09]/g, '').replace(/&(.)/g, '$1');
-}
-
-function tr(context, text) {
-    const translated = words.catalogue[context]?.[text];
-    return withoutMnemonic(translated || text);
-}
-
-function trText(caption) {
-    if (caption == null)
-        return '';
-    if (typeof caption === 'string')
-        return caption;
-    return tr(caption.context, caption.text);
-}
-
-// Fills %1, %2, ... in one pass, so that a value holding "%1" is never read as a placeholder.
-function fill(text, values) {
-    return text.replace(/%(\d+)/g, (whole, n) => {
-        const value = values[Number(n) - 1];
-        return value === undefined ? whole : String(value);
-    });
-}
-
-// A report of the engine, in the player's language; a value that is a report is worded too.
-function word(report) {
-    if (report == null)
-        return '';
-    if (typeof report === 'string')
-        return report;
-    const values = (report.values || []).map((v) => (typeof v === 'string' ? v : word(v)));
-    return fill(tr(report.context, report.text), values);
-}
-
-// A menu caption without its access-key marker: "&Compare With..." -> "Compare With...",
-// "読み込み(&L)" -> "読み込み".
-function plain(caption) {
-    return caption.replace(/\s*\(&[^)]\)/g, '').replace(/&(.)/g, '$1');
-}
-
-function withoutColon(caption) {
-    return caption.trim().replace(/\s*[:\uFF1A]$/, '').trim();
-}
-
-function withSide(caption, side) {
-    switch (side) {
-    case 'left':
-        return fill(tr(CAPTIONS, '%1 (left)'), [caption]);
-    case 'right':
-        return fill(tr(CAPTIONS, '%1 (right)'), [caption]);
-    case 'hours':
-        return fill(tr(CAPTIONS, '%1 (hours)'), [caption]);
-    case 'minutes':
-        return fill(tr(CAPTIONS, '%1 (minutes)'), [caption]);
-    default:
-        return caption;
-    }
-}
-
-function sideOf(field) {
-    return String(field.side ?? 'none').toLowerCase();
-}
-
-// How the window names a control to the player: "Money", "Chr#1 HP (right)", "Enemy #2 HP (left)".
-function controlCaption(name, element) {
-    const field = state.fieldsByName.get(name);
-    if (!field)
-        return name;
-    const index = Math.max(element ?? 0, 0);
-    if (field.kind === 'checks' && field.elementCaptions?.[index])
-        return trText(field.elementCaptions[index]);
-    let text = trText(field.caption);
-    if (field.group !== 'slot') {
-        if (text.includes('%1'))
-            text = fill(text, [index + 1]);
-        return withSide(withoutColon(text), sideOf(field));
-    }
-    return fill(tr(CAPTIONS, '%1 %2'),
-        [fill(tr(WINDOW, 'Chr#%1'), [index + 1]), withSide(withoutColon(text), sideOf(field))]);
-}
-
-function entryText(entry) {
-    return typeof entry === 'string' ? entry : trText(entry);
-}
 
 async function loadCatalogue(code) {
     if (code === 'en')
@@ -160,37 +56,7 @@ function rememberedLanguage() {
     }
 }
 
-// ---- State -----------------------------------------------------------------------------------
-
-const state = {
-    engine: null,
-    fields: [],
-    fieldsByName: new Map(),
-    controls: new Map(), // "txtHPL.2" -> element
-    file: null, // {name, bytes, entry, handle, values, shownAtLoad}
-    tab: 0,
-};
-
-const $ = (id) => document.getElementById(id);
-
-function clone(value) {
-    return JSON.parse(JSON.stringify(value));
-}
-
-function controlName(field, element) {
-    return field.elements > 1 ? `${field.name}.${element}` : field.name;
-}
-
 // ---- Building the tabs from the table -------------------------------------------------------
-
-function place(element, [left, top, width, height]) {
-    element.style.left = px(left);
-    element.style.top = px(top);
-    if (width !== undefined)
-        element.style.width = px(width);
-    if (height !== undefined)
-        element.style.height = px(height);
-}
 
 function makeLabel(parent, text, at, forId) {
     const label = document.createElement('label');
@@ -514,49 +380,6 @@ function tabStripKey(event) {
     selectTab(next, true);
 }
 
-// ---- Captions that fit -----------------------------------------------------------------------
-
-// A caption longer than the room the window gives it has its letters set closer, as the window
-// does, rather than running into the control beside it. A panel is fitted when first shown.
-const fitted = new Set();
-function fitCaptions(panel) {
-    if (!panel || panel.hidden || fitted.has(panel.id))
-        return;
-    fitted.add(panel.id);
-    const captions = [...panel.querySelectorAll('.caption, .choice-caption, .frame-caption, button.toggle')];
-    // Measured all at once, then changed: one layout, not one per caption.
-    const tight = captions.filter((c) => {
-        const room = roomFor(c);
-        return room > 0 && c.scrollWidth > room;
-    }).map((c) => [c, roomFor(c)]);
-    for (const [caption, room] of tight) {
-        caption.classList.add('condensed');
-        for (let spacing = -0.02; spacing >= -0.12 && caption.scrollWidth > room; spacing -= 0.02)
-            caption.style.letterSpacing = `${spacing}em`;
-    }
-}
-
-// The room of a caption: up to the next control on its row, or the end of its frame.
-function roomFor(element) {
-    if (element.classList.contains('frame-caption'))
-        return element.parentElement.clientWidth - 16;
-    if (element.classList.contains('toggle'))
-        return element.clientWidth;
-    if (element.classList.contains('choice-caption'))
-        return element.parentElement.clientWidth - element.offsetLeft;
-    const parent = element.parentElement;
-    const left = element.offsetLeft;
-    const top = element.offsetTop;
-    let right = parent.clientWidth - 4;
-    for (const other of parent.children) {
-        if (other === element || other.classList.contains('frame-caption') || other.classList.contains('rule'))
-            continue;
-        if (other.offsetLeft > left && Math.abs(other.offsetTop - top) < 12)
-            right = Math.min(right, other.offsetLeft - 4);
-    }
-    return right - left;
-}
-
 // ---- Showing values --------------------------------------------------------------------------
 
 function valueOf(values, field, element) {
@@ -700,49 +523,6 @@ function checkToggled(field, element, control) {
     showTitle();
 }
 
-// ---- Status and dialogs ----------------------------------------------------------------------
-
-function showStatus(text) {
-    $('status').textContent = text;
-}
-
-// A modal question or message: resolves to the value of the button pressed, null for Esc.
-function ask({ title, text, extra = null, buttons, defaultValue = null, kind = 'info' }) {
-    const dialog = $('dialog');
-    $('dialogTitle').textContent = title;
-    $('dialogText').textContent = text || '';
-    $('dialogText').hidden = !text;
-    $('dialogExtra').replaceChildren(...(extra ? [extra] : []));
-    dialog.dataset.kind = kind;
-    dialog.dataset.question = String(Number(dialog.dataset.question || 0) + 1);
-    const row = $('dialogButtons');
-    row.replaceChildren();
-    let focus = null;
-    for (const b of buttons) {
-        const button = document.createElement('button');
-        button.value = b.value;
-        button.textContent = b.caption;
-        if (b.action)
-            button.dataset.action = b.action;
-        row.append(button);
-        if (b.value === defaultValue)
-            focus = button;
-    }
-    dialog.returnValue = '';
-    return new Promise((resolve) => {
-        dialog.addEventListener('close', () => resolve(dialog.returnValue || null), { once: true });
-        dialog.showModal();
-        // A list to pick from takes the focus; else the default button, as in the window.
-        (extra?.querySelector('select') ?? focus)?.focus();
-    });
-}
-
-const okButton = () => [{ value: 'ok', caption: tr(PAGE, 'OK') }];
-
-function showProblem(title, text) {
-    return ask({ title, text, buttons: okButton(), defaultValue: 'ok', kind: 'error' });
-}
-
 // ---- Opening ---------------------------------------------------------------------------------
 
 async function openFile(file, handle = null) {
@@ -801,45 +581,6 @@ async function openBytes(bytes, name, handle, entry = undefined) {
     void document.body.offsetHeight; // laid out: what the next frame paints
     performance.mark('ardentide-open-shown');
     return true;
-}
-
-function goOnAnyway(text, caption, action) {
-    return ask({
-        title: tr(DOCUMENT, 'Not a state of this game?'),
-        text,
-        buttons: [
-            { value: 'go', caption, action },
-            { value: 'cancel', caption: tr(WINDOW, 'Cancel') },
-        ],
-        defaultValue: 'cancel',
-        kind: 'warning',
-    }).then((answer) => answer === 'go');
-}
-
-// An archive of several states: the newest, saved last at its end, comes first.
-async function askWhichState(name, entries) {
-    const list = document.createElement('select');
-    list.id = 'whichState';
-    list.size = Math.min(entries.length, 8);
-    list.setAttribute('aria-labelledby', 'dialogText');
-    for (const entry of [...entries].reverse()) {
-        const option = document.createElement('option');
-        option.value = option.textContent = entry;
-        list.append(option);
-    }
-    list.selectedIndex = 0;
-    list.addEventListener('dblclick', () => $('dialogButtons').querySelector('[value=ok]').click());
-    const answer = await ask({
-        title: tr(DOCUMENT, 'Which state?'),
-        text: fill(tr(DOCUMENT, '%1 holds several save states. Open which one (the newest first)?'), [name]),
-        extra: list,
-        buttons: [
-            { value: 'ok', caption: tr(PAGE, 'OK'), action: 'pick-state' },
-            { value: 'cancel', caption: tr(WINDOW, 'Cancel') },
-        ],
-        defaultValue: 'ok',
-    });
-    return answer === 'ok' ? list.value : null;
 }
 
 async function pickAndOpen() {
