@@ -1,98 +1,26 @@
 // The web page of the editor: the window's six tabs, built from the engine's table of fields, and
 // File's Load, Save, Revert and Compare With. The engine (WebAssembly) reads and writes the state;
-// this file only shows its values, takes the player's edits and words what the engine reports in
+// the page only shows its values, takes the player's edits and words what the engine reports in
 // the player's language. Nothing is sent anywhere: a file is read from the picker or a drop and
 // written back by a download, or in place where the browser lets a page write a file it opened.
+// This module starts the page and wires the toolbar, the keys and the drops to the modules that
+// hold each part: opening, saving, the panels, the dialogs, the languages, the item list.
 
 import { loadEngine } from './engine.js';
 import { compareWith } from './compare.js';
 import { showStatus } from './dialogs.js';
 import { $ } from './dom.js';
 import { wireItemList } from './item-list.js';
+import {
+    LANGUAGES, loadCatalogue, rememberedLanguage, setLanguages, showCaptions, systemLanguage,
+    wireLanguageMenu,
+} from './languages.js';
 import { openFile, pickAndOpen, revert, warmUpEngine } from './open.js';
 import { buildSlotPanels, buildTabs, tabStripKey } from './panels.js';
 import { save } from './save.js';
 import { state } from './state.js';
-import { enableControls, showTitle, showValues } from './values.js';
-import { PAGE, WINDOW, fill, plain, tr, words } from './words.js';
-
-// The languages of the catalogues, as lang/languages.json lists them (English first).
-let LANGUAGES = [{ code: 'en', name: 'English' }];
-const LANGUAGE_KEY = 'ardentide.language';
-
-// ---- Words ---------------------------------------------------------------------------------
-
-async function loadCatalogue(code) {
-    if (code === 'en')
-        return {};
-    const response = await fetch(`lang/${code}.json`);
-    if (!response.ok)
-        throw new Error(`lang/${code}.json: ${response.status}`);
-    return response.json();
-}
-
-function systemLanguage() {
-    for (const wanted of navigator.languages || [navigator.language || 'en']) {
-        const code = String(wanted).split('-')[0].toLowerCase();
-        if (LANGUAGES.some((l) => l.code === code))
-            return code;
-    }
-    return 'en';
-}
-
-function rememberedLanguage() {
-    try {
-        return localStorage.getItem(LANGUAGE_KEY) || '';
-    } catch {
-        return '';
-    }
-}
-
-// ---- The page's own words --------------------------------------------------------------------
-
-function showCaptions() {
-    document.documentElement.lang = words.code;
-    $('loadButton').textContent = plain(tr(WINDOW, '&Load'));
-    $('saveButton').textContent = plain(tr(WINDOW, '&Save'));
-    $('revertButton').textContent = plain(tr(WINDOW, '&Revert'));
-    $('compareButton').textContent = plain(tr(WINDOW, '&Compare With...'));
-    $('itemListButton').textContent = plain(tr(WINDOW, '&Item List...'));
-    $('languageLabel').textContent = plain(tr(WINDOW, '&Language'));
-    $('fileInput').setAttribute('aria-label', tr(WINDOW, 'Open'));
-    $('compareInput').setAttribute('aria-label', plain(tr(WINDOW, '&Compare With...')));
-    $('dropZone').textContent = tr(PAGE, 'Drop a save state here to open it.');
-    const menu = $('languageMenu');
-    const remembered = rememberedLanguage();
-    menu.replaceChildren();
-    const system = document.createElement('option');
-    system.value = '';
-    system.textContent = tr(WINDOW, 'System language');
-    menu.append(system);
-    for (const l of LANGUAGES) {
-        const option = document.createElement('option');
-        option.value = l.code;
-        option.textContent = l.name;
-        option.lang = l.code;
-        menu.append(option);
-    }
-    menu.value = remembered;
-}
-
-async function useLanguage(code) {
-    words.catalogue = await loadCatalogue(code);
-    words.code = code;
-    showCaptions();
-    buildTabs();
-    if (state.file) {
-        enableControls(true);
-        showValues();
-    } else {
-        showTitle();
-        showStatus(tr(PAGE, 'Drop a save state here, or press Load.'));
-    }
-}
-
-// ---- Start -----------------------------------------------------------------------------------
+import { showTitle } from './values.js';
+import { PAGE, fill, tr, words } from './words.js';
 
 function wireFileInputs() {
     $('fileInput').addEventListener('change', async (event) => {
@@ -110,19 +38,7 @@ function wireFileInputs() {
     $('revertButton').addEventListener('click', revert);
     $('compareButton').addEventListener('click', () => $('compareInput').click());
     wireItemList();
-    $('languageMenu').addEventListener('change', async (event) => {
-        const code = event.target.value;
-        try {
-            if (code)
-                localStorage.setItem(LANGUAGE_KEY, code);
-            else
-                localStorage.removeItem(LANGUAGE_KEY);
-        } catch {
-            // a browser that keeps nothing still switches for this visit
-        }
-        await useLanguage(code || systemLanguage());
-        $('languageMenu').focus();
-    });
+    wireLanguageMenu();
     document.addEventListener('keydown', (event) => {
         if (!(event.ctrlKey || event.metaKey) || event.altKey || $('dialog').open ||
             $('itemListDialog').open)
@@ -208,7 +124,7 @@ async function start() {
     const engineLoading = loadEngine(new URL('./', import.meta.url).href);
     engineLoading.catch(() => undefined);
     try {
-        LANGUAGES = await (await fetch('lang/languages.json')).json();
+        setLanguages(await (await fetch('lang/languages.json')).json());
     } catch {
         // English only
     }
