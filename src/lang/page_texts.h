@@ -1,7 +1,7 @@
 #pragma once
-// The words only the web page says (web/app.js looks each one up by its text under the context
-// "ardentide::web::Page"); everything else on the page is worded with the window's own texts.
-// They are listed here, where the catalogues are made from, so that every language has them.
+// The words only the web page says (its modules in web/ look each one up by its text under the
+// context "ardentide::web::Page"); everything else on the page is worded with the window's own
+// texts. They are listed here, where the catalogues are made from, so that every language has them.
 
 #include "common/texts.h"
 

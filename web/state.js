@@ -1,0 +1,23 @@
+// The page's one state, shared by its modules: the engine, its table of fields, the controls built
+// from it and the file open. Each module reads and changes it in place.
+
+export const SLOT_COUNT = 5;
+
+export const TREASURE_OFF = 'OFF', TREASURE_ON = 'ON';
+
+export const state = {
+    engine: null,
+    fields: [],
+    fieldsByName: new Map(),
+    controls: new Map(), // "txtHPL.2" -> element
+    file: null, // {name, bytes, entry, handle, values, shownAtLoad}
+    tab: 0,
+};
+
+export function clone(value) {
+    return JSON.parse(JSON.stringify(value));
+}
+
+export function controlName(field, element) {
+    return field.elements > 1 ? `${field.name}.${element}` : field.name;
+}
