@@ -1,8 +1,14 @@
-// Writes the tables that the page needs from the engine's own, as an ES module, when the page is
-// built: `site-tables places` gives the panels' places. The page draws its panels from it, so
-// that a control's place is written once, in src/fields/panel_places.cpp.
+// Writes what the page needs from the engine's tables when the page is built:
+//   site-tables places            the panels' places, as an ES module. The page draws its panels
+//                                 from it, so that a control's place is written once, in
+//                                 src/fields/panel_places.cpp.
+//   site-tables manifest JSON     the app manifest JSON (web/manifest.webmanifest's text) with the
+//                                 file handlers of the save states the editor reads, from
+//                                 src/formats/readable_formats.h. (The text is an argument:
+//                                 compiled for node, the program gets no standard input.)
 
 #include "fields/panel_places.h"
+#include "formats/file_types.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,15 +72,37 @@ Json Places() {
             {"LIST_HEIGHT", places::kListHeight}};
 }
 
+constexpr std::string_view kFileHandlers = "file_handlers";
+
+int WriteManifest(const std::string& text) {
+    Json manifest;
+    try {
+        manifest = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        std::cerr << "site-tables manifest: the manifest is not JSON: " << error.what() << "\n";
+        return 1;
+    }
+    if (!manifest.is_object() || manifest.contains(kFileHandlers)) {
+        std::cerr << "site-tables manifest: the manifest must be an object without "
+                  << kFileHandlers << ": they are written from the engine's formats\n";
+        return 1;
+    }
+    manifest[std::string(kFileHandlers)] = Json::parse(ardentide::FileHandlersJson());
+    std::cout << manifest.dump(2) << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string table = argc > 1 ? argv[1] : "";
-    if (table != "places") {
-        std::cerr << "usage: site-tables places\n";
-        return 2;
+    if (table == "places" && argc == 2) {
+        std::cout << "// Generated when the page is built, from the panels' table of places.\n"
+                  << "export const PLACES = " << Places().dump(4) << ";\n";
+        return 0;
     }
-    std::cout << "// Generated when the page is built, from the panels' table of places.\n"
-              << "export const PLACES = " << Places().dump(4) << ";\n";
-    return 0;
+    if (table == "manifest" && argc == 3)
+        return WriteManifest(argv[2]);
+    std::cerr << "usage: site-tables places | site-tables manifest JSON\n";
+    return 2;
 }
