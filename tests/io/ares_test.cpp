@@ -103,7 +103,9 @@ TEST(AresState, TellsItselfFromBsnesCoreData) {
         }
         const Bytes state = test::AresState(memory, {battery});
         EXPECT_TRUE(ares.Recognises(state));
-        EXPECT_EQ(std::string(OpenState("game.bs1", state).Layers().front()->Name()), "ares state");
+        const OpenedState opened = OpenState("game.bs1", state);
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        EXPECT_EQ(std::string(opened.Layers().front()->Name()), "ares state");
     }
     if (const auto bst = test::SharedFixture("bsnes-v115-slot1.bst")) {
         const Bytes file = test::ReadBytes(*bst);
