@@ -3,6 +3,7 @@
 
 #include "formats/layer_list.h"
 
+#include "formats/ares_layer.h"
 #include "formats/bsnes_layer.h"
 #include "formats/bst_layer.h"
 #include "formats/bsz_layer.h"
@@ -24,14 +25,18 @@ const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
 const BszLayer kBsz; // standalone bsnes: .bsz archive? -> .bst -> core data
 const BstLayer kBst;
-const MssLayer kMss;               // Mesen 2: header and screenshot -> zlib -> records
-const Snes9xLayer kSnes9x;         // core data
+const MssLayer kMss;       // Mesen 2: header and screenshot -> zlib -> records
+const Snes9xLayer kSnes9x; // core data
+// ares's states and bsnes's core data both start "BST1": bsnes's layer takes any such bytes,
+// ares's only its own header (a flag and a version text where bsnes has its size), so ares's
+// comes first.
+const AresLayer kAres;             // ares: the serializer's stream as it is
 const BsnesLayer kBsnes;           // core data
 const LiveMemoryLayer kLiveMemory; // the editor's own copies of a running game's memory
 const ZsnesLayer kZsnes;           // any other file: the file is the image
 
-const std::array<const Layer*, 10> kLayers{&kGzip, &kRzip,   &kRastate, &kBsz,        &kBst,
-                                           &kMss,  &kSnes9x, &kBsnes,   &kLiveMemory, &kZsnes};
+const std::array<const Layer*, 11> kLayers{&kGzip,   &kRzip, &kRastate, &kBsz,        &kBst,  &kMss,
+                                           &kSnes9x, &kAres, &kBsnes,   &kLiveMemory, &kZsnes};
 
 } // namespace
 
