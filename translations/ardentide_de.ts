@@ -1898,6 +1898,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
         <translation>%1 kann nicht gespeichert werden: Die Datei wird noch anderweitig gespeichert. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>*.bs1 to *.bs9</source>
+        <translation>*.bs1 bis *.bs9</translation>
+    </message>
+    <message>
+        <source>ares Save States</source>
+        <translation>ares-Spielstände</translation>
+    </message>
+    <message>
+        <source>v125 to v126</source>
+        <translation>v125 bis v126</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

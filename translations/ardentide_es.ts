@@ -1894,6 +1894,18 @@ Restore the backup anyway?</source>
         <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
         <translation>No se puede guardar %1: otro guardado del archivo sigue en curso. No se escribió nada.</translation>
     </message>
+    <message>
+        <source>*.bs1 to *.bs9</source>
+        <translation>*.bs1 a *.bs9</translation>
+    </message>
+    <message>
+        <source>ares Save States</source>
+        <translation>Estados guardados de ares</translation>
+    </message>
+    <message>
+        <source>v125 to v126</source>
+        <translation>v125 a v126</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1894,6 +1894,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: un autre enregistrement du fichier est encore en cours. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>*.bs1 to *.bs9</source>
+        <translation>*.bs1 à *.bs9</translation>
+    </message>
+    <message>
+        <source>ares Save States</source>
+        <translation>Sauvegardes d’état ares</translation>
+    </message>
+    <message>
+        <source>v125 to v126</source>
+        <translation>v125 à v126</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1891,6 +1891,18 @@ Restore the backup anyway?</source>
         <source>Cannot save %1: another save of the file is still under way. Nothing was written.</source>
         <translation>%1 を保存できません: このファイルの別の保存がまだ終わっていません。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>*.bs1 to *.bs9</source>
+        <translation>*.bs1～*.bs9</translation>
+    </message>
+    <message>
+        <source>ares Save States</source>
+        <translation>ares セーブステート</translation>
+    </message>
+    <message>
+        <source>v125 to v126</source>
+        <translation>v125～v126</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -105,6 +105,13 @@ inline constexpr std::array<FileType, 2> kBsnesTypes{
       kBszGlobs,
       "application/zip"}}};
 
+inline constexpr std::array<std::string_view, 9> kAresPatterns{
+    "*.bs1", "*.bs2", "*.bs3", "*.bs4", "*.bs5", "*.bs6", "*.bs7", "*.bs8", "*.bs9"};
+// An ares state starts "BST1", as the data of the bsnes cores do: it is known by its name.
+inline constexpr std::array<Glob, 1> kAresGlobs{{{"*.bs[1-9]"}}};
+inline constexpr std::array<FileType, 1> kAresTypes{
+    {{"application/x-ares-savestate", "ares save state", {}, kAresGlobs}}};
+
 inline constexpr std::array<std::string_view, 1> kMesenPatterns{"*.mss"};
 // "MSS", then the emulator's version as a 32-bit number whose high byte (at 6) is 0.
 inline constexpr std::array<MagicMatch, 1> kMesenVersionMagic{{{MagicKind::Byte, "0", 6}}};
@@ -127,6 +134,9 @@ inline constexpr std::array kReadableFormats{
         ARDENTIDE_TEXT("io", "Snes9x, bsnes and bsnes-mercury cores")},
     ReadableFormat{"bsnes", "*.bst, *.bsz", ARDENTIDE_TEXT("io", "bsnes Save States"),
                    kBsnesPatterns, kBsnesTypes, ARDENTIDE_TEXT("io", "v115 and later")},
+    ReadableFormat{"ares", ARDENTIDE_TEXT("io", "*.bs1 to *.bs9"),
+                   ARDENTIDE_TEXT("io", "ares Save States"), kAresPatterns, kAresTypes,
+                   ARDENTIDE_TEXT("io", "v125 to v126")},
     ReadableFormat{"Mesen 2", "*.mss", ARDENTIDE_TEXT("io", "Mesen 2 Save States"), kMesenPatterns,
                    kMesenTypes},
 };
