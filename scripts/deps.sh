@@ -12,6 +12,8 @@ ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev 
 # no session bus runs.
 ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
     libretro-bsnes-mercury-accuracy libretro-bsnes-mercury-balanced libretro-core-info)
+# The Mednafen test runs Mednafen on a virtual display (xvfb-run, above) with both SNES modules.
+ARDENTIDE_TEST_PACKAGES+=(mednafen)
 # The install test checks the installed files with the desktop's own tools (the file types
 # through GIO's gio), and the man pages' test renders them with groff.
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd
