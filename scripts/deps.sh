@@ -14,6 +14,8 @@ ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
     libretro-bsnes-mercury-accuracy libretro-bsnes-mercury-balanced libretro-core-info)
 # The ares test runs the standalone ares on a virtual display and presses its keys with xdotool.
 ARDENTIDE_TEST_PACKAGES+=(ares xdotool)
+# The Mednafen test runs Mednafen on a virtual display (xvfb-run, above) with both SNES modules.
+ARDENTIDE_TEST_PACKAGES+=(mednafen)
 # The install test checks the installed files with the desktop's own tools (the file types
 # through GIO's gio), and the man pages' test renders them with groff.
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd

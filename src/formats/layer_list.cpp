@@ -9,6 +9,7 @@
 #include "formats/bsz_layer.h"
 #include "formats/gzip_layer.h"
 #include "formats/live_memory_layer.h"
+#include "formats/mednafen_layer.h"
 #include "formats/mss_layer.h"
 #include "formats/rastate_layer.h"
 #include "formats/rzip_layer.h"
@@ -25,8 +26,9 @@ const RzipLayer kRzip; // RetroArch: rzip? -> RetroArch state? -> core data
 const RastateLayer kRastate;
 const BszLayer kBsz; // standalone bsnes: .bsz archive? -> .bst -> core data
 const BstLayer kBst;
-const MssLayer kMss;       // Mesen 2: header and screenshot -> zlib -> records
-const Snes9xLayer kSnes9x; // core data
+const MssLayer kMss;           // Mesen 2: header and screenshot -> zlib -> records
+const MednafenLayer kMednafen; // Mednafen (after gzip): sections -> memory or bsnes data
+const Snes9xLayer kSnes9x;     // core data
 // ares's states and bsnes's core data both start "BST1": bsnes's layer takes any such bytes,
 // ares's only its own header (a flag and a version text where bsnes has its size), so ares's
 // comes first.
@@ -35,8 +37,9 @@ const BsnesLayer kBsnes;           // core data
 const LiveMemoryLayer kLiveMemory; // the editor's own copies of a running game's memory
 const ZsnesLayer kZsnes;           // any other file: the file is the image
 
-const std::array<const Layer*, 11> kLayers{&kGzip,   &kRzip, &kRastate, &kBsz,        &kBst,  &kMss,
-                                           &kSnes9x, &kAres, &kBsnes,   &kLiveMemory, &kZsnes};
+const std::array<const Layer*, 12> kLayers{&kGzip, &kRzip,  &kRastate,    &kBsz,
+                                           &kBst,  &kMss,   &kMednafen,   &kSnes9x,
+                                           &kAres, &kBsnes, &kLiveMemory, &kZsnes};
 
 } // namespace
 

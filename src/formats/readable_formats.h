@@ -121,6 +121,15 @@ inline constexpr std::array<Glob, 1> kMesenGlobs{{{"*.mss"}}};
 inline constexpr std::array<FileType, 1> kMesenTypes{
     {{"application/x-mesen2-savestate", "Mesen 2 save state", kMesenMagic, kMesenGlobs}}};
 
+inline constexpr std::array<std::string_view, 11> kMednafenPatterns{
+    "*.mc0", "*.mc1", "*.mc2", "*.mc3", "*.mc4", "*.mc5",
+    "*.mc6", "*.mc7", "*.mc8", "*.mc9", "*.mca"};
+// Mednafen compresses its states with gzip by default; a plain one starts "MDFNSVST".
+inline constexpr std::array<MagicMatch, 1> kMednafenMagic{{{MagicKind::String, "MDFNSVST", 0}}};
+inline constexpr std::array<Glob, 2> kMednafenGlobs{{{"*.mc[0-9]"}, {"*.mca"}}};
+inline constexpr std::array<FileType, 1> kMednafenTypes{
+    {{"application/x-mednafen-savestate", "Mednafen save state", kMednafenMagic, kMednafenGlobs}}};
+
 inline constexpr std::array kReadableFormats{
     ReadableFormat{"ZSNES", ARDENTIDE_TEXT("io", "*.zst, *.zs1 to *.zs9"),
                    ARDENTIDE_TEXT("io", "Zsnes Save State Files"), kZsnesPatterns, kZsnesTypes},
@@ -139,6 +148,9 @@ inline constexpr std::array kReadableFormats{
                    ARDENTIDE_TEXT("io", "v125 to v126")},
     ReadableFormat{"Mesen 2", "*.mss", ARDENTIDE_TEXT("io", "Mesen 2 Save States"), kMesenPatterns,
                    kMesenTypes},
+    ReadableFormat{"Mednafen", ARDENTIDE_TEXT("io", "*.mc0 to *.mc9, *.mca"),
+                   ARDENTIDE_TEXT("io", "Mednafen Save States"), kMednafenPatterns, kMednafenTypes,
+                   ARDENTIDE_TEXT("io", "snes and snes_faust modules, compressed or plain")},
 };
 
 } // namespace ardentide

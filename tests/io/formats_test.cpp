@@ -5,6 +5,7 @@
 // the form and the file untouched, nothing read out of bounds (the sanitizer build runs this too).
 
 #include "format_support.h"
+#include "support/mednafen.h"
 #include "support/retroarch.h"
 #include "support/snes9x.h"
 #include "support/standalone.h"
@@ -219,6 +220,34 @@ std::vector<Format> Formats() {
              },
              mssUnpack});
     }
+    // Mednafen: both SNES modules, gzip-compressed (its default) or plain, with the preview a
+    // slot's state has or without it, as the autosave is.
+    for (const bool faust : {false, true})
+        for (const bool gzip : {false, true})
+            for (const bool preview : {false, true}) {
+                const std::string name = std::string("Mednafen") + (faust ? "SnesFaust" : "Snes") +
+                                         (gzip ? "Gzip" : "Plain") +
+                                         (preview ? "WithPreview" : "WithoutPreview");
+                formats.push_back(
+                    {name, gzip ? "game.mc0" : "game.mca",
+                     [faust, gzip, preview](const Bytes& memory) {
+                         const Bytes state =
+                             test::MednafenState(faust ? test::MednafenFaustSections(memory)
+                                                       : test::MednafenSnesSections(memory),
+                                                 preview ? 256 : 0, preview ? 224 : 0);
+                         const std::size_t at =
+                             faust ? test::MednafenVariableAt(state, "SNES", "WRAM")
+                                   : test::MednafenVariableAt(state, "DATA", "OmniCat") +
+                                         test::kMednafenBsnesWorkMemory;
+                         return Wrapped{gzip ? GzipCompress(state) : state, state, at};
+                     },
+                     [gzip](const Wrapped& before, const std::string& saved) {
+                         if (!gzip)
+                             return PlainStaysPlain(before, saved);
+                         EXPECT_EQ(test::ReadBytes(saved).at(0), 0x1F) << "the file keeps its form";
+                         return test::GunzipWithSystemTool(saved);
+                     }});
+            }
     return formats;
 }
 
@@ -800,6 +829,93 @@ std::vector<DamagedFormat> Damages() {
                  return test::Mss(Bytes{'c', 'p', 'u'}, false);
              },
              "record 1 runs past the end of the data"},
+        });
+    const auto mednafen = [memory](bool faust) {
+        return test::MednafenState(faust ? test::MednafenFaustSections(memory)
+                                         : test::MednafenSnesSections(memory));
+    };
+    const auto snes = [mednafen](auto change) {
+        return [mednafen, change] { return Changed(mednafen(false), change); };
+    };
+    // Where OmniCat's bytes start: its u32 length lies right before them, and before its name
+    // ("OmniCat", 7 bytes, the section's first variable) and the name's length byte lies the
+    // section's u32 length.
+    const auto omniCat = [](const Bytes& state) {
+        return test::MednafenVariableAt(state, "DATA", "OmniCat");
+    };
+    const auto withCore = [memory](auto change) {
+        return [memory, change] {
+            std::vector<test::MednafenSection> sections = test::MednafenSnesSections(memory);
+            change(sections[1].variables[0].value);
+            return test::MednafenState(sections);
+        };
+    };
+    add("Mednafen", "game.mca",
+        {
+            {"header cut short",
+             [mednafen] {
+                 const Bytes state = mednafen(false);
+                 return Bytes(state.begin(), state.begin() + 20);
+             },
+             "Mednafen state: its header is cut short"},
+            {"state cut short",
+             [mednafen] {
+                 const Bytes state = mednafen(true);
+                 return GzipCompress(Bytes(state.begin(), state.end() - 1));
+             },
+             "Mednafen state: its header says it is"},
+            {"version of none", snes([](Bytes& b) { PutU32(b, 16, 0x100); }),
+             "its version field holds 256, which no Mednafen writes"},
+            {"preview past the end", snes([](Bytes& b) {
+                 PutU32(b, 24, 100000);
+                 PutU32(b, 28, 1000);
+             }),
+             "its preview picture (100000x1000) runs past the end of the state"},
+            {"section past the end",
+             snes([omniCat](Bytes& b) { PutU32(b, omniCat(b) - 4 - 7 - 1 - 4, 1u << 30); }),
+             "Mednafen state: section \"DATA\" says it holds 1073741824 bytes, more than are "
+             "left"},
+            {"variable past its section",
+             snes([omniCat](Bytes& b) { PutU32(b, omniCat(b) - 4, 1u << 30); }),
+             "variable \"OmniCat\" of section \"DATA\" says it holds 1073741824 bytes, more "
+             "than are left in the section"},
+            {"section cut short",
+             [mednafen] {
+                 Bytes state = mednafen(true);
+                 state.insert(state.end(), 10, 'S');
+                 PutU32(state, 20, static_cast<std::uint32_t>(state.size()));
+                 return state;
+             },
+             "section 6 is cut short"},
+            {"one section twice",
+             [memory] {
+                 std::vector<test::MednafenSection> sections = test::MednafenFaustSections(memory);
+                 sections.push_back(sections.back());
+                 return test::MednafenState(sections);
+             },
+             "Mednafen state: it has two sections \"CART\""},
+            {"no work memory",
+             [] {
+                 return test::MednafenState({{"MDFNRINP", {{"0000000001", Bytes(2, 0)}}}});
+             },
+             "it holds neither the snes_faust module's work memory"},
+            {"both modules",
+             [memory] {
+                 std::vector<test::MednafenSection> sections = test::MednafenFaustSections(memory);
+                 sections.push_back(test::MednafenSnesSections(memory)[1]);
+                 return test::MednafenState(sections);
+             },
+             "so which is the work memory is not certain"},
+            {"snes_faust work memory of 1000 bytes",
+             [] { return test::MednafenState(test::MednafenFaustSections(Bytes(1000, 1))); },
+             "its variable \"WRAM\" of section \"SNES\" holds 1000 bytes, not the 131072"},
+            {"bsnes state of another signature", withCore([](Bytes& core) { core[3] = '2'; }),
+             "its bsnes core state does not start with \"BST1\""},
+            {"bsnes serializer version 5", withCore([](Bytes& core) { core[4] = 5; }),
+             "Mednafen state: its bsnes core state has serializer version 5, not 4"},
+            {"bsnes state too short for the work memory",
+             withCore([](Bytes& core) { core.resize(100000); }),
+             "its bsnes core state is too short to hold the work memory (100000 bytes"},
         });
     return cases;
 }

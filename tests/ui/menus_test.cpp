@@ -143,24 +143,29 @@ private slots:
     // The dialog opens on its first entry: it must show the states of every emulator.
     void openDialogOffersEveryStateFirstThenEachEmulator() {
         const QStringList filters = ui::SaveStateFilters();
-        QCOMPARE(filters.size(), 7);
+        QCOMPARE(filters.size(), 9);
         QCOMPARE(filters[1], QString("Zsnes Save State Files (*.zs*)"));
         QCOMPARE(filters[2], QString("Snes9x Save States (*.000 *.001 *.002 *.003 *.004 *.005 "
                                      "*.006 *.007 *.008 *.009 *.frz *.oops)"));
         QCOMPARE(filters[3], QString("RetroArch Save States (*.state*)"));
         QCOMPARE(filters[4], QString("bsnes Save States (*.bst *.bsz)"));
-        QCOMPARE(filters[5], QString("Mesen 2 Save States (*.mss)"));
-        QCOMPARE(filters[6], QString("All files (*)"));
+        QCOMPARE(filters[5], QString("ares Save States (*.bs1 *.bs2 *.bs3 *.bs4 *.bs5 *.bs6 *.bs7 "
+                                     "*.bs8 *.bs9)"));
+        QCOMPARE(filters[6], QString("Mesen 2 Save States (*.mss)"));
+        QCOMPARE(filters[7], QString("Mednafen Save States (*.mc0 *.mc1 *.mc2 *.mc3 *.mc4 *.mc5 "
+                                     "*.mc6 *.mc7 *.mc8 *.mc9 *.mca)"));
+        QCOMPARE(filters[8], QString("All files (*)"));
 
         QVERIFY2(filters[0].startsWith("All save states ("), qPrintable(filters[0]));
         const QStringList every = Patterns(filters[0]);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= 7; ++i) {
             for (const QString& pattern : Patterns(filters[i]))
                 QVERIFY2(every.contains(pattern), qPrintable(pattern));
         }
         for (const char* name :
              {"slot.zst", "slot.zs3", "game.000", "game.frz", "game.oops", "game.state",
-              "game.state12", "game.state.auto", "quick.bst", "game.bsz", "game.mss"})
+              "game.state12", "game.state.auto", "quick.bst", "game.bsz", "game.bs4", "game.mss",
+              "game.a1b2.mc0", "game.a1b2.mca"})
             QVERIFY2(Matches(every, QString::fromLatin1(name)), name);
         QVERIFY(!Matches(every, QStringLiteral("notes.txt")));
     }
