@@ -1910,6 +1910,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>v125 to v126</source>
         <translation>v125 bis v126</translation>
     </message>
+    <message>
+        <source>*.mc0 to *.mc9, *.mca</source>
+        <translation>*.mc0 bis *.mc9, *.mca</translation>
+    </message>
+    <message>
+        <source>Mednafen Save States</source>
+        <translation>Mednafen-Spielstände</translation>
+    </message>
+    <message>
+        <source>snes and snes_faust modules, compressed or plain</source>
+        <translation>Module snes und snes_faust, komprimiert oder unkomprimiert</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1906,6 +1906,18 @@ Restore the backup anyway?</source>
         <source>v125 to v126</source>
         <translation>v125 a v126</translation>
     </message>
+    <message>
+        <source>*.mc0 to *.mc9, *.mca</source>
+        <translation>*.mc0 a *.mc9, *.mca</translation>
+    </message>
+    <message>
+        <source>Mednafen Save States</source>
+        <translation>Estados guardados de Mednafen</translation>
+    </message>
+    <message>
+        <source>snes and snes_faust modules, compressed or plain</source>
+        <translation>módulos snes y snes_faust, comprimidos o sin comprimir</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1906,6 +1906,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>v125 to v126</source>
         <translation>v125 à v126</translation>
     </message>
+    <message>
+        <source>*.mc0 to *.mc9, *.mca</source>
+        <translation>*.mc0 à *.mc9, *.mca</translation>
+    </message>
+    <message>
+        <source>Mednafen Save States</source>
+        <translation>Sauvegardes d’état Mednafen</translation>
+    </message>
+    <message>
+        <source>snes and snes_faust modules, compressed or plain</source>
+        <translation>modules snes et snes_faust, compressés ou non</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

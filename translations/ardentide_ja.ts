@@ -1903,6 +1903,18 @@ Restore the backup anyway?</source>
         <source>v125 to v126</source>
         <translation>v125～v126</translation>
     </message>
+    <message>
+        <source>*.mc0 to *.mc9, *.mca</source>
+        <translation>*.mc0～*.mc9、*.mca</translation>
+    </message>
+    <message>
+        <source>Mednafen Save States</source>
+        <translation>Mednafen セーブステート</translation>
+    </message>
+    <message>
+        <source>snes and snes_faust modules, compressed or plain</source>
+        <translation>snes・snes_faust モジュール、圧縮・非圧縮</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
