@@ -25,7 +25,8 @@ const Layer* FindLayer(layers::ByteView bytes, bool wholeFile) {
 }
 
 std::string KnownStates() {
-    return "not a Snes9x, bsnes or bsnes-mercury state, nor a RetroArch state holding one";
+    return "not a Snes9x, bsnes, bsnes-mercury or Mednafen state, nor a RetroArch state holding "
+           "one";
 }
 
 } // namespace
