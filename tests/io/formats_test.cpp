@@ -5,6 +5,7 @@
 // the form and the file untouched, nothing read out of bounds (the sanitizer build runs this too).
 
 #include "format_support.h"
+#include "support/ares.h"
 #include "support/mednafen.h"
 #include "support/retroarch.h"
 #include "support/snes9x.h"
@@ -220,6 +221,16 @@ std::vector<Format> Formats() {
              },
              mssUnpack});
     }
+    // ares: the work memory lies after the cartridge's save memory, of a size the state does not
+    // record, so the none and a large one move it.
+    for (const std::size_t saveMemory :
+         {std::size_t{0}, std::size_t{8192}, std::size_t{128 * 1024}})
+        formats.push_back({"Ares" + std::to_string(saveMemory / 1024) + "KiBSaveMemory", "game.bs1",
+                           [saveMemory](const Bytes& memory) {
+                               const Bytes state = test::AresState(memory, {saveMemory});
+                               return Wrapped{state, state, test::kAresWorkMemory + saveMemory};
+                           },
+                           PlainStaysPlain});
     // Mednafen: both SNES modules, gzip-compressed (its default) or plain, with the preview a
     // slot's state has or without it, as the autosave is.
     for (const bool faust : {false, true})
