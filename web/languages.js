@@ -6,7 +6,7 @@ import { $ } from './dom.js';
 import { buildTabs } from './panels.js';
 import { state } from './state.js';
 import { enableControls, showTitle, showValues } from './values.js';
-import { PAGE, WINDOW, plain, tr, words } from './words.js';
+import { PAGE, WINDOW, tr, words } from './words.js';
 
 // The languages of the catalogues, as lang/languages.json lists them (English first).
 export let LANGUAGES = [{ code: 'en', name: 'English' }];
@@ -45,14 +45,14 @@ export function rememberedLanguage() {
 
 export function showCaptions() {
     document.documentElement.lang = words.code;
-    $('loadButton').textContent = plain(tr(WINDOW, '&Load'));
-    $('saveButton').textContent = plain(tr(WINDOW, '&Save'));
-    $('revertButton').textContent = plain(tr(WINDOW, '&Revert'));
-    $('compareButton').textContent = plain(tr(WINDOW, '&Compare With...'));
-    $('itemListButton').textContent = plain(tr(WINDOW, '&Item List...'));
-    $('languageLabel').textContent = plain(tr(WINDOW, '&Language'));
+    $('loadButton').textContent = tr(WINDOW, '&Load');
+    $('saveButton').textContent = tr(WINDOW, '&Save');
+    $('revertButton').textContent = tr(WINDOW, '&Revert');
+    $('compareButton').textContent = tr(WINDOW, '&Compare With...');
+    $('itemListButton').textContent = tr(WINDOW, '&Item List...');
+    $('languageLabel').textContent = tr(WINDOW, '&Language');
     $('fileInput').setAttribute('aria-label', tr(WINDOW, 'Open'));
-    $('compareInput').setAttribute('aria-label', plain(tr(WINDOW, '&Compare With...')));
+    $('compareInput').setAttribute('aria-label', tr(WINDOW, '&Compare With...'));
     $('dropZone').textContent = tr(PAGE, 'Drop a save state here to open it.');
     const menu = $('languageMenu');
     const remembered = rememberedLanguage();

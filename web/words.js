@@ -55,12 +55,6 @@ export function word(report) {
     return fill(tr(report.context, report.text), values);
 }
 
-// A menu caption without its access-key marker: "&Compare With..." -> "Compare With...",
-// "読み込み(&L)" -> "読み込み".
-export function plain(caption) {
-    return caption.replace(/\s*\(&[^)]\)/g, '').replace(/&(.)/g, '$1');
-}
-
 export function withoutColon(caption) {
     return caption.trim().replace(/\s*[:\uFF1A]$/, '').trim();
 }
