@@ -131,6 +131,14 @@ std::string UsageText() {
             "      as a backup in $XDG_DATA_HOME/ardentide/live-backups, writes only the bytes\n"
             "      that change, reads them back, and resumes it. backups lists those backups and\n"
             "      restore puts one back into the running game of the same name.\n"),
+        Words::tr(
+            "FILE may also be a game behind a usb2snes server (QUsb2Snes or SNI: a flash\n"
+            "      cartridge in a console, or an emulator): usb2snes://[HOST[:PORT]][/DEVICE]\n"
+            "      (localhost, port 23074 and then 8080; the only device, or the one named). Such\n"
+            "      a game cannot be paused: show reads its work memory until two reads agree on\n"
+            "      every value; set keeps it as a backup as above, writes only the bytes that\n"
+            "      change (on a cartridge through a routine the console runs at its next frame)\n"
+            "      and reads them back.\n"),
         Words::tr("--lang CODE speaks the language CODE (%1) instead of the system's. Only the\n"
                   "      messages change: control names, values, the JSON and the exit statuses\n"
                   "      are the same in every language.\n")
@@ -166,6 +174,7 @@ std::string UsageText() {
            "  ardentide-cli diff ardentide-backups/game.zst.2026-12-12_20-51-07.bak game.zst\n"
            "  ardentide-cli restore game.zst\n"
            "  ardentide-cli set retroarch://127.0.0.1:55355 txtMoney=5000\n"
+           "  ardentide-cli show usb2snes://localhost/SD2SNES%20COM3\n"
            "  ardentide-cli --lang de show game.zst\n"
            "\n"
         << Utf8(Words::tr(

@@ -130,11 +130,12 @@ public:
 };
 
 enum class SourceKind { File, RunningGame };
-// Which kind of source a path names: "retroarch://HOST[:PORT]" a running game, anything else a
-// file. The one place that tells them apart; OpenSource and the window both ask it.
+// Which kind of source a path names: "retroarch://HOST[:PORT]" and
+// "usb2snes://[HOST[:PORT]][/DEVICE]" a running game, anything else a file. The one place that tells them apart; OpenSource and the window both ask it.
 SourceKind SourceKindOf(std::string_view path);
 
-// The source that path names: a running game for "retroarch://HOST[:PORT]", a file otherwise.
+// The source that path names: a running game in RetroArch for "retroarch://HOST[:PORT]", one
+// behind a usb2snes server for "usb2snes://...", a file otherwise.
 std::unique_ptr<Source> OpenSource(const std::string& path, const SourceTiming& timing = {});
 
 } // namespace ardentide

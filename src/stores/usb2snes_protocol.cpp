@@ -1,0 +1,240 @@
+#include "stores/usb2snes_protocol.h"
+
+#include "fields/field_table.h"
+#include "model/layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace ardentide::usb2snes {
+namespace {
+
+constexpr std::string_view kAddressForm = "usb2snes://[HOST[:PORT]][/DEVICE]";
+constexpr std::size_t kLongestHost = 253; // the longest name DNS allows
+constexpr std::size_t kLongestDevice = 200;
+
+bool IsHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
+}
+
+// The device types of flash cartridges, as servers name them.
+constexpr std::array<std::string_view, 3> kCartridgeTypes{"SD2SNES", "FXPAK", "FXPAKPRO"};
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// The routine's fixed parts. Before the stores: PHP (the byte that starts it, written last,
+// so the placeholder 00 stands in its place until then), SEP #$20 (8-bit A), PHA, XBA, PHA.
+// After them: LDA #0, STA.l $002C00 (the routine disarms itself), PLA, XBA, PLA, PLP, and
+// JMP ($FFEA), on to the game's own frame interrupt.
+constexpr std::uint8_t kPlaceholder = 0x00;
+constexpr std::array<std::uint8_t, 5> kPrologue{0xE2, 0x20, 0x48, 0xEB, 0x48};
+constexpr std::array<std::uint8_t, 13> kEpilogue{0xA9, 0x00, 0x8F, 0x00, 0x2C, 0x00, 0x68,
+                                                 0xEB, 0x68, 0x28, 0x6C, 0xEA, 0xFF};
+constexpr std::uint8_t kStart = 0x08; // PHP
+constexpr std::uint8_t kLoadImmediate = 0xA9;
+constexpr std::uint8_t kStoreLong = 0x8F;
+constexpr std::size_t kStoreLength = 6; // LDA #vv, STA.l $bbhhll
+constexpr std::size_t kRoutineFrame = 1 + kPrologue.size() + kEpilogue.size() + 1;
+constexpr std::size_t kStoresPerRoutine = (kMostRoutineBytes - kRoutineFrame) / kStoreLength;
+
+Bytes RoutineStart() {
+    Bytes routine;
+    routine.push_back(kPlaceholder);
+    routine.insert(routine.end(), kPrologue.begin(), kPrologue.end());
+    return routine;
+}
+
+void EndRoutine(Bytes& routine) {
+    routine.insert(routine.end(), kEpilogue.begin(), kEpilogue.end());
+    routine.push_back(kStart);
+}
+
+} // namespace
+
+bool IsUsb2SnesSource(std::string_view text) {
+    return text.substr(0, kScheme.size()) == kScheme;
+}
+
+std::optional<Address> ParseSource(std::string_view text, std::string& why) {
+    const auto fail = [&](const std::string& reason) -> std::optional<Address> {
+        why = reason + " (" + std::string(kAddressForm) + ")";
+        return std::nullopt;
+    };
+    if (!IsUsb2SnesSource(text))
+        return fail("not a usb2snes address");
+    std::string_view rest = text.substr(kScheme.size());
+    std::string_view device;
+    if (const auto slash = rest.find('/'); slash != std::string_view::npos) {
+        device = rest.substr(slash + 1);
+        rest = rest.substr(0, slash);
+    }
+    Address address;
+    std::string_view host = rest, port;
+    if (const auto colon = rest.find(':'); colon != std::string_view::npos) {
+        host = rest.substr(0, colon);
+        port = rest.substr(colon + 1);
+        if (port.empty())
+            return fail("the port is missing after \":\"");
+    }
+    if (!host.empty()) {
+        if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
+            return fail("the host may hold only letters, digits, \".\", \"-\" and \"_\"");
+        if (host.size() > kLongestHost)
+            return fail("the host is too long");
+        address.host = std::string(host);
+    }
+    if (!port.empty()) {
+        unsigned value = 0;
+        const auto [end, fault] = std::from_chars(port.data(), port.data() + port.size(), value);
+        if (fault != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535)
+            return fail("the port must be a number from 1 to 65535");
+        address.port = static_cast<std::uint16_t>(value);
+    }
+    // A device's name as typed, its spaces perhaps written %20 (as a link would).
+    std::string name;
+    for (std::size_t i = 0; i < device.size(); ++i) {
+        if (device.compare(i, 3, "%20") == 0) {
+            name += ' ';
+            i += 2;
+        } else if (static_cast<unsigned char>(device[i]) < 0x20 || device[i] == 0x7F) {
+            return fail("the device's name holds a control character");
+        } else {
+            name += device[i];
+        }
+    }
+    if (name.size() > kLongestDevice)
+        return fail("the device's name is too long");
+    address.device = std::move(name);
+    return address;
+}
+
+std::string SourceText(const Address& address, std::uint16_t port) {
+    std::string text = std::string(kScheme) + address.host + ":" + std::to_string(port);
+    if (address.device.empty())
+        return text;
+    text += '/';
+    for (const char c : address.device)
+        text += c == ' ' ? std::string("%20") : std::string(1, c);
+    return text;
+}
+
+std::string Hex(std::uint32_t value) {
+    std::array<char, 16> digits{};
+    const auto [end, fault] = std::to_chars(digits.begin(), digits.end(), value, 16);
+    (void)fault; // 16 characters hold any 32-bit value
+    return Upper(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
+std::string Request(std::string_view opcode, std::string_view space,
+                    std::span<const std::string> operands) {
+    nlohmann::json request{{"Opcode", opcode}, {"Space", space}};
+    if (!operands.empty())
+        request["Operands"] = std::vector<std::string>(operands.begin(), operands.end());
+    return request.dump();
+}
+
+std::optional<std::vector<std::string>> Results(std::string_view reply) {
+    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    if (!parsed.is_object())
+        return std::nullopt;
+    const auto results = parsed.find("Results");
+    if (results == parsed.end() || !results->is_array())
+        return std::nullopt;
+    std::vector<std::string> values;
+    for (const nlohmann::json& value : *results) {
+        if (!value.is_string())
+            return std::nullopt;
+        values.push_back(value.get<std::string>());
+    }
+    return values;
+}
+
+std::optional<DeviceInfo> ParseInfo(std::span<const std::string> results) {
+    // Version, type and game come first; flags, if any, after them.
+    if (results.size() < 3)
+        return std::nullopt;
+    DeviceInfo info{results[0], results[1], results[2], {}};
+    info.flags.assign(results.begin() + 3, results.end());
+    return info;
+}
+
+bool WritesThroughRoutine(const DeviceInfo& info) {
+    std::string type = Upper(info.type);
+    type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+    return std::any_of(kCartridgeTypes.begin(), kCartridgeTypes.end(),
+                       [&type](std::string_view t) { return type.rfind(t, 0) == 0; });
+}
+
+std::vector<Change> Changes(ByteView before, ByteView after) {
+    std::vector<Change> changes;
+    const std::size_t size = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < size; ++i) {
+        if (before[i] == after[i])
+            continue;
+        std::size_t end = i;
+        while (end < size && before[end] != after[end])
+            ++end;
+        changes.push_back({i, end - i});
+        i = end;
+    }
+    return changes;
+}
+
+std::vector<Bytes> Routines(std::span<const Change> changes, ByteView after) {
+    std::vector<Bytes> routines;
+    Bytes routine = RoutineStart();
+    std::size_t stores = 0;
+    for (const Change& change : changes)
+        for (std::size_t i = change.offset; i < change.offset + change.length; ++i) {
+            if (stores == kStoresPerRoutine) {
+                EndRoutine(routine);
+                routines.push_back(std::move(routine));
+                routine = RoutineStart();
+                stores = 0;
+            }
+            const auto target = static_cast<std::uint32_t>(kConsoleWorkMemory + i);
+            routine.insert(routine.end(),
+                           {kLoadImmediate, after[i], kStoreLong, static_cast<std::uint8_t>(target),
+                            static_cast<std::uint8_t>(target >> 8),
+                            static_cast<std::uint8_t>(target >> 16)});
+            ++stores;
+        }
+    if (stores > 0) {
+        EndRoutine(routine);
+        routines.push_back(std::move(routine));
+    }
+    return routines;
+}
+
+std::size_t BytesPerRoutine() {
+    return kStoresPerRoutine;
+}
+
+std::vector<std::string> RoutineOperands(const Bytes& routine) {
+    // All but the last byte from the buffer's start, then the last byte over the first.
+    return {Hex(kRoutineAddress), Hex(static_cast<std::uint32_t>(routine.size() - 1)),
+            Hex(kRoutineAddress), Hex(1)};
+}
+
+bool Agree(ByteView first, ByteView second) {
+    if (first.size() < layout::kWorkMemorySize || second.size() < layout::kWorkMemorySize)
+        return false;
+    for (const layout::Range& range : ShownRanges())
+        if (!std::equal(first.begin() + static_cast<std::ptrdiff_t>(range.offset),
+                        first.begin() + static_cast<std::ptrdiff_t>(range.end()),
+                        second.begin() + static_cast<std::ptrdiff_t>(range.offset)))
+            return false;
+    return true;
+}
+
+} // namespace ardentide::usb2snes

@@ -1,0 +1,115 @@
+#pragma once
+// The usb2snes protocol, without its transport: the requests a client sends to a usb2snes server
+// (a WebSocket server that opens a flash cartridge, or an emulator, to other programs), what its
+// replies mean, and what a save writes. The desktop sends them through its own WebSocket client
+// (usb2snes_client.h); the page through the browser's, calling the same functions.
+//
+// Requests are JSON text: {"Opcode": ..., "Space": "SNES", "Operands": [...]}; a reply with
+// values is {"Results": [...]}, data comes as binary messages, and an error closes the
+// connection. Addresses are the protocol's own: the console's work memory at F50000, the
+// cartridge's save memory at E00000, the ROM at 0.
+//
+// A cartridge cannot write the console's work memory from outside: a client puts a short routine
+// into the cartridge's command buffer (space "CMD", at 2C00), which the console runs at its next
+// frame; its stores write the work memory. Emulators, and servers that do this themselves, take
+// writes to F50000 directly.
+
+#include "common/bytes.h"
+#include "formats/layer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ardentide::usb2snes {
+
+using layers::ByteView;
+
+inline constexpr std::string_view kScheme = "usb2snes://";
+inline constexpr std::string_view kDefaultHost = "localhost";
+// The port of today's servers, then the one the first server used (and that a server built from
+// its source still listens on unless told otherwise).
+inline constexpr std::uint16_t kDefaultPort = 23074;
+inline constexpr std::uint16_t kLegacyPort = 8080;
+
+// The protocol's addresses.
+inline constexpr std::uint32_t kWorkMemoryAddress = 0xF50000; // the console's 7E0000
+inline constexpr std::uint32_t kSaveMemoryAddress = 0xE00000;
+// The console's own address of the work memory's first byte, which a routine's stores name.
+inline constexpr std::uint32_t kConsoleWorkMemory = 0x7E0000;
+
+// The most bytes of data a client sends in one binary message; the first server also sent its
+// replies in pieces of this size.
+inline constexpr std::size_t kMostBytesPerMessage = 1024;
+
+// The cartridge's command buffer: the routine is put at kRoutineAddress and runs once its first
+// byte is written, which is why that byte goes last.
+inline constexpr std::uint32_t kRoutineAddress = 0x2C00;
+inline constexpr std::size_t kMostRoutineBytes = 1024;
+
+// A server, and the device on it, as "usb2snes://[HOST[:PORT]][/DEVICE]" names them.
+struct Address {
+    std::string host{kDefaultHost};
+    std::optional<std::uint16_t> port; // none: kDefaultPort, then kLegacyPort
+    std::string device;                // none: the only device there is
+};
+
+// Whether text names a usb2snes server rather than a file.
+bool IsUsb2SnesSource(std::string_view text);
+// The address text names; nothing, with why set, when it names none. A device's name may hold
+// spaces, written as they are or as %20.
+std::optional<Address> ParseSource(std::string_view text, std::string& why);
+// "usb2snes://host:port/device" (spaces in device as %20), the port the one reached.
+std::string SourceText(const Address& address, std::uint16_t port);
+
+// "F50000"
+std::string Hex(std::uint32_t value);
+
+// The text of a request.
+std::string Request(std::string_view opcode, std::string_view space = "SNES",
+                    std::span<const std::string> operands = {});
+
+// The values of a reply {"Results": [text, ...]}; nothing when the reply is no such thing.
+std::optional<std::vector<std::string>> Results(std::string_view reply);
+
+// What Info says of the device.
+struct DeviceInfo {
+    std::string version;
+    std::string type; // "SD2SNES", "RETROARCH", ...
+    std::string rom;  // the name of the game it runs
+    std::vector<std::string> flags;
+};
+std::optional<DeviceInfo> ParseInfo(std::span<const std::string> results);
+
+// Whether the work memory on this device is written through the cartridge's routine rather than
+// directly: a flash cartridge's, which cannot write the console's memory any other way.
+bool WritesThroughRoutine(const DeviceInfo& info);
+
+// A run of bytes that differ between the memory as read and as it is to be (offsets in the work
+// memory).
+struct Change {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+std::vector<Change> Changes(ByteView before, ByteView after);
+
+// The routines that store the bytes of after at changes, each at most kMostRoutineBytes long and
+// in the form the cartridge runs it: a placeholder first byte, the code, and last the byte that
+// goes to kRoutineAddress after the rest and so starts it. Sent as one PutAddress in space CMD
+// with the operands of RoutineOperands.
+std::vector<Bytes> Routines(std::span<const Change> changes, ByteView after);
+// How many bytes each routine but the last stores.
+std::size_t BytesPerRoutine();
+std::vector<std::string> RoutineOperands(const Bytes& routine);
+
+// Whether two reads of the work memory agree on every byte the editor shows: a game that runs on
+// changes its memory between reads, and only a read that holds still where it matters is taken.
+bool Agree(ByteView first, ByteView second);
+// How many reads a load may take before it gives up on a memory that keeps changing.
+inline constexpr int kMostReads = 4;
+
+} // namespace ardentide::usb2snes

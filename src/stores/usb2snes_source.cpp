@@ -1,0 +1,369 @@
+#include "stores/usb2snes_source.h"
+
+#include "formats/live_memory_layer.h"
+#include "model/layout.h"
+#include "stores/backups.h"
+#include "stores/retroarch_commands.h"
+#include "stores/usb2snes_client.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace ardentide::usb2snes {
+namespace {
+
+namespace L = layout;
+
+// A routine runs at the console's next frame: its stores are looked for a few frames long.
+constexpr int kReadBackTries = 10;
+constexpr std::chrono::milliseconds kReadBackPause{20};
+
+std::string RangeText(std::size_t offset, std::size_t length) {
+    const auto first = static_cast<std::uint32_t>(live::kWorkMemoryAddress + offset);
+    return length == 1 ? live::AddressText(first)
+                       : live::AddressText(first) + "-" +
+                             live::AddressText(static_cast<std::uint32_t>(first + length - 1));
+}
+
+std::string BytesText(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+std::string NamesText(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "\"" : ", \"") + live::Printable(name) + "\"";
+    return list;
+}
+
+struct Attached {
+    Report error;
+    DeviceInfo info;
+    std::string device;
+};
+
+// Connects, lists the devices and attaches to the one the address names, or the only one.
+Attached Attach(Client& client, const Address& address) {
+    Attached attached;
+    std::vector<std::string> devices;
+    if ((attached.error = client.Connect()).empty())
+        attached.error = client.Devices(devices);
+    if (!attached.error.empty())
+        return attached;
+    if (!address.device.empty()) {
+        if (std::find(devices.begin(), devices.end(), address.device) == devices.end()) {
+            attached.error =
+                devices.empty()
+                    ? Report(ARDENTIDE_TEXT("io", "%1 has no device \"%2\"; it has none at all."),
+                             client.Who(), live::Printable(address.device))
+                    : Report(ARDENTIDE_TEXT("io", "%1 has no device \"%2\"; it has %3."),
+                             client.Who(), live::Printable(address.device), NamesText(devices));
+            return attached;
+        }
+        attached.device = address.device;
+    } else if (devices.size() == 1) {
+        attached.device = devices.front();
+    } else if (devices.empty()) {
+        attached.error = Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge or "
+                                                     "start the emulator, then try again."),
+                                client.Who());
+        return attached;
+    } else {
+        Address named = address;
+        named.device = "DEVICE";
+        attached.error =
+            Report(ARDENTIDE_TEXT("io", "%1 has several devices (%2); name one as %3."),
+                   client.Who(), NamesText(devices), SourceText(named, client.Port()));
+        return attached;
+    }
+    attached.error = client.Attach(attached.device, attached.info);
+    return attached;
+}
+
+// The work memory, read until two reads in a row agree on what the editor shows.
+Report ReadSteady(Client& client, Bytes& memory) {
+    Bytes last;
+    for (int read = 0; read < kMostReads; ++read) {
+        Bytes now;
+        if (Report error = client.Read(kWorkMemoryAddress, L::kWorkMemorySize, now); !error.empty())
+            return error;
+        if (read > 0 && Agree(last, now)) {
+            memory = std::move(now);
+            return {};
+        }
+        last = std::move(now);
+    }
+    return Report(ARDENTIDE_TEXT("io", "the game's memory changed between every two of %1 reads "
+                                       "in a row, where the editor reads its values; pause the "
+                                       "game (its own pause or menu) and try again."),
+                  std::to_string(kMostReads));
+}
+
+// Whether the game holds after at every change, read back a few frames long.
+Report ReadBack(Client& client, std::span<const Change> changes, ByteView after,
+                bool throughRoutine, std::size_t& wrong) {
+    const std::size_t first = changes.front().offset;
+    const std::size_t end = changes.back().offset + changes.back().length;
+    for (int tries = 0;; ++tries) {
+        Bytes back;
+        if (Report error = client.Read(static_cast<std::uint32_t>(kWorkMemoryAddress + first),
+                                       end - first, back);
+            !error.empty())
+            return Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
+                          std::move(error));
+        wrong = changes.size();
+        for (std::size_t i = 0; i < changes.size() && wrong == changes.size(); ++i)
+            if (!std::equal(back.begin() + static_cast<std::ptrdiff_t>(changes[i].offset - first),
+                            back.begin() + static_cast<std::ptrdiff_t>(changes[i].offset - first +
+                                                                       changes[i].length),
+                            after.begin() + static_cast<std::ptrdiff_t>(changes[i].offset)))
+                wrong = i;
+        if (wrong == changes.size())
+            return {};
+        // Written directly, the bytes are there at once; a routine may wait for its frame.
+        if (!throughRoutine || tries + 1 >= kReadBackTries)
+            return Report(
+                ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                RangeText(changes[wrong].offset, changes[wrong].length));
+        std::this_thread::sleep_for(kReadBackPause);
+    }
+}
+
+class Usb2SnesSource final : public Source {
+public:
+    Usb2SnesSource(std::string source, const SourceTiming& timing) : source_(std::move(source)) {
+        std::string why;
+        address_ = ParseSource(source_, why);
+        if (address_)
+            client_.emplace(*address_, timing);
+        else
+            why_ = why;
+    }
+
+    const SourceTexts& Texts() const override {
+        static constexpr SourceTexts kTexts{
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
+        };
+        return kTexts;
+    }
+
+    Report Unreachable(SourceUse use, const std::string& backup) const override {
+        if (why_.empty())
+            return {};
+        switch (use) {
+        case SourceUse::Load:
+            return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source_), why_);
+        case SourceUse::Save:
+            return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."),
+                          Quoted(source_), why_);
+        case SourceUse::Restore:
+            break;
+        }
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
+                      Quoted(source_), Quoted(backup), why_);
+    }
+
+    // The memory of a running game changes all the time: a save compares with nothing.
+    bool ComparesWithLoaded() const override { return false; }
+
+    std::string Entry(const std::string&) const override { return {}; }
+
+    std::string Format(const std::string&) const override {
+        return "usb2snes server on " + address_->host + ":" + std::to_string(client_->Port()) +
+               ", device \"" + attached_.device + "\" (" + attached_.info.type + "), running \"" +
+               attached_.info.rom + "\"";
+    }
+
+    SourceRead Read(SourceUse use, const std::string& backup) override {
+        attached_ = Attach(*client_, *address_);
+        Report error = std::move(attached_.error);
+        Bytes memory;
+        if (error.empty())
+            error = ReadSteady(*client_, memory);
+        SourceRead read;
+        if (error.empty()) {
+            read.bytes = layers::LiveMemoryFile(attached_.info.rom, memory);
+            return read;
+        }
+        switch (use) {
+        case SourceUse::Load:
+            read.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source_),
+                                std::move(error));
+            break;
+        case SourceUse::Save:
+            read.error = Report(
+                ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
+                Quoted(source_), std::move(error));
+            break;
+        case SourceUse::Restore:
+            read.error = Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was "
+                                                     "written to the game."),
+                                Quoted(source_), Quoted(backup), std::move(error));
+            break;
+        }
+        return read;
+    }
+
+    Report Refuses(const Bytes& backup, const std::string& backupPath) const override {
+        if (backup.size() == layers::kLiveMemoryFileLength &&
+            layers::StartsWith(backup, layers::kLiveMemoryMark))
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
+                                           "running game's memory (those are in %3). Nothing was "
+                                           "written."),
+                      Quoted(source_), Quoted(backupPath), Quoted(LiveBackupFolder()));
+    }
+
+    Report Refuses(const Bytes& backup, const Bytes& present,
+                   const std::string& backupPath) const override {
+        const std::string backupGame = layers::LiveMemoryGame(backup);
+        if (backupGame == layers::LiveMemoryGame(present))
+            return {};
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
+                                           "of %3, but the device runs %4. Nothing was written to "
+                                           "the game."),
+                      Quoted(source_), Quoted(backupPath), Quoted(backupGame),
+                      Quoted(layers::LiveMemoryGame(present)));
+    }
+
+    Report CheckWritable() const override { return {}; }
+
+    BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
+                            BackupFor use) override {
+        return WriteLiveBackup(ReachedText(), attached_.info.rom, present, now, use);
+    }
+
+    SourceWrite Write(const Bytes& present, const Bytes& wanted, const WriteProbe&, SourceUse use,
+                      const std::string& keptAs, const std::string& restoring) override {
+        const ByteView from = ByteView(present).subspan(layers::kLiveMemoryHeaderLength);
+        const ByteView to = ByteView(wanted).subspan(layers::kLiveMemoryHeaderLength);
+        const std::vector<Change> changes = Changes(from, to);
+        if (changes.empty())
+            return {};
+        std::size_t written = 0; // changes written whole before a failure
+        Report error = WriteChanges(changes, to, written);
+        if (error.empty())
+            return {};
+        const bool partWay = written > 0 || writeBegun_;
+        error = Described(std::move(error), changes, written);
+        const Report putBack =
+            partWay ? Report(ARDENTIDE_TEXT("io", "The game's memory as it was is kept in %1; %2 "
+                                                  "(or File > Restore Backup) puts it back."),
+                             Quoted(keptAs),
+                             Quoted("ardentide-cli restore " + ReachedText() + " " + keptAs))
+                    : Report(ARDENTIDE_TEXT("io", "Nothing was written to the game."));
+        if (use == SourceUse::Restore)
+            return {Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 %4"),
+                           Quoted(source_), Quoted(restoring), std::move(error), putBack),
+                    partWay};
+        return {Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"), Quoted(source_),
+                       std::move(error), putBack),
+                partWay};
+    }
+
+    // Every live backup prunes the game's backups as it is written.
+    void PruneBackups(int) override {}
+
+    // The game was never paused: there is nothing to let go.
+    Report Failed(Report message) override { return message; }
+    Report Done(SourceUse) override { return {}; }
+    Report PlayOn() override { return {}; }
+
+    std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
+
+private:
+    // The source as reached: the port the server answered on, the device attached.
+    std::string ReachedText() const {
+        Address reached = *address_;
+        reached.device = attached_.device;
+        return SourceText(reached, client_->Port());
+    }
+
+    // Writes every change; written counts the changes written whole before a failure.
+    Report WriteChanges(const std::vector<Change>& changes, ByteView to, std::size_t& written) {
+        writeBegun_ = false;
+        const bool throughRoutine = WritesThroughRoutine(attached_.info);
+        if (throughRoutine) {
+            const std::vector<Bytes> routines = Routines(changes, to);
+            std::size_t stored = 0; // bytes stored by the routines run
+            for (const Bytes& routine : routines) {
+                writeBegun_ = true;
+                if (Report error = client_->Run(routine); !error.empty())
+                    return error;
+                stored += BytesPerRoutine();
+                written = WholeChanges(changes, stored);
+            }
+        } else {
+            for (const Change& change : changes) {
+                writeBegun_ = true;
+                if (Report error = client_->Write(
+                        static_cast<std::uint32_t>(kWorkMemoryAddress + change.offset),
+                        to.subspan(change.offset, change.length));
+                    !error.empty())
+                    return error;
+                ++written;
+            }
+        }
+        std::size_t wrong = 0;
+        if (Report error = ReadBack(*client_, changes, to, throughRoutine, wrong); !error.empty()) {
+            written = std::min(written, wrong);
+            return error;
+        }
+        return {};
+    }
+
+    // How many changes, from the first, the first stored bytes cover whole.
+    static std::size_t WholeChanges(const std::vector<Change>& changes, std::size_t stored) {
+        std::size_t whole = 0;
+        for (const Change& change : changes) {
+            if (stored < change.length)
+                break;
+            stored -= change.length;
+            ++whole;
+        }
+        return whole;
+    }
+
+    Report Described(Report error, const std::vector<Change>& changes, std::size_t written) const {
+        if (written == 0)
+            return error;
+        std::string list;
+        for (std::size_t i = 0; i < written; ++i)
+            list += (list.empty() ? "" : ", ") + RangeText(changes[i].offset, changes[i].length) +
+                    " (" + BytesText(changes[i].length) + ")";
+        return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
+                      std::move(error), std::to_string(written), std::to_string(changes.size()),
+                      list);
+    }
+
+    std::string source_;
+    std::optional<Address> address_;
+    std::string why_; // why source_ names no usb2snes server
+    std::optional<Client> client_;
+    Attached attached_;
+    bool writeBegun_ = false; // a write was sent: the game may hold part of it
+};
+
+} // namespace
+
+std::unique_ptr<Source> OpenUsb2SnesSource(const std::string& source, const SourceTiming& timing) {
+    return std::make_unique<Usb2SnesSource>(source, timing);
+}
+
+Report ListDevices(const std::string& source, const SourceTiming& timing,
+                   std::vector<std::string>& devices) {
+    std::string why;
+    const auto address = ParseSource(source, why);
+    if (!address)
+        return Report(ARDENTIDE_TEXT("io", "%1 names no usb2snes server: %2."), Quoted(source),
+                      why);
+    Client client(*address, timing);
+    if (Report error = client.Connect(); !error.empty())
+        return error;
+    return client.Devices(devices);
+}
+
+} // namespace ardentide::usb2snes
