@@ -16,7 +16,8 @@ ARDENTIDE_TEST_PACKAGES=(retroarch libretro-bsnes-mercury-performance
 ARDENTIDE_TEST_PACKAGES+=(ares xdotool)
 # The Mednafen test runs Mednafen on a virtual display (xvfb-run, above) with both SNES modules.
 ARDENTIDE_TEST_PACKAGES+=(mednafen)
-# The usb2snes tests run a stand-in WebSocket server under Debian's Python.
+# The usb2snes tests run a stand-in WebSocket server, and the WebSocket link's tests a server,
+# under Debian's Python with its websockets package.
 ARDENTIDE_TEST_PACKAGES+=(python3-websockets)
 # The install test checks the installed files with the desktop's own tools (the file types
 # through GIO's gio), and the man pages' test renders them with groff.
