@@ -1,11 +1,13 @@
 // Live editing against the real RetroArch, headless, running the generated test program: the
 // command-line tool shows and changes the running game through RetroArch's network commands,
-// exactly as it shows and changes the same state as a file.
+// exactly as it shows and changes the same state as a file; and through a usb2snes server that
+// bridges the same RetroArch, exactly as through RetroArch's own commands.
 
 #include "cli/cli_runner.h"
 #include "emulator/retroarch.h"
 #include "emulator/test_rom.h"
 #include "support/fixture.h"
+#include "support/usb2snes_standin.h"
 
 #include "model/layout.h"
 #include "stores/retroarch_commands.h"
@@ -95,6 +97,53 @@ TEST(LiveRetroArch, ShowAndSetOnTheRunningGameMatchTheFile) {
     const auto status = retroArch.Ask(live::StatusCommand());
     ASSERT_TRUE(status);
     EXPECT_EQ(live::ParseStatusReply(*status).state, live::RunState::Playing) << *status;
+    EXPECT_TRUE(retroArch.Stop()) << retroArch.Log();
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// The stand-in usb2snes server as an emulator's bridge (the way such servers reach RetroArch):
+// show and set through usb2snes:// give what they give through retroarch:// on the same game.
+TEST(LiveRetroArch, ShowAndSetThroughAUsb2SnesServerMatchRetroArchsOwnCommands) {
+    ARDENTIDE_SKIP_UNLESS_RETROARCH_RUNS(kCore);
+    ARDENTIDE_SKIP_UNLESS_USB2SNES_STANDIN();
+    const TempDir dir;
+    ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+    const std::string content = dir.Write("test.sfc", TestRom(kBatteryKiB));
+    RetroArch retroArch(dir.path(), kCore, content);
+    ASSERT_TRUE(retroArch.WaitUntilPlaying()) << retroArch.Log();
+    const std::string retroArchSource = "retroarch://127.0.0.1:" + std::to_string(retroArch.Port());
+    Usb2SnesStandIn server("emulator", {},
+                           {"--retroarch", "127.0.0.1:" + std::to_string(retroArch.Port())});
+    ASSERT_TRUE(server.Started());
+
+    const Bytes memory = WorkMemoryOf(MakeSaveState(11));
+    ASSERT_TRUE(WriteConsole(retroArch, memory)) << retroArch.Log();
+    const Outcome direct = RunCli({"show", retroArchSource, "--json"});
+    const Outcome bridged = RunCli({"show", server.Source(), "--json"});
+    ASSERT_EQ(bridged.status, 0) << bridged.err;
+    EXPECT_EQ(bridged.out, direct.out);
+    EXPECT_EQ(bridged.err, "");
+
+    // The same edits each way, from the same memory, leave the same memory.
+    const std::vector<std::string> edits{"txtMoney=654321", "txtName.0=Quill", "txtLevel.2=77",
+                                         "cboWEAP.1=3", "itemList.3=139"};
+    const auto setThrough = [&](const std::string& source) -> std::optional<Bytes> {
+        if (!WriteConsole(retroArch, memory))
+            return std::nullopt;
+        std::vector<std::string> args{"set", source};
+        args.insert(args.end(), edits.begin(), edits.end());
+        const Outcome set = RunCli(args);
+        EXPECT_EQ(set.status, 0) << set.err;
+        return ReadConsole(retroArch);
+    };
+    const auto viaRetroArch = setThrough(retroArchSource);
+    const auto viaUsb2Snes = setThrough(server.Source());
+    ASSERT_TRUE(viaRetroArch && viaUsb2Snes);
+    EXPECT_NE(*viaUsb2Snes, memory);
+    EXPECT_EQ(*viaUsb2Snes, *viaRetroArch)
+        << "differing bytes: " << DifferingOffsets(*viaUsb2Snes, *viaRetroArch).size();
+    EXPECT_EQ(RunCli({"show", server.Source(), "--json"}).out,
+              RunCli({"show", retroArchSource, "--json"}).out);
     EXPECT_TRUE(retroArch.Stop()) << retroArch.Log();
     ::unsetenv("XDG_DATA_HOME");
 }
