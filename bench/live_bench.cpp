@@ -11,17 +11,15 @@
 
 #include "model/layout.h"
 #include "ratio_reporter.h"
+#include "run_cli.h"
 #include "stores/retroarch_commands.h"
 
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,8 +30,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace ardentide::bench {
 namespace {
@@ -132,30 +128,6 @@ void Settle(benchmark::State& state) {
     state.PauseTiming();
     std::this_thread::sleep_for(kSettle);
     state.ResumeTiming();
-}
-
-// Runs the command-line tool, its output thrown away; its exit status.
-int RunCli(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    std::string program = ARDENTIDE_CLI;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failure =
-        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0)
-        throw std::runtime_error("cannot start " + program);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
