@@ -10,6 +10,7 @@
 #include "model/utf8.h"
 #include "stores/live_source.h"
 #include "stores/retroarch_commands.h"
+#include "stores/usb2snes_protocol.h"
 #include "support/standalone.h"
 
 #include <algorithm>
@@ -332,7 +333,7 @@ std::string CheckReply(std::span<const std::uint8_t> input) {
     constexpr std::size_t kHeader = 5;
     if (input.size() < kHeader)
         return {};
-    const unsigned kind = input[0] % 4;
+    const unsigned kind = input[0] % 6;
     const auto address = static_cast<std::uint32_t>(
         live::kWorkMemoryAddress + ((input[1] << 8 | input[2]) % layout::kWorkMemorySize));
     const std::size_t count = 1 + (input[3] << 8 | input[4]) % live::kMostBytesPerRead;
@@ -372,6 +373,30 @@ std::string CheckReply(std::span<const std::uint8_t> input) {
         if (!IsPrintable(status.system) || !IsPrintable(status.content) ||
             !IsPrintable(status.error))
             return "a status gave unprintable text";
+        return {};
+    }
+    case 4: {
+        // A usb2snes server's reply: taken only as a list of texts, never thrown over.
+        const auto results = usb2snes::Results(reply);
+        if (results && results->size() >= 3 && !usb2snes::ParseInfo(*results))
+            return "an information of three texts or more was refused";
+        return {};
+    }
+    case 5: {
+        std::string why;
+        const auto parsed = usb2snes::ParseSource("usb2snes://" + reply, why);
+        if (!parsed)
+            return why.empty() ? "a usb2snes address refused without a reason" : "";
+        if (parsed->host.empty() || parsed->host.find_first_of("/@ \\?#:") != std::string::npos)
+            return "a usb2snes host \"" + parsed->host + "\" was accepted";
+        for (const char c : parsed->device)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return "a device's name with a control character was accepted";
+        // Written back, it names the same device.
+        const auto again =
+            usb2snes::ParseSource(usb2snes::SourceText(*parsed, parsed->port.value_or(1)), why);
+        if (!again || again->device != parsed->device || again->host != parsed->host)
+            return "a usb2snes address does not read back as written";
         return {};
     }
     default: {

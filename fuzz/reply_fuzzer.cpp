@@ -1,5 +1,5 @@
-// libFuzzer entry: RetroArch's replies and running games' addresses, as any local process could
-// send or a player could type them.
+// libFuzzer entry: RetroArch's and usb2snes servers' replies and running games' addresses, as any
+// local process could send or a player could type them.
 
 #include "checks.h"
 
