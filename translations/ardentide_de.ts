@@ -739,6 +739,25 @@ jedem Fehler wird die Datei nicht geschrieben. Meldungen gehen auf die
 Standardfehlerausgabe, je eine Zeile.
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game behind a usb2snes server (QUsb2Snes or SNI: a flash
+      cartridge in a console, or an emulator): usb2snes://[HOST[:PORT]][/DEVICE]
+      (localhost, port 23074 and then 8080; the only device, or the one named). Such
+      a game cannot be paused: show reads its work memory until two reads agree on
+      every value; set keeps it as a backup as above, writes only the bytes that
+      change (on a cartridge through a routine the console runs at its next frame)
+      and reads them back.
+</source>
+        <translation>FILE kann auch ein Spiel hinter einem usb2snes-Server sein (QUsb2Snes oder SNI:
+      ein Flash-Modul in einer Konsole oder ein Emulator):
+      usb2snes://[HOST[:PORT]][/DEVICE] (localhost, Port 23074, dann 8080; das einzige
+      Gerät oder das genannte). Ein solches Spiel lässt sich nicht pausieren: show
+      liest seinen Arbeitsspeicher, bis zwei Lesungen in jedem Wert übereinstimmen;
+      set sichert ihn wie oben, schreibt nur die Bytes, die sich ändern (auf einem
+      Modul über eine Routine, die die Konsole beim nächsten Bild ausführt), und liest
+      sie zur Kontrolle zurück.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1921,6 +1940,98 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>snes and snes_faust modules, compressed or plain</source>
         <translation>Module snes und snes_faust, komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>the usb2snes server on %1</source>
+        <translation>der usb2snes-Server auf %1</translation>
+    </message>
+    <message>
+        <source>no usb2snes server answers on %1 (ports %2 and %3): %4; is QUsb2Snes or SNI running?</source>
+        <translation>auf %1 antwortet kein usb2snes-Server (Ports %2 und %3): %4; läuft QUsb2Snes oder SNI?</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2.</source>
+        <translation>%1 hat die Verbindung beendet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2.</source>
+        <translation>%1 hat auf %2 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 refused %2 and closed the connection.</source>
+        <translation>%1 hat %2 abgelehnt und die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 with data instead of a reply.</source>
+        <translation>%1 hat auf %2 mit Daten statt einer Antwort geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device list with &quot;%2&quot;, which is no list of devices.</source>
+        <translation>%1 hat die Geräteliste mit „%2“ beantwortet, was keine Liste von Geräten ist.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device&apos;s information with &quot;%2&quot;, which names no device and game.</source>
+        <translation>%1 hat die Angaben zum Gerät mit „%2“ beantwortet, was kein Gerät und kein Spiel nennt.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with text instead of data.</source>
+        <translation>%1 hat das Lesen von %2 mit Text statt Daten beantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to the read of %2.</source>
+        <translation>%1 hat auf das Lesen von %2 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 of the %3 bytes of %4, then nothing.</source>
+        <translation>%1 hat %2 der %3 Bytes von %4 gesendet, dann nichts mehr.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection after %2 of the %3 bytes of %4.</source>
+        <translation>%1 hat die Verbindung nach %2 der %3 Bytes von %4 geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 wrongly: %3.</source>
+        <translation>%1 hat das Lesen von %2 falsch beantwortet: %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has none at all.</source>
+        <translation>%1 hat kein Gerät „%2“; es hat überhaupt keines.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has %3.</source>
+        <translation>%1 hat kein Gerät „%2“; es hat %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device; connect the cartridge or start the emulator, then try again.</source>
+        <translation>%1 hat kein Gerät; schließen Sie das Modul an oder starten Sie den Emulator, dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 has several devices (%2); name one as %3.</source>
+        <translation>%1 hat mehrere Geräte (%2); nennen Sie eines als %3.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s memory changed between every two of %1 reads in a row, where the editor reads its values; pause the game (its own pause or menu) and try again.</source>
+        <translation>der Speicher des Spiels hat sich zwischen je zwei von %1 aufeinanderfolgenden Lesungen geändert, dort, wo der Editor seine Werte liest; pausieren Sie das Spiel (mit seiner eigenen Pause oder seinem Menü) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but the device runs %4. Nothing was written to the game.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Die Sicherung enthält den Speicher von %3, aber auf dem Gerät läuft %4. In das Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>Der Speicher des Spiels, wie er war, liegt in %1; %2 (oder Datei &gt; Sicherung wiederherstellen) stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the game.</source>
+        <translation>In das Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 names no usb2snes server: %2.</source>
+        <translation>%1 nennt keinen usb2snes-Server: %2.</translation>
     </message>
 </context>
 <context>

@@ -735,6 +735,24 @@ set --strict con un valor que no se guardaría tal como se escribió);
 mensajes van a la salida de errores, uno por línea.
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game behind a usb2snes server (QUsb2Snes or SNI: a flash
+      cartridge in a console, or an emulator): usb2snes://[HOST[:PORT]][/DEVICE]
+      (localhost, port 23074 and then 8080; the only device, or the one named). Such
+      a game cannot be paused: show reads its work memory until two reads agree on
+      every value; set keeps it as a backup as above, writes only the bytes that
+      change (on a cartridge through a routine the console runs at its next frame)
+      and reads them back.
+</source>
+        <translation>FILE también puede ser un juego tras un servidor usb2snes (QUsb2Snes o SNI: un
+      cartucho flash en una consola, o un emulador):
+      usb2snes://[HOST[:PORT]][/DEVICE] (localhost, puerto 23074 y luego 8080; el único
+      dispositivo, o el nombrado). Un juego así no se puede pausar: show lee su memoria
+      de trabajo hasta que dos lecturas coinciden en cada valor; set la guarda como
+      copia como arriba, escribe solo los bytes que cambian (en un cartucho mediante
+      una rutina que la consola ejecuta en el siguiente fotograma) y los vuelve a leer.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1917,6 +1935,98 @@ Restore the backup anyway?</source>
     <message>
         <source>snes and snes_faust modules, compressed or plain</source>
         <translation>módulos snes y snes_faust, comprimidos o sin comprimir</translation>
+    </message>
+    <message>
+        <source>the usb2snes server on %1</source>
+        <translation>el servidor usb2snes en %1</translation>
+    </message>
+    <message>
+        <source>no usb2snes server answers on %1 (ports %2 and %3): %4; is QUsb2Snes or SNI running?</source>
+        <translation>ningún servidor usb2snes responde en %1 (puertos %2 y %3): %4; ¿está en marcha QUsb2Snes o SNI?</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2.</source>
+        <translation>%1 terminó la conexión: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2.</source>
+        <translation>%1 no respondió a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 no está conectado.</translation>
+    </message>
+    <message>
+        <source>%1 refused %2 and closed the connection.</source>
+        <translation>%1 rechazó %2 y cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 with data instead of a reply.</source>
+        <translation>%1 respondió a %2 con datos en lugar de una respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device list with &quot;%2&quot;, which is no list of devices.</source>
+        <translation>%1 respondió a la lista de dispositivos con «%2», que no es una lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device&apos;s information with &quot;%2&quot;, which names no device and game.</source>
+        <translation>%1 respondió a la información del dispositivo con «%2», que no nombra ningún dispositivo ni juego.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with text instead of data.</source>
+        <translation>%1 respondió a la lectura de %2 con texto en lugar de datos.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to the read of %2.</source>
+        <translation>%1 no respondió a la lectura de %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 of the %3 bytes of %4, then nothing.</source>
+        <translation>%1 envió %2 de los %3 bytes de %4 y luego nada.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection after %2 of the %3 bytes of %4.</source>
+        <translation>%1 cerró la conexión tras %2 de los %3 bytes de %4.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 wrongly: %3.</source>
+        <translation>%1 respondió mal a la lectura de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has none at all.</source>
+        <translation>%1 no tiene el dispositivo «%2»; no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has %3.</source>
+        <translation>%1 no tiene el dispositivo «%2»; tiene %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device; connect the cartridge or start the emulator, then try again.</source>
+        <translation>%1 no tiene ningún dispositivo; conecte el cartucho o inicie el emulador y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 has several devices (%2); name one as %3.</source>
+        <translation>%1 tiene varios dispositivos (%2); nombre uno como %3.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s memory changed between every two of %1 reads in a row, where the editor reads its values; pause the game (its own pause or menu) and try again.</source>
+        <translation>la memoria del juego cambió entre cada par de %1 lecturas seguidas, donde el editor lee sus valores; pause el juego (con su propia pausa o menú) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but the device runs %4. Nothing was written to the game.</source>
+        <translation>No se puede restaurar %1 desde %2: la copia contiene la memoria de %3, pero el dispositivo ejecuta %4. No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>La memoria del juego tal como estaba se guarda en %1; %2 (o Archivo &gt; Restaurar copia) la devuelve.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the game.</source>
+        <translation>No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 names no usb2snes server: %2.</source>
+        <translation>%1 no nombra ningún servidor usb2snes: %2.</translation>
     </message>
 </context>
 <context>

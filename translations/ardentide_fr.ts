@@ -735,6 +735,25 @@ set --strict avec une valeur qui ne serait pas enregistrée telle que saisie)&#x
 Les messages vont sur la sortie d’erreur, une ligne chacun.
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game behind a usb2snes server (QUsb2Snes or SNI: a flash
+      cartridge in a console, or an emulator): usb2snes://[HOST[:PORT]][/DEVICE]
+      (localhost, port 23074 and then 8080; the only device, or the one named). Such
+      a game cannot be paused: show reads its work memory until two reads agree on
+      every value; set keeps it as a backup as above, writes only the bytes that
+      change (on a cartridge through a routine the console runs at its next frame)
+      and reads them back.
+</source>
+        <translation>FILE peut aussi être un jeu derrière un serveur usb2snes (QUsb2Snes ou SNI : une
+      cartouche flash dans une console, ou un émulateur) :
+      usb2snes://[HOST[:PORT]][/DEVICE] (localhost, port 23074 puis 8080 ; le seul
+      appareil, ou celui nommé). Un tel jeu ne peut pas être mis en pause : show lit
+      sa mémoire de travail jusqu’à ce que deux lectures s’accordent sur chaque
+      valeur ; set la garde en sauvegarde comme ci-dessus, n’écrit que les octets qui
+      changent (sur une cartouche par une routine que la console exécute à l’image
+      suivante) et les relit.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1917,6 +1936,98 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>snes and snes_faust modules, compressed or plain</source>
         <translation>modules snes et snes_faust, compressés ou non</translation>
+    </message>
+    <message>
+        <source>the usb2snes server on %1</source>
+        <translation>le serveur usb2snes sur %1</translation>
+    </message>
+    <message>
+        <source>no usb2snes server answers on %1 (ports %2 and %3): %4; is QUsb2Snes or SNI running?</source>
+        <translation>aucun serveur usb2snes ne répond sur %1 (ports %2 et %3) : %4 ; QUsb2Snes ou SNI est-il lancé ?</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2.</source>
+        <translation>%1 a mis fin à la connexion : %2.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2.</source>
+        <translation>%1 n’a pas répondu à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 n’est pas connecté.</translation>
+    </message>
+    <message>
+        <source>%1 refused %2 and closed the connection.</source>
+        <translation>%1 a refusé %2 et fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 with data instead of a reply.</source>
+        <translation>%1 a répondu à %2 par des données au lieu d’une réponse.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device list with &quot;%2&quot;, which is no list of devices.</source>
+        <translation>%1 a répondu à la liste des appareils par « %2 », qui n’est pas une liste d’appareils.</translation>
+    </message>
+    <message>
+        <source>%1 answered the device&apos;s information with &quot;%2&quot;, which names no device and game.</source>
+        <translation>%1 a répondu aux informations de l’appareil par « %2 », qui ne nomme ni appareil ni jeu.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with text instead of data.</source>
+        <translation>%1 a répondu à la lecture de %2 par du texte au lieu de données.</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to the read of %2.</source>
+        <translation>%1 n’a pas répondu à la lecture de %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 of the %3 bytes of %4, then nothing.</source>
+        <translation>%1 a envoyé %2 des %3 octets de %4, puis plus rien.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection after %2 of the %3 bytes of %4.</source>
+        <translation>%1 a fermé la connexion après %2 des %3 octets de %4.</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 wrongly: %3.</source>
+        <translation>%1 a mal répondu à la lecture de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has none at all.</source>
+        <translation>%1 n’a pas d’appareil « %2 » ; il n’en a aucun.</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has %3.</source>
+        <translation>%1 n’a pas d’appareil « %2 » ; il a %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no device; connect the cartridge or start the emulator, then try again.</source>
+        <translation>%1 n’a aucun appareil ; branchez la cartouche ou lancez l’émulateur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 has several devices (%2); name one as %3.</source>
+        <translation>%1 a plusieurs appareils (%2) ; nommez-en un sous la forme %3.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s memory changed between every two of %1 reads in a row, where the editor reads its values; pause the game (its own pause or menu) and try again.</source>
+        <translation>la mémoire du jeu a changé entre chaque paire de %1 lectures successives, là où l’éditeur lit ses valeurs ; mettez le jeu en pause (sa propre pause ou son menu) et réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but the device runs %4. Nothing was written to the game.</source>
+        <translation>Impossible de restaurer %1 depuis %2 : la sauvegarde contient la mémoire de %3, mais l’appareil exécute %4. Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>La mémoire du jeu telle qu’elle était est gardée dans %1 ; %2 (ou Fichier &gt; Restaurer une sauvegarde) la remet en place.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the game.</source>
+        <translation>Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 names no usb2snes server: %2.</source>
+        <translation>%1 ne désigne aucun serveur usb2snes : %2.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,25 @@ written. Messages go to standard error, one line each.
 出力に 1 行ずつ出ます。
 </translation>
     </message>
+    <message>
+        <source>FILE may also be a game behind a usb2snes server (QUsb2Snes or SNI: a flash
+      cartridge in a console, or an emulator): usb2snes://[HOST[:PORT]][/DEVICE]
+      (localhost, port 23074 and then 8080; the only device, or the one named). Such
+      a game cannot be paused: show reads its work memory until two reads agree on
+      every value; set keeps it as a backup as above, writes only the bytes that
+      change (on a cartridge through a routine the console runs at its next frame)
+      and reads them back.
+</source>
+        <translation>FILE には usb2snes サーバー（QUsb2Snes または SNI: 本体に挿したフラッシュ
+      カートリッジ、またはエミュレーター）の向こうのゲームも指定できます:
+      usb2snes://[HOST[:PORT]][/DEVICE]（localhost、ポート 23074、次に 8080。
+      デバイスが 1 つならそれ、複数なら名前で指定）。このようなゲームは一時停止
+      できないため、show は 2 回続けて読んだ値がすべて一致するまでワークメモリを
+      読みます。set は上と同じようにバックアップし、変わるバイトだけを書き込み
+      （カートリッジでは本体が次のフレームで実行するルーチンを使います）、
+      読み返します。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1914,6 +1933,98 @@ Restore the backup anyway?</source>
     <message>
         <source>snes and snes_faust modules, compressed or plain</source>
         <translation>snes・snes_faust モジュール、圧縮・非圧縮</translation>
+    </message>
+    <message>
+        <source>the usb2snes server on %1</source>
+        <translation>%1 の usb2snes サーバー</translation>
+    </message>
+    <message>
+        <source>no usb2snes server answers on %1 (ports %2 and %3): %4; is QUsb2Snes or SNI running?</source>
+        <translation>%1 で応答する usb2snes サーバーがありません（ポート %2 と %3）: %4。QUsb2Snes または SNI は起動していますか?</translation>
+    </message>
+    <message>
+        <source>%1 ended the connection: %2.</source>
+        <translation>%1 が接続を終了しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to %2.</source>
+        <translation>%1 から %2 への応答がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 に接続していません。</translation>
+    </message>
+    <message>
+        <source>%1 refused %2 and closed the connection.</source>
+        <translation>%1 が %2 を拒否し、接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 answered %2 with data instead of a reply.</source>
+        <translation>%1 が %2 に応答ではなくデータを返しました。</translation>
+    </message>
+    <message>
+        <source>%1 answered the device list with &quot;%2&quot;, which is no list of devices.</source>
+        <translation>%1 がデバイス一覧に「%2」と応答しました。これはデバイスの一覧ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 answered the device&apos;s information with &quot;%2&quot;, which names no device and game.</source>
+        <translation>%1 がデバイス情報に「%2」と応答しました。デバイスとゲームが示されていません。</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 with text instead of data.</source>
+        <translation>%1 が %2 の読み取りにデータではなくテキストを返しました。</translation>
+    </message>
+    <message>
+        <source>%1 gave no answer to the read of %2.</source>
+        <translation>%1 から %2 の読み取りへの応答がありません。</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 of the %3 bytes of %4, then nothing.</source>
+        <translation>%1 は %4 の %3 バイトのうち %2 バイトを送った後、何も送ってきません。</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection after %2 of the %3 bytes of %4.</source>
+        <translation>%1 は %4 の %3 バイトのうち %2 バイトの後で接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 answered the read of %2 wrongly: %3.</source>
+        <translation>%1 の %2 の読み取りへの応答が正しくありません: %3。</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has none at all.</source>
+        <translation>%1 にデバイス「%2」はありません。デバイスが 1 つもありません。</translation>
+    </message>
+    <message>
+        <source>%1 has no device &quot;%2&quot;; it has %3.</source>
+        <translation>%1 にデバイス「%2」はありません。あるのは %3 です。</translation>
+    </message>
+    <message>
+        <source>%1 has no device; connect the cartridge or start the emulator, then try again.</source>
+        <translation>%1 にデバイスがありません。カートリッジを接続するかエミュレーターを起動してから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>%1 has several devices (%2); name one as %3.</source>
+        <translation>%1 には複数のデバイスがあります（%2）。%3 の形で 1 つを指定してください。</translation>
+    </message>
+    <message>
+        <source>the game&apos;s memory changed between every two of %1 reads in a row, where the editor reads its values; pause the game (its own pause or menu) and try again.</source>
+        <translation>%1 回続けて読む間、エディターが値を読む箇所でゲームのメモリが毎回変わりました。ゲームを（ゲーム自身のポーズやメニューで）止めてから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the backup holds the memory of %3, but the device runs %4. Nothing was written to the game.</source>
+        <translation>%2 から %1 を復元できません: バックアップは %3 のメモリですが、デバイスで実行中なのは %4 です。ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is kept in %1; %2 (or File &gt; Restore Backup) puts it back.</source>
+        <translation>ゲームの元のメモリは %1 に保存してあります。%2（または ファイル &gt; バックアップから復元）で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the game.</source>
+        <translation>ゲームには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 names no usb2snes server: %2.</source>
+        <translation>%1 は usb2snes サーバーを指していません: %2。</translation>
     </message>
 </context>
 <context>
