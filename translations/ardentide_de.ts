@@ -2033,6 +2033,14 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>%1 names no usb2snes server: %2.</source>
         <translation>%1 nennt keinen usb2snes-Server: %2.</translation>
     </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 sent more than was asked: %2 bytes no request called for.</source>
+        <translation>%1 hat mehr gesendet als verlangt: %2 Bytes, nach denen keine Anfrage gefragt hat.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2028,6 +2028,14 @@ Restore the backup anyway?</source>
         <source>%1 names no usb2snes server: %2.</source>
         <translation>%1 no nombra ningún servidor usb2snes: %2.</translation>
     </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>%1 sent more than was asked: %2 bytes no request called for.</source>
+        <translation>%1 envió más de lo pedido: %2 bytes que ninguna petición esperaba.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2029,6 +2029,14 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>%1 names no usb2snes server: %2.</source>
         <translation>%1 ne désigne aucun serveur usb2snes : %2.</translation>
     </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>%1 sent more than was asked: %2 bytes no request called for.</source>
+        <translation>%1 a envoyé plus que demandé : %2 octets qu’aucune requête n’attendait.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

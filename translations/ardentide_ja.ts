@@ -2026,6 +2026,14 @@ Restore the backup anyway?</source>
         <source>%1 names no usb2snes server: %2.</source>
         <translation>%1 は usb2snes サーバーを指していません: %2。</translation>
     </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 が接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 sent more than was asked: %2 bytes no request called for.</source>
+        <translation>%1 が要求より多く送ってきました: どの要求にも当たらない %2 バイトです。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

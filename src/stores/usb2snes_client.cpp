@@ -73,7 +73,28 @@ Report Client::Send(const std::string& request) {
         return Report(ARDENTIDE_TEXT("io", "%1 is not connected."), Who());
     if (Cancelled())
         return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+    // Nothing may wait before a request: the protocol cannot tell which request a message
+    // answers, so one more than was asked would be taken for the next reply.
+    live::WebSocketMessage stray;
     std::string why;
+    switch (link_->Receive(stray, std::chrono::milliseconds(0), why, kLongestTextReply)) {
+    case live::WebSocketLink::Got::Timeout:
+        break;
+    case live::WebSocketLink::Got::Closed:
+        link_.reset();
+        return Report(ARDENTIDE_TEXT("io", "%1 closed the connection."), Who());
+    case live::WebSocketLink::Got::Cancelled:
+        link_.reset();
+        return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+    case live::WebSocketLink::Got::Message:
+        link_.reset();
+        return Report(ARDENTIDE_TEXT("io", "%1 sent more than was asked: %2 bytes no request "
+                                           "called for."),
+                      Who(), std::to_string(stray.data.size()));
+    case live::WebSocketLink::Got::Failed:
+        return Lost(why);
+    }
+    why.clear();
     if (!link_->SendText(request, why))
         return Lost(why);
     return {};

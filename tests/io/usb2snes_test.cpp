@@ -128,6 +128,7 @@ TEST_F(Usb2SnesFailures, ALoadFromAServerThatLiesFailsAndWritesNothing) {
     } cases[] = {
         {"short", {}, "sent 65536 of the 131072 bytes of F50000-F6FFFF, then nothing"},
         {"long", {}, "answered the read of F50000-F6FFFF wrongly"},
+        {"longpiece", {}, "sent more than was asked: 1024 bytes no request called for"},
         {"close", {}, "closed the connection after 65536 of the 131072 bytes"},
         {"silent", {}, "gave no answer to the read of F50000-F6FFFF"},
         {"devices", {}, "which is no list of devices"},

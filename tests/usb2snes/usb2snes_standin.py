@@ -97,6 +97,7 @@ KINDS = {
     "fxpak": "the cartridge: reads in 1 KiB pieces, work memory written only through CMD",
     "short": "answers GetAddress with fewer bytes than asked, then nothing",
     "long": "answers GetAddress with more bytes than asked",
+    "longpiece": "answers GetAddress with all the bytes asked, then one piece more",
     "close": "sends part of a GetAddress reply, then closes the connection",
     "silent": "never answers GetAddress",
     "devices": "DeviceList answers something that is no list of names",
@@ -463,6 +464,9 @@ class Connection:
                 await self.ws.send(data[:len(data) // 2])
         elif self.kind == "long":
             await self.ws.send(data + bytes(PIECE_SIZE))
+        elif self.kind == "longpiece":
+            await self.ws.send(data)
+            await self.ws.send(bytes(PIECE_SIZE))
         elif self.kind == "close":
             await self.ws.send(data[:len(data) // 2])
             raise ProtocolError("the device went away part-way")
