@@ -39,8 +39,8 @@ export class Link {
         return new Promise((resolve, reject) => {
             let socket;
             const refuse = () => reject(new LiveFailure({ kind: 'unreachable',
-                why: tr(PAGE, 'the browser could not connect; is QUsb2Snes or SNI running, ' +
-                    'and listening on this port?') }));
+                why: tr(PAGE, 'the browser could not connect (is QUsb2Snes or SNI running, on ' +
+                    'this port?)') }));
             try {
                 socket = new WebSocket(`ws://${host}:${port}/`);
             } catch {
