@@ -157,8 +157,7 @@ bool LiveGame::Agree(const Bytes& first, const Bytes& second) {
 
 Bytes LiveGame::MemoryFile(const std::string& game, const Bytes& memory) {
     if (memory.size() != layout::kWorkMemorySize)
-        throw std::invalid_argument("a work memory of " + std::to_string(memory.size()) +
-                                    " bytes");
+        throw std::invalid_argument("a work memory of " + std::to_string(memory.size()) + " bytes");
     return layers::LiveMemoryFile(game, memory);
 }
 
@@ -172,13 +171,13 @@ Report LiveGame::Worded(const std::string& text) const {
     const std::string got = std::to_string(Number(problem, "got"));
     Report error;
     if (kind == "unreachable")
-        error = Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), who,
-                       Member(problem, "why"));
+        error =
+            Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), who, Member(problem, "why"));
     else if (kind == "noAnswer")
         error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2."), who, opcode);
     else if (kind == "refused")
-        error = Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), who,
-                       opcode);
+        error =
+            Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), who, opcode);
     else if (kind == "dataInsteadOfReply")
         error = Report(ARDENTIDE_TEXT("io", "%1 answered %2 with data instead of a reply."), who,
                        opcode);
@@ -190,8 +189,8 @@ Report LiveGame::Worded(const std::string& text) const {
         error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to the read of %2."), who,
                        ReadRange(address, length));
     else if (kind == "readPart")
-        error = Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."),
-                       who, got, std::to_string(length), ReadRange(address, length));
+        error = Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."), who,
+                       got, std::to_string(length), ReadRange(address, length));
     else if (kind == "readClosed")
         error = Report(ARDENTIDE_TEXT("io", "%1 closed the connection after %2 of the %3 bytes "
                                             "of %4."),
@@ -281,8 +280,7 @@ std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool through
     if (!changes_.empty()) {
         const std::size_t first = changes_.front().offset;
         const std::size_t end = changes_.back().offset + changes_.back().length;
-        readBack =
-            ReadJson(static_cast<std::uint32_t>(U::kWorkMemoryAddress + first), end - first);
+        readBack = ReadJson(static_cast<std::uint32_t>(U::kWorkMemoryAddress + first), end - first);
     }
     return Text(Json{{"messages", std::move(messages)},
                      {"changes", changes_.size()},
@@ -318,9 +316,8 @@ std::string LiveGame::SaveFailed(const std::string& problem, std::size_t written
     if (written > 0) {
         std::string list;
         for (std::size_t i = 0; i < written; ++i)
-            list += (list.empty() ? "" : ", ") +
-                    RangeText(changes_[i].offset, changes_[i].length) + " (" +
-                    BytesText(changes_[i].length) + ")";
+            list += (list.empty() ? "" : ", ") + RangeText(changes_[i].offset, changes_[i].length) +
+                    " (" + BytesText(changes_[i].length) + ")";
         error = Report(
             ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
             std::move(error), std::to_string(written), std::to_string(changes_.size()), list);
