@@ -1,13 +1,16 @@
 // The web page of the editor: the window's six tabs, built from the engine's table of fields, and
-// File's Load, Save, Revert and Compare With. The engine (WebAssembly) reads and writes the state;
-// the page only shows its values, takes the player's edits and words what the engine reports in
-// the player's language. Nothing is sent anywhere: a file is read from the picker or a drop and
-// written back by a download, or in place where the browser lets a page write a file it opened.
+// File's Load, Save, Revert and Compare With, and Connect to a running game. The engine
+// (WebAssembly) reads and writes the state; the page only shows its values, takes the player's
+// edits and words what the engine reports in the player's language. Nothing is sent anywhere: a
+// file is read from the picker or a drop and written back by a download, or in place where the
+// browser lets a page write a file it opened; a running game is reached only through the player's
+// own usb2snes server, on this computer.
 // This module starts the page and wires the toolbar, the keys and the drops to the modules that
 // hold each part: opening, saving, the panels, the dialogs, the languages, the item list.
 
 import { loadEngine } from './engine.js';
 import { compareWith } from './compare.js';
+import { connect, reloadGame } from './connect.js';
 import { showStatus } from './dialogs.js';
 import { $ } from './dom.js';
 import { wireItemList } from './item-list.js';
@@ -35,7 +38,9 @@ function wireFileInputs() {
     });
     $('loadButton').addEventListener('click', pickAndOpen);
     $('saveButton').addEventListener('click', save);
-    $('revertButton').addEventListener('click', revert);
+    $('connectButton').addEventListener('click', connect);
+    // A game's Revert reads its memory anew; a file's opens its bytes again.
+    $('revertButton').addEventListener('click', () => (state.file?.live ? reloadGame() : revert()));
     $('compareButton').addEventListener('click', () => $('compareInput').click());
     wireItemList();
     wireLanguageMenu();

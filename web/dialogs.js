@@ -26,6 +26,9 @@ export function ask({ title, text, extra = null, buttons, defaultValue = null, k
         button.textContent = b.caption;
         if (b.action)
             button.dataset.action = b.action;
+        // A button that leaves the question asks nothing of the fields it holds.
+        if (b.leaves)
+            button.formNoValidate = true;
         row.append(button);
         if (b.value === defaultValue)
             focus = button;

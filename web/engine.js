@@ -93,6 +93,55 @@ import createArdentideEngine from './ardentide-engine.js';
  */
 
 /**
+ * The numbers of the usb2snes protocol the page needs.
+ * @typedef {object} LiveSettings
+ * @property {string[]} hosts    the only hosts the page connects to (the player's own computer)
+ * @property {number} defaultPort  today's servers' port
+ * @property {number} legacyPort   the first server's port
+ * @property {number} memoryLength the work memory's bytes
+ * @property {number} mostBytesPerMessage the most bytes of one binary message
+ * @property {number} mostReads    reads a load takes before it gives up on a changing memory
+ * @property {number} replyWaitMs  how long one reply is waited for
+ * @property {number} readBackTries, readBackPauseMs  how a write through the cartridge's routine
+ *           is looked for: this many reads back, this long apart
+ */
+
+/**
+ * The requests for one device on one server, as JSON texts to send.
+ * @typedef {object} LiveRequests
+ * @property {string} server "localhost:23074", for the reports
+ * @property {string} source "usb2snes://localhost:23074/DEVICE", the name reports give the game
+ * @property {string} deviceList, attach, name, info  each request's text
+ * @property {{request: string, address: number, length: number}} read the work memory's read
+ */
+
+/**
+ * What went wrong on the connection, for `liveProblem` to word. kind: 'unreachable' (why),
+ * 'noAnswer', 'refused', 'dataInsteadOfReply' (opcode), 'readText', 'readNoAnswer', 'readPart',
+ * 'readClosed' (got), 'readWrong' (why) with the read's address and length, 'unsteady',
+ * 'holdsOther' (wrong: the change read back wrong).
+ * @typedef {object} LiveProblem
+ * @property {string} kind
+ * @property {string} server      LiveRequests.server
+ * @property {string} [source]    LiveRequests.source, with use
+ * @property {'load'|'save'} [use] worded as a load, or a save that wrote nothing
+ * @property {'readBack'} [during] the read back of what was written
+ * @property {string} [opcode]
+ * @property {number} [address], [length], [got], [wrong]
+ * @property {string} [why]       the page's words for what the browser could not do
+ */
+
+/**
+ * One PutAddress of a save: its request, then its data as binary messages.
+ * @typedef {object} LiveMessage
+ * @property {'SNES'|'CMD'} space  CMD: a routine the cartridge runs at the console's next frame
+ * @property {string} request
+ * @property {string[]} operands
+ * @property {Uint8Array[]} data   the binary messages, each at most mostBytesPerMessage long
+ * @property {number} whole        the changes written whole once this message is sent
+ */
+
+/**
  * The engine with one file open at a time. Every method is synchronous.
  */
 export class Engine {
@@ -190,6 +239,136 @@ export class Engine {
     compare(bytes, fileName, entry = '') {
         return JSON.parse(this.module.compare(bytes, fileName, entry));
     }
+
+    // ---- A running game behind a usb2snes server -------------------------------------------
+
+    /** @returns {LiveSettings} */
+    liveSettings() {
+        return JSON.parse(this.module.liveSettings());
+    }
+
+    /**
+     * @param {string} host one of LiveSettings.hosts (any other throws)
+     * @param {number} port
+     * @param {string} [device] the device to attach to
+     * @returns {LiveRequests}
+     */
+    liveRequests(host, port, device = '') {
+        return parsed(this.module.liveRequests(host, port, device));
+    }
+
+    /**
+     * The device list's reply read: none at all is a failure too.
+     * @param {string} server LiveRequests.server
+     * @param {string} reply
+     * @returns {{ok: true, devices: string[]}|{ok: false, error: Report}}
+     */
+    liveDevices(server, reply) {
+        return parsed(this.module.liveDevices(server, reply));
+    }
+
+    /**
+     * Info's reply read: the device's type and game, and whether a save writes the work memory
+     * through the cartridge's routine.
+     * @param {string} server
+     * @param {string} reply
+     * @returns {{ok: true, version: string, type: string, rom: string, flags: string[],
+     *           throughRoutine: boolean, backupName: string}|{ok: false, error: Report}}
+     *          backupName: the name to download the game's memory as it was under
+     */
+    liveInfo(server, reply) {
+        return parsed(this.module.liveInfo(server, reply));
+    }
+
+    /**
+     * Whether two reads of the work memory agree where the editor reads its values.
+     * @param {Uint8Array} first
+     * @param {Uint8Array} second
+     * @returns {boolean}
+     */
+    liveAgree(first, second) {
+        return this.module.liveAgree(first, second);
+    }
+
+    /**
+     * Opens the work memory read from a game, as `open` opens a file (the memory as a live memory
+     * file of the game Info named).
+     * @param {Uint8Array} memory the whole work memory
+     * @param {string} game    Info's rom
+     * @param {string} source  LiveRequests.source: the name the reports give it
+     * @returns {Opened|Failed}
+     */
+    liveOpen(memory, game, source) {
+        return parsed(this.module.liveOpen(memory, game, source));
+    }
+
+    /**
+     * The work memory as a live memory file: Save's `current`, and the download of the game's
+     * memory as it was (which Load opens).
+     * @param {Uint8Array} memory
+     * @param {string} game
+     * @returns {Uint8Array} its own copy
+     */
+    liveFile(memory, game) {
+        return this.module.liveFile(memory, game).slice();
+    }
+
+    /**
+     * @param {LiveProblem} problem
+     * @returns {Report}
+     */
+    liveProblem(problem) {
+        return parsed(this.module.liveProblem(JSON.stringify(problem)));
+    }
+
+    /**
+     * The writes that turn the memory as read into the memory a save gave (its `bytes`, a live
+     * memory file). The plan stays for `liveReadBack` and `liveSaveFailed`.
+     * @param {Uint8Array} memory
+     * @param {Uint8Array} saved
+     * @param {boolean} throughRoutine Info's throughRoutine
+     * @returns {{messages: LiveMessage[], changes: number,
+     *           readBack: {request: string, address: number, length: number}|null}}
+     */
+    livePlan(memory, saved, throughRoutine) {
+        const plan = parsed(this.module.livePlan(memory, saved, throughRoutine));
+        const data = this.module.livePlanData();
+        for (const message of plan.messages) {
+            message.data = message.pieces.map(([at, length]) => data.slice(at, at + length));
+            delete message.pieces;
+        }
+        return plan;
+    }
+
+    /**
+     * Whether the bytes read back (the plan's readBack) hold every change.
+     * @param {Uint8Array} back
+     * @returns {{ok: true}|{ok: false, wrong: number, error: Report}}
+     */
+    liveReadBack(back) {
+        return parsed(this.module.liveReadBack(back));
+    }
+
+    /**
+     * The report of a save that failed on the way: what failed, the changes written whole before
+     * it, and (partWay) the page's sentence of where the game's memory as it was is.
+     * @param {LiveProblem} problem with source
+     * @param {number} written the changes written whole
+     * @param {boolean} partWay  a write was sent: the game may hold part of the save
+     * @param {string} putBack
+     * @returns {Report}
+     */
+    liveSaveFailed(problem, written, partWay, putBack) {
+        return parsed(this.module.liveSaveFailed(JSON.stringify(problem), written, partWay, putBack));
+    }
+}
+
+// What the engine throws for a value the page should never send crosses as {bug}.
+function parsed(text) {
+    const result = JSON.parse(text);
+    if (result && typeof result === 'object' && 'bug' in result)
+        throw new Error(result.bug);
+    return result;
 }
 
 /**

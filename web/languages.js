@@ -46,6 +46,7 @@ export function rememberedLanguage() {
 export function showCaptions() {
     document.documentElement.lang = words.code;
     $('loadButton').textContent = tr(WINDOW, '&Load');
+    $('connectButton').textContent = tr(PAGE, 'Connect...');
     $('saveButton').textContent = tr(WINDOW, '&Save');
     $('revertButton').textContent = tr(WINDOW, '&Revert');
     $('compareButton').textContent = tr(WINDOW, '&Compare With...');

@@ -16,9 +16,12 @@ export async function openFile(file, handle = null) {
     return openBytes(bytes, file.name, handle);
 }
 
-export async function openBytes(bytes, name, handle, entry = undefined) {
-    showStatus(fill(tr('ardentide::ui::Waiter', 'Reading %1...'), [name]));
-    let result = state.engine.open(bytes, name, entry);
+// live: a running game's memory as read ({memory, info, host, port, device, title}), which the
+// engine opens as a live memory file; bytes are that file.
+export async function openBytes(bytes, name, handle, entry = undefined, live = null) {
+    showStatus(fill(tr('ardentide::ui::Waiter', 'Reading %1...'), [live?.title ?? name]));
+    let result = live ? state.engine.liveOpen(live.memory, live.info.rom, name)
+        : state.engine.open(bytes, name, entry);
     if (!result.ok && result.entries?.length) {
         const picked = await askWhichState(name, result.entries);
         if (picked == null) {
@@ -57,6 +60,11 @@ export async function openBytes(bytes, name, handle, entry = undefined) {
         values: clone(result.values),
         shownAtLoad: clone(result.values),
     };
+    if (live) {
+        const { memory, ...game } = live;
+        state.file.live = game;
+        state.file.title = live.title;
+    }
     enableControls(true);
     showValues();
     showStatus('');

@@ -3,13 +3,15 @@
 // the player's word.
 
 import { ask, goOnAnyway, okButton, showProblem, showStatus } from './dialogs.js';
+import { download } from './download.js';
+import { saveLive } from './live-save.js';
 import { openBytes } from './open.js';
 import { clone, state } from './state.js';
 import { showValues } from './values.js';
 import { DOCUMENT, GENERAL, PAGE, WINDOW, controlCaption, fill, tr, word } from './words.js';
 
 // What the save carried out of the General panel's orders, as the engine words it.
-function carriedOut(result) {
+export function carriedOut(result) {
     return (result.carriedOut || []).map((order) => tr(GENERAL, order)).join(tr(GENERAL, ', '));
 }
 
@@ -74,18 +76,6 @@ function askAboutChangedFile(name) {
     });
 }
 
-function download(bytes, name) {
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
-}
-
 // A save that is downloaded says once, at the first, why and what the player does with it; the
 // status says at each save that the browser downloads it.
 let downloadExplained = false;
@@ -105,6 +95,8 @@ function explainDownload(name) {
 export async function save() {
     if (!state.file)
         return;
+    if (state.file.live)
+        return saveLive();
     const values = state.file.values;
     const { name, handle, entry, unrecognised } = state.file;
     const inPlace = writesInPlace(handle);
@@ -201,7 +193,7 @@ function noteText(note) {
     return word({ ...note, values });
 }
 
-function showNotStored(notes) {
+export function showNotStored(notes) {
     const list = document.createElement('ul');
     list.className = 'notes';
     for (const note of notes) {

@@ -10,7 +10,9 @@ export const state = {
     fields: [],
     fieldsByName: new Map(),
     controls: new Map(), // "txtHPL.2" -> element
-    file: null, // {name, bytes, entry, handle, values, shownAtLoad}
+    // {name, bytes, entry, handle, values, shownAtLoad}; a running game's also {live: {info,
+    // host, port, device, requests}, title}
+    file: null,
     tab: 0,
 };
 

@@ -80,7 +80,7 @@ export function showTitle() {
     let title = caption;
     if (state.file) {
         const edited = JSON.stringify(state.file.values) !== JSON.stringify(state.file.shownAtLoad);
-        title = `${state.file.name}${edited ? '*' : ''} - ${caption}`;
+        title = `${state.file.title ?? state.file.name}${edited ? '*' : ''} - ${caption}`;
     }
     if (document.title !== title) {
         document.title = title;

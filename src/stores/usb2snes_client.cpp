@@ -9,8 +9,6 @@
 namespace ardentide::usb2snes {
 namespace {
 
-// How this program names itself to the server, which shows it in its list of clients.
-constexpr std::string_view kClientName = "Ardentide save-state editor";
 // The longest text reply taken: a device list or an information of a few names.
 constexpr std::size_t kLongestTextReply = 64 * 1024;
 

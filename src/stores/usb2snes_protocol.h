@@ -17,6 +17,7 @@
 #include "common/bytes.h"
 #include "formats/layer.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,14 @@ inline constexpr std::size_t kMostBytesPerMessage = 1024;
 // byte is written, which is why that byte goes last.
 inline constexpr std::uint32_t kRoutineAddress = 0x2C00;
 inline constexpr std::size_t kMostRoutineBytes = 1024;
+
+// How the editor names itself to a server, which shows it in its list of clients.
+inline constexpr std::string_view kClientName = "Ardentide save-state editor";
+
+// A routine runs at the console's next frame: after a write through it, its stores are looked
+// for this many times, this long apart, before the bytes read back are taken as wrong.
+inline constexpr int kReadBackTries = 10;
+inline constexpr std::chrono::milliseconds kReadBackPause{20};
 
 // A server, and the device on it, as "usb2snes://[HOST[:PORT]][/DEVICE]" names them.
 struct Address {

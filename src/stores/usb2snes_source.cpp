@@ -16,10 +16,6 @@ namespace {
 
 namespace L = layout;
 
-// A routine runs at the console's next frame: its stores are looked for a few frames long.
-constexpr int kReadBackTries = 10;
-constexpr std::chrono::milliseconds kReadBackPause{20};
-
 std::string RangeText(std::size_t offset, std::size_t length) {
     const auto first = static_cast<std::uint32_t>(live::kWorkMemoryAddress + offset);
     return length == 1 ? live::AddressText(first)

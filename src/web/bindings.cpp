@@ -2,11 +2,13 @@
 // throws for a value the page should never send (an unknown control, a list index out of range)
 // crosses as {"bug": ...}, which engine.js throws as an Error.
 
+#include "web/live_game.h"
 #include "web/web_engine.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -16,6 +18,11 @@ namespace {
 WebEngine& Engine() {
     static WebEngine engine;
     return engine;
+}
+
+LiveGame& Live() {
+    static LiveGame live;
+    return live;
 }
 
 Bytes BytesOf(const emscripten::val& array) {
@@ -90,6 +97,71 @@ std::string Compare(const emscripten::val& bytes, const std::string& fileName,
     return Guarded([&] { return Engine().Compare(BytesOf(bytes), fileName, entry); });
 }
 
+// ---- A running game behind a usb2snes server (live_game.h) ----
+
+std::string LiveSettings() {
+    return Guarded([] { return LiveGame::Settings(); });
+}
+
+std::string LiveRequests(const std::string& host, int port, const std::string& device) {
+    return Guarded([&] { return LiveGame::Requests(host, port, device); });
+}
+
+std::string LiveDevices(const std::string& server, const std::string& reply) {
+    return Guarded([&] { return LiveGame::Devices(server, reply); });
+}
+
+std::string LiveInfo(const std::string& server, const std::string& reply) {
+    return Guarded([&] { return LiveGame::Info(server, reply); });
+}
+
+bool LiveAgree(const emscripten::val& first, const emscripten::val& second) {
+    return LiveGame::Agree(BytesOf(first), BytesOf(second));
+}
+
+// The memory as read, opened as a live memory file of the game Info named: the file open from
+// now on, as Open opens one.
+std::string LiveOpen(const emscripten::val& memory, const std::string& game,
+                     const std::string& source) {
+    return Guarded(
+        [&] { return Engine().Open(LiveGame::MemoryFile(game, BytesOf(memory)), source, ""); });
+}
+
+// The live memory file of memory, for Save's current and for the download of a backup: a view
+// valid until the next call.
+emscripten::val LiveFile(const emscripten::val& memory, const std::string& game) {
+    static Bytes file;
+    file = LiveGame::MemoryFile(game, BytesOf(memory));
+    return emscripten::val(emscripten::typed_memory_view(file.size(), file.data()));
+}
+
+std::string LiveProblem(const std::string& problem) {
+    return Guarded([&] { return Live().Problem(problem); });
+}
+
+std::string LivePlan(const emscripten::val& memory, const emscripten::val& saved,
+                     bool throughRoutine) {
+    return Guarded([&] { return Live().Plan(BytesOf(memory), BytesOf(saved), throughRoutine); });
+}
+
+// The plan's data, which its pieces cut: a view valid until the next call.
+emscripten::val LivePlanData() {
+    const Bytes& bytes = Live().PlanData();
+    return emscripten::val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+std::string LiveReadBack(const emscripten::val& back) {
+    return Guarded([&] { return Live().ReadBack(BytesOf(back)); });
+}
+
+std::string LiveSaveFailed(const std::string& problem, int written, bool partWay,
+                           const std::string& putBack) {
+    return Guarded([&] {
+        return Live().SaveFailed(problem, static_cast<std::size_t>(std::max(written, 0)), partWay,
+                                 putBack);
+    });
+}
+
 } // namespace
 } // namespace ardentide::web
 
@@ -103,4 +175,16 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("savedBytes", &SavedBytes);
     emscripten::function("written", &Written);
     emscripten::function("compare", &Compare);
+    emscripten::function("liveSettings", &LiveSettings);
+    emscripten::function("liveRequests", &LiveRequests);
+    emscripten::function("liveDevices", &LiveDevices);
+    emscripten::function("liveInfo", &LiveInfo);
+    emscripten::function("liveAgree", &LiveAgree);
+    emscripten::function("liveOpen", &LiveOpen);
+    emscripten::function("liveFile", &LiveFile);
+    emscripten::function("liveProblem", &LiveProblem);
+    emscripten::function("livePlan", &LivePlan);
+    emscripten::function("livePlanData", &LivePlanData);
+    emscripten::function("liveReadBack", &LiveReadBack);
+    emscripten::function("liveSaveFailed", &LiveSaveFailed);
 }

@@ -11,6 +11,7 @@
 #include "fields/state_diff.h"
 #include "fields/storage_notes.h"
 #include "formats/opened_state.h"
+#include "web/report_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,15 +23,6 @@ namespace ardentide::web {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json ReportJson(const Report& report) {
-    if (report.empty())
-        return nullptr;
-    Json values = Json::array();
-    for (const Report::Value& value : report.values)
-        values.push_back(value.report ? ReportJson(*value.report) : Json(value.text));
-    return Json{{"text", report.text}, {"context", kTextContext}, {"values", std::move(values)}};
-}
 
 Json CatalogueJson(const CatalogueText& text) {
     if (text.text == nullptr)

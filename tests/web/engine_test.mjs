@@ -390,3 +390,130 @@ if (options.group === 'fail') {
         }
     });
 }
+
+// A running game behind a usb2snes server: the requests, the replies read, and the writes a save
+// needs, against the protocol's own bytes.
+if (options.group === 'live') {
+    const settings = engine.liveSettings();
+    const memory = new Uint8Array(settings.memoryLength);
+    const game = 'ARDENTIDE';
+    // A save's bytes as the engine gives them: a live memory file of the memory edited.
+    const savedWith = (edits) => {
+        const after = memory.slice();
+        for (const [offset, value] of edits)
+            after[offset] = value;
+        return engine.liveFile(after, game);
+    };
+
+    test('the page reaches only this computer, and asks as the protocol does', () => {
+        assert.deepEqual(settings.hosts, ['localhost', '127.0.0.1']);
+        assert.deepEqual([settings.defaultPort, settings.legacyPort], [23074, 8080]);
+        assert.throws(() => engine.liveRequests('example.com', 23074), /no server on example\.com/);
+        const requests = engine.liveRequests('127.0.0.1', 23074, 'SD2SNES COM3');
+        assert.equal(requests.source, 'usb2snes://127.0.0.1:23074/SD2SNES%20COM3');
+        assert.deepEqual(JSON.parse(requests.attach),
+            {Opcode: 'Attach', Space: 'SNES', Operands: ['SD2SNES COM3']});
+        assert.deepEqual(JSON.parse(requests.read.request),
+            {Opcode: 'GetAddress', Space: 'SNES', Operands: ['F50000', '20000']});
+    });
+
+    test('the replies read: devices, information, and what is neither', () => {
+        const server = '127.0.0.1:23074';
+        assert.deepEqual(engine.liveDevices(server, '{"Results":["A","B"]}'), {ok: true, devices: ['A', 'B']});
+        for (const reply of ['{"Results":[]}', '{"Results":[1]}', 'nonsense']) {
+            const listed = engine.liveDevices(server, reply);
+            assert.equal(listed.ok, false, reply);
+            assert.match(english(listed.error), /^the usb2snes server on 127\.0\.0\.1:23074 /);
+        }
+        const cases = [
+            ['{"Results":["1.11.0","SD2SNES","ARDENTIDE","FEAT_CMD_UNLOCK"]}', true],
+            ['{"Results":["1.14.0","RetroArch","ARDENTIDE"]}', false],
+        ];
+        for (const [reply, throughRoutine] of cases) {
+            const info = engine.liveInfo(server, reply);
+            assert.equal(info.ok, true);
+            assert.equal(info.rom, 'ARDENTIDE');
+            assert.equal(info.throughRoutine, throughRoutine, reply);
+        }
+        assert.equal(engine.liveInfo(server, '{"Results":["1.0","SD2SNES"]}').ok, false);
+    });
+
+    test('two reads agree where they are alike, not where every byte differs', () => {
+        assert.equal(engine.liveAgree(memory, memory.slice()), true);
+        assert.equal(engine.liveAgree(memory, memory.map((b) => b ^ 0xFF)), false);
+    });
+
+    test('a cartridge is written through the routine, its first byte put last', () => {
+        const plan = engine.livePlan(memory, savedWith([[0x10, 0xAB]]), true);
+        assert.equal(plan.messages.length, 1);
+        const [message] = plan.messages;
+        // PHP placeholder, SEP #$20, PHA, XBA, PHA; LDA #$AB, STA.l $7E0010; LDA #0,
+        // STA.l $002C00; PLA, XBA, PLA, PLP, JMP ($FFEA); then PHP over the placeholder.
+        const routine = [0x00, 0xE2, 0x20, 0x48, 0xEB, 0x48, 0xA9, 0xAB, 0x8F, 0x10, 0x00, 0x7E,
+            0xA9, 0x00, 0x8F, 0x00, 0x2C, 0x00, 0x68, 0xEB, 0x68, 0x28, 0x6C, 0xEA, 0xFF, 0x08];
+        assert.equal(message.space, 'CMD');
+        assert.deepEqual(message.operands, ['2C00', (routine.length - 1).toString(16).toUpperCase(), '2C00', '1']);
+        assert.deepEqual(JSON.parse(message.request).Operands, message.operands);
+        assert.deepEqual([...message.data.flatMap((piece) => [...piece])], routine);
+        assert.equal(message.whole, 1);
+        assert.deepEqual(JSON.parse(plan.readBack.request).Operands, ['F50010', '1']);
+    });
+
+    test('writes are cut into messages the server takes, and each says what it completes', () => {
+        const many = Array.from({length: 3000}, (_, i) => [0x100 + i, 1]);
+        const cases = [
+            {throughRoutine: false, space: 'SNES', messages: 2, whole: [1, 2]},
+            {throughRoutine: true, space: 'CMD'},
+        ];
+        for (const c of cases) {
+            const plan = engine.livePlan(memory, savedWith([...many, [0x5000, 2]]), c.throughRoutine);
+            assert.equal(plan.changes, 2);
+            for (const message of plan.messages) {
+                assert.equal(message.space, c.space);
+                assert.ok(message.data.every((piece) => piece.length <= settings.mostBytesPerMessage));
+            }
+            if (!c.throughRoutine) {
+                assert.equal(plan.messages.length, c.messages);
+                assert.deepEqual(plan.messages.map((m) => m.whole), c.whole);
+                assert.deepEqual(plan.messages[0].operands, ['F50100', 'BB8']);
+                assert.equal(plan.messages[0].data.reduce((n, piece) => n + piece.length, 0), 3000);
+            } else {
+                // The 3000 bytes take many routines; the first change is whole only at its end.
+                const whole = plan.messages.map((m) => m.whole);
+                assert.ok(plan.messages.length > 2);
+                assert.equal(whole[0], 0);
+                assert.equal(whole.at(-1), 2);
+                assert.ok(whole.every((n, i) => i === 0 || n >= whole[i - 1]));
+            }
+        }
+    });
+
+    test('the bytes read back are checked change by change, and a failure names what was written', () => {
+        const plan = engine.livePlan(memory, savedWith([[0x10, 1], [0x20, 2]]), false);
+        const back = new Uint8Array(plan.readBack.length);
+        back[0] = 1;
+        back[0x10] = 2;
+        assert.deepEqual(engine.liveReadBack(back), {ok: true});
+        back[0x10] = 3;
+        const wrong = engine.liveReadBack(back);
+        assert.equal(wrong.wrong, 1);
+        assert.equal(english(wrong.error), 'the game holds other bytes at 7E0020 than were written.');
+        const source = 'usb2snes://localhost:23074/EMU%20RetroArch';
+        const failed = engine.liveSaveFailed({kind: 'holdsOther', wrong: 1, server: 'localhost:23074', source},
+            1, true, 'PUT BACK');
+        assert.equal(english(failed), `Cannot save to "${source}": the game holds other bytes at ` +
+            '7E0020 than were written. Written before that (1 of 2 changed ranges): 7E0010 (1 byte). PUT BACK');
+        const before = engine.liveSaveFailed({kind: 'refused', opcode: 'PutAddress', server: 'localhost:23074',
+            source}, 0, false, 'PUT BACK');
+        assert.equal(english(before), `Cannot save to "${source}": the usb2snes server on ` +
+            'localhost:23074 refused PutAddress and closed the connection. Nothing was written to the game.');
+    });
+
+    test('a read that fails is worded with its range', () => {
+        const read = engine.liveRequests('localhost', 23074).read;
+        const report = engine.liveProblem({kind: 'readPart', server: 'localhost:23074', address: read.address,
+            length: read.length, got: 1024, use: 'load', source: 'usb2snes://localhost:23074'});
+        assert.equal(english(report), 'Cannot load "usb2snes://localhost:23074": the usb2snes server on ' +
+            'localhost:23074 sent 1024 of the 131072 bytes of F50000-F6FFFF, then nothing.');
+    });
+}

@@ -10,7 +10,10 @@
 // accessibility tree), and that the tab strip works with the keyboard. A save downloaded says so
 // once. In chromium, the File System Access API is served by a stand-in for the file's handle:
 // a write that fails loses no edit, and a file changed on disk since it was opened is not
-// overwritten unasked.
+// overwritten unasked. A running game behind the suite's stand-in usb2snes server (an emulator, a
+// cartridge), connected through the Connect dialog, is edited and saved, and its memory compared
+// with what `ardentide-cli set` writes into a second stand-in; a server that fails says so. The
+// stand-in's port on 127.0.0.1 is the one place besides the page's origin that it may reach.
 //
 //   node tests/web/page_test.mjs [--browser chromium|firefox] SITE_DIR ARDENTIDE_CLI DEMO_STATE
 //        [SHARED_FIXTURES_DIR]
@@ -19,7 +22,7 @@
 // are not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a
 // failure).
 
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -197,6 +200,9 @@ const browser = FIREFOX
     });
 const foreign = [];
 const refused = [];
+// The one place besides the page's origin the page may reach: a stand-in usb2snes server of this
+// test, on 127.0.0.1.
+const standInSockets = [];
 
 // Each page downloads into a folder of its own. Chromium says through its protocol which
 // download is which; Firefox has the folder looked at.
@@ -225,7 +231,8 @@ async function openPage(origin) {
     await page.setRequestInterception(true);
     page.on('request', (request) => {
         const url = request.url();
-        if (url.startsWith('data:') || url.startsWith('blob:') || url.startsWith(origin + '/')) {
+        if (url.startsWith('data:') || url.startsWith('blob:') || url.startsWith(origin + '/') ||
+            standInSockets.includes(url)) {
             request.continue();
             return;
         }
@@ -462,7 +469,7 @@ async function checkAccessibleNames() {
                     `${name} has an accessible name (got ${JSON.stringify(node?.name)})`);
             }
         }
-        for (const action of FIREFOX ? [] : ['load', 'save', 'revert', 'compare', 'item-list', 'language']) {
+        for (const action of FIREFOX ? [] : ['load', 'connect', 'save', 'revert', 'compare', 'item-list', 'language']) {
             const control = await page.$(`[data-action=${action}]`);
             const node = await page.accessibility.snapshot({ root: control, interestingOnly: false });
             check(node?.name?.trim(), `the ${action} control has an accessible name`);
@@ -758,6 +765,179 @@ async function checkChangedOnDisk() {
     }
 }
 
+// ---- A running game behind a usb2snes server ------------------------------------------------
+
+const STAND_IN = resolve(here, '../usb2snes/usb2snes_standin.py');
+const PYTHON = '/usr/bin/python3';
+// Where a ZSNES state keeps the 128 KiB of the console's work memory: the demo state's memory is
+// the game the stand-in runs.
+const ZSNES_WORK_MEMORY_AT = 0xC13;
+const WORK_MEMORY_SIZE = 0x20000;
+const LIVE_EDITS = [
+    { control: 'txtMoney', type: '54321' },
+    { control: 'cboAge', pick: 2 },
+    { control: 'txtHPL.2', type: '999' },
+];
+
+// A stand-in server of one kind, started from memory: its port, dump and log.
+async function startStandIn(kind, memoryFile, name) {
+    const dump = join(scratch, `${name}.dump`);
+    const log = join(scratch, `${name}.log`);
+    const child = spawn(PYTHON, [STAND_IN, '--kind', kind, '--port', '0', '--memory', memoryFile,
+        '--dump', dump, '--log', log], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const port = await new Promise((ready, fail) => {
+        let said = '';
+        child.stdout.on('data', (data) => {
+            said += data;
+            const listening = /LISTENING (\d+)/.exec(said);
+            if (listening)
+                ready(Number(listening[1]));
+        });
+        child.on('exit', (code) => fail(new Error(`the stand-in ${kind} ended (${code}): ${said}`)));
+    });
+    // Firefox names the WebSocket's opening handshake by its HTTP request.
+    standInSockets.push(`ws://127.0.0.1:${port}/`, `http://127.0.0.1:${port}/`);
+    return {
+        port, dump, child,
+        events: async () => (await readFile(log, 'utf8')).trim().split('\n').filter(Boolean)
+            .map((line) => JSON.parse(line)),
+        stop: () => new Promise((done) => {
+            child.removeAllListeners('exit');
+            child.on('exit', () => done());
+            child.kill('SIGTERM');
+        }),
+    };
+}
+
+// Connect..., the server on 127.0.0.1 at port, and its one device taken at once.
+async function connectTo(page, port) {
+    await page.click('[data-action=connect]');
+    await page.waitForSelector('#dialog[open] [data-action=connect-port]');
+    const hosts = await page.$$eval('[data-action=connect-host] option', (o) => o.map((x) => x.value));
+    check(hosts.join() === 'localhost,127.0.0.1', `the host is one of this computer's names (${hosts})`);
+    const port0 = await page.$eval('[data-action=connect-port]', (p) => p.value);
+    const ports = await page.$$eval('#connectPorts option', (o) => o.map((x) => x.value));
+    check(ports.join() === '23074,8080', `the ports offered are 23074 and 8080 (${ports})`);
+    await page.select('[data-action=connect-host]', '127.0.0.1');
+    await page.click('[data-action=connect-port]', { clickCount: 3 });
+    await page.keyboard.press('End');
+    for (let i = 0; i < port0.length; ++i)
+        await page.keyboard.press('Backspace');
+    await page.keyboard.type(String(port));
+    await pressDialogButton(page, '[data-action=connect-server]');
+}
+
+// The game's memory from the page, against `ardentide-cli set` of the same edits on a second
+// stand-in of the same kind started from the same memory; a cartridge is written only through
+// its routine.
+async function checkGame(kind, memoryFile, memory) {
+    const game = await startStandIn(kind, memoryFile, `page-${kind}`);
+    const other = await startStandIn(kind, memoryFile, `cli-${kind}`);
+    const page = await newPage();
+    try {
+        await connectTo(page, game.port);
+        await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled ||
+            document.querySelector('#dialog').open, { timeout: 15000 });
+        check(!(await dialogOpen(page)), `${kind}: the game opens (${await page.$eval('#dialog', (d) => d.textContent)})`);
+        const device = kind === 'fxpak' ? 'SD2SNES COM3' : 'EMU RetroArch';
+        const title = await page.title();
+        check(title.startsWith(`ARDENTIDE on ${device} - `), `${kind}: the title names the game and device (${title})`);
+        const shown = JSON.parse(execFileSync(cli, ['show', '--json', demoArg], { encoding: 'utf8' })).txtMoney;
+        const money = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(money === String(shown), `${kind}: the page shows the game's money ${shown} (${money})`);
+        for (const e of LIVE_EDITS)
+            await edit(page, e);
+        await page.click('[data-action=save]');
+        await page.waitForFunction(() => /^Saved into/.test(document.querySelector('#status').textContent) ||
+            document.querySelector('#dialog').open, { timeout: 15000 });
+        const status = await statusText(page);
+        check(status === `Saved into ARDENTIDE on ${device}.`, `${kind}: the status says saved (${status}; ` +
+            `${await page.$eval('#dialog', (d) => (d.open ? d.textContent : ''))})`);
+        check(!(await page.title()).includes('*'), `${kind}: after the save no edit is left to save`);
+        execFileSync(cli, ['set', `usb2snes://127.0.0.1:${other.port}`, ...LIVE_EDITS.map(assignment)],
+            { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, XDG_DATA_HOME: scratch } });
+        const pageMemory = await readFile(game.dump);
+        const cliMemory = await readFile(other.dump);
+        check(Buffer.compare(pageMemory, cliMemory) === 0 && Buffer.compare(pageMemory, memory) !== 0,
+            `${kind}: the game holds what ardentide-cli set writes (first difference at ` +
+            `${firstDifference(pageMemory, cliMemory)})`);
+        const writes = (await game.events()).filter((e) => e.event === 'wram');
+        const ways = [...new Set(writes.map((e) => e.via))].join();
+        check(ways === (kind === 'fxpak' ? 'cmd' : 'direct'),
+            `${kind}: the memory is written ${kind === 'fxpak' ? 'only through the routine' : 'directly'} (${ways})`);
+        // Revert reads the game anew: it shows what the game holds now.
+        await edit(page, { control: 'txtMoney', type: '11' });
+        await page.click('[data-action=revert]');
+        await page.waitForFunction(() => !document.title.includes('*'), { timeout: 15000 });
+        const reverted = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(reverted === '54321', `${kind}: Revert shows the game's money as saved (${reverted})`);
+    } finally {
+        await closePage(page);
+        await game.stop();
+        await other.stop();
+    }
+}
+
+// A server that fails: on the load, nothing opens and the page says why; on a save whose writes
+// began, the page says what was written, offers the memory as it was, and says nothing was saved.
+async function checkGameFailures(memoryFile, memory) {
+    const failures = [
+        { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F6FFFF\.$/ },
+        { kind: 'closewrite', at: 'save', said: /^Cannot save to "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": .*closed the connection.* The game's memory as it was is offered as a download, ARDENTIDE-memory\.bak; "ardentide-cli restore usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch ARDENTIDE-memory\.bak" puts it back\.$/ },
+    ];
+    for (const f of failures) {
+        const game = await startStandIn(f.kind, memoryFile, `fail-${f.kind}`);
+        const page = await newPage();
+        try {
+            await connectTo(page, game.port);
+            if (f.at === 'save') {
+                await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled,
+                    { timeout: 15000 });
+                await edit(page, { control: 'txtMoney', type: '54321' });
+                await page.click('[data-action=save]');
+            }
+            await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 15000 });
+            const said = await page.$eval('#dialogText', (t) => t.textContent);
+            check(f.said.test(said), `${f.kind}: the page says what failed (${said})`);
+            if (f.at === 'load') {
+                await pressDialogButton(page, 'button');
+                check(await page.$eval('[data-action=save]', (b) => b.disabled), `${f.kind}: nothing opened`);
+            } else {
+                const before = await downloadsSoFar(page);
+                await pressDialogButton(page, '[data-action=download-memory]');
+                let got = null;
+                for (const deadline = Date.now() + 15000; !got && Date.now() < deadline;) {
+                    got = await nextDownload(page, before);
+                    if (!got)
+                        await new Promise((r) => setTimeout(r, 50));
+                }
+                check(got?.name === 'ARDENTIDE-memory.bak' && got.bytes.length > memory.length &&
+                    Buffer.compare(got.bytes.subarray(got.bytes.length - memory.length), memory) === 0,
+                `${f.kind}: the download is the game's memory as it was (${got?.name}, ${got?.bytes.length} bytes)`);
+                await pressDialogButton(page, 'button[value=ok]');
+                const status = await statusText(page);
+                check(!/Saved/.test(status), `${f.kind}: nothing is reported as saved (${status})`);
+                check((await page.title()).includes('*'), `${f.kind}: the edits are still to save`);
+            }
+        } finally {
+            await closePage(page);
+            await game.stop();
+        }
+    }
+}
+
+async function checkGames() {
+    const demo = await readFile(demoArg);
+    const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
+    const memoryFile = join(scratch, 'demo.wram');
+    await writeFile(memoryFile, memory);
+    for (const kind of ['emulator', 'fxpak']) {
+        console.log(`case: a game behind a usb2snes server (${kind})`);
+        await checkGame(kind, memoryFile, memory);
+    }
+    await checkGameFailures(memoryFile, memory);
+}
+
 // ---- Offline, and an update of the site ---------------------------------------------------------
 
 // The site's version and files, as scripts/web wrote them into its worker.
@@ -909,6 +1089,7 @@ try {
         await editAndCompare(c.file, { ...c, edits: ITEM_LIST_EDITS });
     }
     await checkDownloadSaidOnce();
+    await checkGames();
     await checkAccessibleNames();
     if (FIREFOX) {
         console.log('NOTE: the File System Access API is chromium\'s: the writes in place and ' +

@@ -1,0 +1,333 @@
+#include "web/live_game.h"
+
+#include "formats/live_memory_layer.h"
+#include "model/layout.h"
+#include "stores/retroarch_commands.h"
+#include "stores/retroarch_console.h"
+#include "web/report_json.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace ardentide::web {
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace U = usb2snes;
+using layers::ByteView;
+
+// The page reaches a server on the player's own computer only, by one of these names: never a
+// host typed in, so that the page opens no socket anywhere else.
+constexpr std::array<std::string_view, 2> kHosts{U::kDefaultHost, "127.0.0.1"};
+
+std::string Text(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Report Who(const std::string& server) {
+    return Report(ARDENTIDE_TEXT("io", "the usb2snes server on %1"), server);
+}
+
+std::string ReadRange(std::uint32_t address, std::size_t length) {
+    return U::Hex(address) + "-" + U::Hex(static_cast<std::uint32_t>(address + length - 1));
+}
+
+std::string RangeText(std::size_t offset, std::size_t length) {
+    const auto first = static_cast<std::uint32_t>(live::kWorkMemoryAddress + offset);
+    return length == 1 ? live::AddressText(first)
+                       : live::AddressText(first) + "-" +
+                             live::AddressText(static_cast<std::uint32_t>(first + length - 1));
+}
+
+std::string BytesText(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+Json ReadJson(std::uint32_t address, std::size_t length) {
+    const std::vector<std::string> operands{U::Hex(address),
+                                            U::Hex(static_cast<std::uint32_t>(length))};
+    return {{"request", U::Request("GetAddress", "SNES", operands)},
+            {"address", address},
+            {"length", length}};
+}
+
+Json Failure(const Report& error) {
+    return {{"ok", false}, {"error", ReportJson(error)}};
+}
+
+// A name for the download of the game's memory as it was: the game's, kept to what every file
+// system takes.
+std::string BackupName(const std::string& game) {
+    constexpr std::size_t kLongest = 48;
+    std::string name;
+    for (const char c : game.substr(0, kLongest)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_';
+        name += plain ? c : '_';
+    }
+    return (name.empty() ? std::string("game") : name) + "-memory.bak";
+}
+
+const std::string& Member(const Json& json, const char* key) {
+    static const std::string kNone;
+    const auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get_ref<const std::string&>() : kNone;
+}
+
+std::size_t Number(const Json& json, const char* key) {
+    const auto it = json.find(key);
+    return it != json.end() && it->is_number_unsigned() ? it->get<std::size_t>() : 0;
+}
+
+} // namespace
+
+std::string LiveGame::Settings() {
+    Json hosts = Json::array();
+    for (const std::string_view host : kHosts)
+        hosts.push_back(std::string(host));
+    return Text(Json{
+        {"hosts", std::move(hosts)},
+        {"defaultPort", U::kDefaultPort},
+        {"legacyPort", U::kLegacyPort},
+        {"memoryLength", layout::kWorkMemorySize},
+        {"mostBytesPerMessage", U::kMostBytesPerMessage},
+        {"mostReads", U::kMostReads},
+        {"replyWaitMs", live::ConsoleTiming{}.replyWait.count()},
+        {"readBackTries", U::kReadBackTries},
+        {"readBackPauseMs", U::kReadBackPause.count()},
+    });
+}
+
+std::string LiveGame::Requests(const std::string& host, int port, const std::string& device) {
+    if (std::find(kHosts.begin(), kHosts.end(), host) == kHosts.end())
+        throw std::invalid_argument("the page reaches no server on " + host);
+    if (port <= 0 || port > 65535)
+        throw std::invalid_argument("no port " + std::to_string(port));
+    U::Address address;
+    address.host = host;
+    address.device = device;
+    const auto reached = static_cast<std::uint16_t>(port);
+    const std::vector<std::string> attach{device};
+    const std::vector<std::string> name{std::string(U::kClientName)};
+    return Text(Json{
+        {"server", host + ":" + std::to_string(port)},
+        {"source", U::SourceText(address, reached)},
+        {"deviceList", U::Request("DeviceList")},
+        {"attach", U::Request("Attach", "SNES", attach)},
+        {"name", U::Request("Name", "SNES", name)},
+        {"info", U::Request("Info")},
+        {"read", ReadJson(U::kWorkMemoryAddress, layout::kWorkMemorySize)},
+    });
+}
+
+std::string LiveGame::Devices(const std::string& server, const std::string& reply) {
+    const auto results = U::Results(reply);
+    if (!results)
+        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 answered the device list with \"%2\", "
+                                                        "which is no list of devices."),
+                                   Who(server), live::Printable(reply))));
+    if (results->empty())
+        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge "
+                                                        "or start the emulator, then try again."),
+                                   Who(server))));
+    return Text(Json{{"ok", true}, {"devices", *results}});
+}
+
+std::string LiveGame::Info(const std::string& server, const std::string& reply) {
+    const auto results = U::Results(reply);
+    const auto info = results ? U::ParseInfo(*results) : std::nullopt;
+    if (!info)
+        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 answered the device's information "
+                                                        "with \"%2\", which names no device and "
+                                                        "game."),
+                                   Who(server), live::Printable(reply))));
+    return Text(Json{{"ok", true},
+                     {"version", info->version},
+                     {"type", info->type},
+                     {"rom", info->rom},
+                     {"flags", info->flags},
+                     {"throughRoutine", U::WritesThroughRoutine(*info)},
+                     {"backupName", BackupName(info->rom)}});
+}
+
+bool LiveGame::Agree(const Bytes& first, const Bytes& second) {
+    return U::Agree(first, second);
+}
+
+Bytes LiveGame::MemoryFile(const std::string& game, const Bytes& memory) {
+    if (memory.size() != layout::kWorkMemorySize)
+        throw std::invalid_argument("a work memory of " + std::to_string(memory.size()) + " bytes");
+    return layers::LiveMemoryFile(game, memory);
+}
+
+Report LiveGame::Worded(const std::string& text) const {
+    const Json problem = Json::parse(text);
+    const std::string& kind = Member(problem, "kind");
+    const Report who = Who(Member(problem, "server"));
+    const std::string& opcode = Member(problem, "opcode");
+    const auto address = static_cast<std::uint32_t>(Number(problem, "address"));
+    const std::size_t length = Number(problem, "length");
+    const std::string got = std::to_string(Number(problem, "got"));
+    Report error;
+    if (kind == "unreachable")
+        error =
+            Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), who, Member(problem, "why"));
+    else if (kind == "noAnswer")
+        error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2."), who, opcode);
+    else if (kind == "refused")
+        error =
+            Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), who, opcode);
+    else if (kind == "dataInsteadOfReply")
+        error = Report(ARDENTIDE_TEXT("io", "%1 answered %2 with data instead of a reply."), who,
+                       opcode);
+    else if (kind == "readText")
+        error = Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 with text instead of "
+                                            "data."),
+                       who, ReadRange(address, length));
+    else if (kind == "readNoAnswer")
+        error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to the read of %2."), who,
+                       ReadRange(address, length));
+    else if (kind == "readPart")
+        error = Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."), who,
+                       got, std::to_string(length), ReadRange(address, length));
+    else if (kind == "readClosed")
+        error = Report(ARDENTIDE_TEXT("io", "%1 closed the connection after %2 of the %3 bytes "
+                                            "of %4."),
+                       who, got, std::to_string(length), ReadRange(address, length));
+    else if (kind == "readWrong")
+        error = Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 wrongly: %3."), who,
+                       ReadRange(address, length), Member(problem, "why"));
+    else if (kind == "unsteady")
+        error = Report(ARDENTIDE_TEXT("io", "the game's memory changed between every two of %1 "
+                                            "reads in a row, where the editor reads its values; "
+                                            "pause the game (its own pause or menu) and try "
+                                            "again."),
+                       std::to_string(U::kMostReads));
+    else if (kind == "holdsOther") {
+        const std::size_t wrong = Number(problem, "wrong");
+        if (wrong >= changes_.size())
+            throw std::invalid_argument("no change " + std::to_string(wrong));
+        return Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                      RangeText(changes_[wrong].offset, changes_[wrong].length));
+    } else
+        throw std::invalid_argument("no problem " + kind);
+    if (Member(problem, "during") == "readBack")
+        error = Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
+                       std::move(error));
+    const std::string source = Quoted(Member(problem, "source"));
+    const std::string& use = Member(problem, "use");
+    if (use == "load")
+        return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), source, std::move(error));
+    if (use == "save")
+        return Report(
+            ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."), source,
+            std::move(error));
+    return error;
+}
+
+std::string LiveGame::Problem(const std::string& problem) const {
+    return Text(ReportJson(Worded(problem)));
+}
+
+std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool throughRoutine) {
+    if (memory.size() != layout::kWorkMemorySize || saved.size() != layers::kLiveMemoryFileLength)
+        throw std::invalid_argument("a plan needs the work memory and a live memory file");
+    after_.assign(saved.begin() + static_cast<std::ptrdiff_t>(layers::kLiveMemoryHeaderLength),
+                  saved.end());
+    changes_ = U::Changes(memory, after_);
+    data_.clear();
+    Json messages = Json::array();
+    // One message: its request, and its data cut into pieces a binary message may hold.
+    const auto add = [&](std::string_view space, const std::vector<std::string>& operands,
+                         ByteView data, std::size_t whole) {
+        Json pieces = Json::array();
+        for (std::size_t at = 0; at < data.size(); at += U::kMostBytesPerMessage) {
+            const std::size_t length = std::min(U::kMostBytesPerMessage, data.size() - at);
+            pieces.push_back(Json::array({data_.size() + at, length}));
+        }
+        data_.insert(data_.end(), data.begin(), data.end());
+        messages.push_back(Json{{"space", std::string(space)},
+                                {"request", U::Request("PutAddress", space, operands)},
+                                {"operands", operands},
+                                {"pieces", std::move(pieces)},
+                                {"whole", whole}});
+    };
+    if (throughRoutine) {
+        // The changes each routine completes, as the desktop counts them after each run.
+        std::size_t stored = 0;
+        for (const Bytes& routine : U::Routines(changes_, after_)) {
+            stored += U::BytesPerRoutine();
+            std::size_t whole = 0, left = stored;
+            for (const U::Change& change : changes_) {
+                if (left < change.length)
+                    break;
+                left -= change.length;
+                ++whole;
+            }
+            add("CMD", U::RoutineOperands(routine), routine, whole);
+        }
+    } else {
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            const U::Change& change = changes_[i];
+            add("SNES",
+                {U::Hex(static_cast<std::uint32_t>(U::kWorkMemoryAddress + change.offset)),
+                 U::Hex(static_cast<std::uint32_t>(change.length))},
+                ByteView(after_).subspan(change.offset, change.length), i + 1);
+        }
+    }
+    Json readBack = nullptr;
+    if (!changes_.empty()) {
+        const std::size_t first = changes_.front().offset;
+        const std::size_t end = changes_.back().offset + changes_.back().length;
+        readBack = ReadJson(static_cast<std::uint32_t>(U::kWorkMemoryAddress + first), end - first);
+    }
+    return Text(Json{{"messages", std::move(messages)},
+                     {"changes", changes_.size()},
+                     {"readBack", std::move(readBack)}});
+}
+
+std::string LiveGame::ReadBack(const Bytes& back) const {
+    if (changes_.empty())
+        throw std::logic_error("no plan to read back");
+    const std::size_t first = changes_.front().offset;
+    if (back.size() != changes_.back().offset + changes_.back().length - first)
+        throw std::invalid_argument("a read back of " + std::to_string(back.size()) + " bytes");
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+        const U::Change& change = changes_[i];
+        const auto from = back.begin() + static_cast<std::ptrdiff_t>(change.offset - first);
+        if (!std::equal(from, from + static_cast<std::ptrdiff_t>(change.length),
+                        after_.begin() + static_cast<std::ptrdiff_t>(change.offset))) {
+            const Report error =
+                Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                       RangeText(change.offset, change.length));
+            return Text(Json{{"ok", false}, {"wrong", i}, {"error", ReportJson(error)}});
+        }
+    }
+    return Text(Json{{"ok", true}});
+}
+
+std::string LiveGame::SaveFailed(const std::string& problem, std::size_t written, bool partWay,
+                                 const std::string& putBack) const {
+    Json withoutUse = Json::parse(problem);
+    withoutUse.erase("use");
+    Report error = Worded(withoutUse.dump());
+    written = std::min(written, changes_.size());
+    if (written > 0) {
+        std::string list;
+        for (std::size_t i = 0; i < written; ++i)
+            list += (list.empty() ? "" : ", ") + RangeText(changes_[i].offset, changes_[i].length) +
+                    " (" + BytesText(changes_[i].length) + ")";
+        error = Report(
+            ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
+            std::move(error), std::to_string(written), std::to_string(changes_.size()), list);
+    }
+    const Report::Value after =
+        partWay ? Report::Value(putBack)
+                : Report::Value(Report(ARDENTIDE_TEXT("io", "Nothing was written to the game.")));
+    const Json parsed = Json::parse(problem);
+    return Text(ReportJson(Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2 %3"),
+                                  Quoted(Member(parsed, "source")), std::move(error), after)));
+}
+
+} // namespace ardentide::web
