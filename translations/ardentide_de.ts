@@ -1514,6 +1514,66 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
         <translation>Die Seite kann hier nicht in die geöffnete Datei schreiben, daher wird jede Speicherung heruntergeladen: Ersetzen Sie die geöffnete Datei durch die heruntergeladene %1.</translation>
     </message>
+    <message>
+        <source>Connect...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message>
+        <source>Connect to a usb2snes server</source>
+        <translation>Mit einem usb2snes-Server verbinden</translation>
+    </message>
+    <message>
+        <source>The game runs on a console with a flash cartridge, or in an emulator, behind QUsb2Snes or SNI on this computer. Pause it before you load or save.</source>
+        <translation>Das Spiel läuft auf einer Konsole mit Flash-Modul oder in einem Emulator, hinter QUsb2Snes oder SNI auf diesem Computer. Pausieren Sie es, bevor Sie laden oder speichern.</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes and SNI</source>
+        <translation>QUsb2Snes und SNI</translation>
+    </message>
+    <message>
+        <source>older servers</source>
+        <translation>ältere Server</translation>
+    </message>
+    <message>
+        <source>The port is %1 for QUsb2Snes and SNI, %2 for older servers.</source>
+        <translation>Der Port ist %1 für QUsb2Snes und SNI, %2 für ältere Server.</translation>
+    </message>
+    <message>
+        <source>Which device?</source>
+        <translation>Welches Gerät?</translation>
+    </message>
+    <message>
+        <source>The server has several devices. Open the game on which one?</source>
+        <translation>Der Server hat mehrere Geräte. Das Spiel auf welchem öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Reading the game on %1...</source>
+        <translation>Das Spiel auf %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Saving into %1...</source>
+        <translation>Speichern in %1...</translation>
+    </message>
+    <message>
+        <source>Download the memory as it was</source>
+        <translation>Speicher wie zuvor herunterladen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is offered as a download, %1; %2 puts it back.</source>
+        <translation>Der Speicher des Spiels, wie er war, steht als Download %1 bereit; %2 stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>the browser could not connect (is QUsb2Snes or SNI running, on this port?)</source>
+        <translation>der Browser konnte sich nicht verbinden (läuft QUsb2Snes oder SNI, auf diesem Port?)</translation>
+    </message>
+    <message>
+        <source>it sent more bytes than were asked for</source>
+        <translation>er hat mehr Bytes gesendet als verlangt</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

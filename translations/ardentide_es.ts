@@ -1509,6 +1509,66 @@ Restore the backup anyway?</source>
         <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
         <translation>La página no puede escribir aquí en el archivo que abrió, así que cada guardado se descarga: ponga el %1 descargado en lugar del archivo que abrió.</translation>
     </message>
+    <message>
+        <source>Connect...</source>
+        <translation>Conectar...</translation>
+    </message>
+    <message>
+        <source>Connect to a usb2snes server</source>
+        <translation>Conectar con un servidor usb2snes</translation>
+    </message>
+    <message>
+        <source>The game runs on a console with a flash cartridge, or in an emulator, behind QUsb2Snes or SNI on this computer. Pause it before you load or save.</source>
+        <translation>El juego se ejecuta en una consola con un cartucho flash, o en un emulador, tras QUsb2Snes o SNI en este ordenador. Páuselo antes de cargar o guardar.</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes and SNI</source>
+        <translation>QUsb2Snes y SNI</translation>
+    </message>
+    <message>
+        <source>older servers</source>
+        <translation>servidores antiguos</translation>
+    </message>
+    <message>
+        <source>The port is %1 for QUsb2Snes and SNI, %2 for older servers.</source>
+        <translation>El puerto es %1 para QUsb2Snes y SNI, %2 para servidores antiguos.</translation>
+    </message>
+    <message>
+        <source>Which device?</source>
+        <translation>¿Qué dispositivo?</translation>
+    </message>
+    <message>
+        <source>The server has several devices. Open the game on which one?</source>
+        <translation>El servidor tiene varios dispositivos. ¿En cuál abrir el juego?</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Reading the game on %1...</source>
+        <translation>Leyendo el juego en %1...</translation>
+    </message>
+    <message>
+        <source>Saving into %1...</source>
+        <translation>Guardando en %1...</translation>
+    </message>
+    <message>
+        <source>Download the memory as it was</source>
+        <translation>Descargar la memoria de antes</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is offered as a download, %1; %2 puts it back.</source>
+        <translation>La memoria del juego tal como estaba se ofrece como descarga, %1; %2 la devuelve.</translation>
+    </message>
+    <message>
+        <source>the browser could not connect (is QUsb2Snes or SNI running, on this port?)</source>
+        <translation>el navegador no pudo conectar (¿está en marcha QUsb2Snes o SNI, en este puerto?)</translation>
+    </message>
+    <message>
+        <source>it sent more bytes than were asked for</source>
+        <translation>envió más bytes de los pedidos</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

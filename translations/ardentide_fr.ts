@@ -1510,6 +1510,66 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
         <translation>La page ne peut pas écrire ici dans le fichier qu’elle a ouvert, chaque enregistrement est donc téléchargé&#xa0;: mettez le fichier %1 téléchargé à la place de celui que vous avez ouvert.</translation>
     </message>
+    <message>
+        <source>Connect...</source>
+        <translation>Connecter...</translation>
+    </message>
+    <message>
+        <source>Connect to a usb2snes server</source>
+        <translation>Se connecter à un serveur usb2snes</translation>
+    </message>
+    <message>
+        <source>The game runs on a console with a flash cartridge, or in an emulator, behind QUsb2Snes or SNI on this computer. Pause it before you load or save.</source>
+        <translation>Le jeu tourne sur une console avec une cartouche flash, ou dans un émulateur, derrière QUsb2Snes ou SNI sur cet ordinateur. Mettez-le en pause avant de charger ou d’enregistrer.</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes and SNI</source>
+        <translation>QUsb2Snes et SNI</translation>
+    </message>
+    <message>
+        <source>older servers</source>
+        <translation>anciens serveurs</translation>
+    </message>
+    <message>
+        <source>The port is %1 for QUsb2Snes and SNI, %2 for older servers.</source>
+        <translation>Le port est %1 pour QUsb2Snes et SNI, %2 pour les anciens serveurs.</translation>
+    </message>
+    <message>
+        <source>Which device?</source>
+        <translation>Quel appareil ?</translation>
+    </message>
+    <message>
+        <source>The server has several devices. Open the game on which one?</source>
+        <translation>Le serveur a plusieurs appareils. Ouvrir le jeu sur lequel ?</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Reading the game on %1...</source>
+        <translation>Lecture du jeu sur %1...</translation>
+    </message>
+    <message>
+        <source>Saving into %1...</source>
+        <translation>Enregistrement dans %1...</translation>
+    </message>
+    <message>
+        <source>Download the memory as it was</source>
+        <translation>Télécharger la mémoire d’avant</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is offered as a download, %1; %2 puts it back.</source>
+        <translation>La mémoire du jeu telle qu’elle était est proposée en téléchargement, %1 ; %2 la remet en place.</translation>
+    </message>
+    <message>
+        <source>the browser could not connect (is QUsb2Snes or SNI running, on this port?)</source>
+        <translation>le navigateur n’a pas pu se connecter (QUsb2Snes ou SNI est-il lancé, sur ce port ?)</translation>
+    </message>
+    <message>
+        <source>it sent more bytes than were asked for</source>
+        <translation>il a envoyé plus d’octets que demandé</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1507,6 +1507,66 @@ Restore the backup anyway?</source>
         <source>The page cannot write into the file it opened here, so each save is downloaded: put the downloaded %1 in place of the file you opened.</source>
         <translation>ここではページが開いたファイルに書き込めないため、保存のたびにダウンロードされます。ダウンロードした %1 を、開いたファイルと置き換えてください。</translation>
     </message>
+    <message>
+        <source>Connect...</source>
+        <translation>接続...</translation>
+    </message>
+    <message>
+        <source>Connect to a usb2snes server</source>
+        <translation>usb2snes サーバーに接続</translation>
+    </message>
+    <message>
+        <source>The game runs on a console with a flash cartridge, or in an emulator, behind QUsb2Snes or SNI on this computer. Pause it before you load or save.</source>
+        <translation>ゲームはフラッシュカートリッジを挿した本体、またはエミュレーターで、この PC の QUsb2Snes か SNI の向こうで動いています。読み込みや保存の前に一時停止してください。</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes and SNI</source>
+        <translation>QUsb2Snes と SNI</translation>
+    </message>
+    <message>
+        <source>older servers</source>
+        <translation>古いサーバー</translation>
+    </message>
+    <message>
+        <source>The port is %1 for QUsb2Snes and SNI, %2 for older servers.</source>
+        <translation>ポートは QUsb2Snes と SNI なら %1、古いサーバーなら %2 です。</translation>
+    </message>
+    <message>
+        <source>Which device?</source>
+        <translation>どのデバイスですか?</translation>
+    </message>
+    <message>
+        <source>The server has several devices. Open the game on which one?</source>
+        <translation>サーバーには複数のデバイスがあります。どのデバイスのゲームを開きますか?</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>Reading the game on %1...</source>
+        <translation>%1 のゲームを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Saving into %1...</source>
+        <translation>%1 に保存しています...</translation>
+    </message>
+    <message>
+        <source>Download the memory as it was</source>
+        <translation>元のメモリをダウンロード</translation>
+    </message>
+    <message>
+        <source>The game&apos;s memory as it was is offered as a download, %1; %2 puts it back.</source>
+        <translation>ゲームの元のメモリはダウンロード %1 として用意してあります。%2 で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>the browser could not connect (is QUsb2Snes or SNI running, on this port?)</source>
+        <translation>ブラウザーが接続できませんでした（QUsb2Snes か SNI がこのポートで起動していますか?）</translation>
+    </message>
+    <message>
+        <source>it sent more bytes than were asked for</source>
+        <translation>要求より多くのバイトが送られてきました</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -22,6 +22,27 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page",
                    "The page cannot write into the file it opened here, so each save is "
                    "downloaded: put the downloaded %1 in place of the file you opened."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Connect..."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Connect to a usb2snes server"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "The game runs on a console with a flash cartridge, or in an emulator, behind "
+                   "QUsb2Snes or SNI on this computer. Pause it before you load or save."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "QUsb2Snes and SNI"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "older servers"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "The port is %1 for QUsb2Snes and SNI, %2 for older servers."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Which device?"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "The server has several devices. Open the game on which one?"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "%1 on %2"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Reading the game on %1..."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Saving into %1..."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Download the memory as it was"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "The game's memory as it was is offered as a download, %1; %2 puts it back."),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "the browser could not connect (is QUsb2Snes or SNI running, on this port?)"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "it sent more bytes than were asked for"),
 };
 
 } // namespace ardentide::lang

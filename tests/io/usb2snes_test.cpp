@@ -125,10 +125,16 @@ TEST_F(Usb2SnesFailures, ALoadFromAServerThatLiesFailsAndWritesNothing) {
         const char* kind;
         std::vector<std::string> extra;
         const char* error;
+        // The same lie seen at another moment: a piece more that comes while the next read is
+        // under way makes that read longer than asked.
+        const char* orElse = nullptr;
     } cases[] = {
         {"short", {}, "sent 65536 of the 131072 bytes of F50000-F6FFFF, then nothing"},
         {"long", {}, "answered the read of F50000-F6FFFF wrongly"},
-        {"longpiece", {}, "sent more than was asked: 1024 bytes no request called for"},
+        {"longpiece",
+         {},
+         "sent more than was asked: 1024 bytes no request called for",
+         "answered the read of F50000-F6FFFF wrongly: the server sent a message longer than"},
         {"close", {}, "closed the connection after 65536 of the 131072 bytes"},
         {"silent", {}, "gave no answer to the read of F50000-F6FFFF"},
         {"devices", {}, "which is no list of devices"},
@@ -156,7 +162,10 @@ TEST_F(Usb2SnesFailures, ALoadFromAServerThatLiesFailsAndWritesNothing) {
         std::string expected = c.error;
         if (const auto at = expected.find("PORT"); at != std::string::npos)
             expected.replace(at, 4, std::to_string(server.Port()));
-        EXPECT_NE(English(loaded.error).find(expected), std::string::npos) << English(loaded.error);
+        const std::string error = English(loaded.error);
+        EXPECT_TRUE(error.find(expected) != std::string::npos ||
+                    (c.orElse != nullptr && error.find(c.orElse) != std::string::npos))
+            << error;
         EXPECT_TRUE(server.Changes("direct").empty());
         EXPECT_TRUE(server.Changes("cmd").empty());
     }
