@@ -22,7 +22,15 @@ async function writeAndReadBack(link, plan, throughRoutine, progress) {
     }
     const tries = throughRoutine ? state.engine.liveSettings().readBackTries : 1;
     for (let n = 1; ; ++n) {
-        const checked = state.engine.liveReadBack(await link.read(plan.readBack, 'readBack'));
+        let back;
+        try {
+            back = await link.read(plan.readBack, 'readBack');
+        } catch (failure) {
+            // Sent is not written: without the read back nothing is known to be in the game.
+            progress.written = 0;
+            throw failure;
+        }
+        const checked = state.engine.liveReadBack(back);
         if (checked.ok)
             return;
         // Written directly, the bytes are there at once; a routine may wait for its frame.
