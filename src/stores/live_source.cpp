@@ -41,17 +41,6 @@ std::vector<Change> Changes(layers::ByteView before, layers::ByteView after) {
     return changes;
 }
 
-std::string RangeText(std::size_t offset, std::size_t length) {
-    const auto first = static_cast<std::uint32_t>(kWorkMemoryAddress + offset);
-    return length == 1 ? AddressText(first)
-                       : AddressText(first) + "-" +
-                             AddressText(static_cast<std::uint32_t>(first + length - 1));
-}
-
-std::string Bytes_(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
-}
-
 // The running game's work memory, read while the game stands still.
 struct Reading {
     Report error;
@@ -151,7 +140,7 @@ Report WriteChanges(RetroArchConsole& console, layers::ByteView before, layers::
     for (std::size_t i = 0; i < changes.size(); ++i)
         for (const RetroArchConsole::Run& run : confirmed[i])
             written.push_back(RangeText(changes[i].offset + run.offset, run.length) + " (" +
-                              Bytes_(run.length) + ")");
+                              BytesText(run.length) + ")");
     // A change counts once, however many runs of it were confirmed.
     const auto changesWritten = static_cast<std::size_t>(std::count_if(
         confirmed.begin(), confirmed.end(), [](const auto& runs) { return !runs.empty(); }));

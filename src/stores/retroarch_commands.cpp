@@ -213,6 +213,17 @@ std::string AddressText(std::uint32_t address) {
     return text;
 }
 
+std::string RangeText(std::size_t offset, std::size_t length) {
+    const auto first = static_cast<std::uint32_t>(kWorkMemoryAddress + offset);
+    return length == 1 ? AddressText(first)
+                       : AddressText(first) + "-" +
+                             AddressText(static_cast<std::uint32_t>(first + length - 1));
+}
+
+std::string BytesText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
 std::string Printable(std::string_view text, std::size_t limit) {
     std::string shown;
     for (const char c : text) {

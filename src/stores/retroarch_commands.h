@@ -69,6 +69,11 @@ WriteReply ParseWriteReply(std::string_view reply, std::uint32_t address, std::s
 
 // For messages: "7E1234".
 std::string AddressText(std::uint32_t address);
+// For messages: the work memory's bytes from offset (from its start), length long, by the
+// console's addresses: "7E0010-7E0013", or "7E0010" for one byte.
+std::string RangeText(std::size_t offset, std::size_t length);
+// "1 byte", "2 bytes"
+std::string BytesText(std::size_t count);
 
 // Text from a reply, safe to show: printable ASCII, at most limit characters.
 std::string Printable(std::string_view text, std::size_t limit = 80);

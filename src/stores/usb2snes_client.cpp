@@ -1,7 +1,6 @@
 #include "stores/usb2snes_client.h"
 
 #include "common/texts.h"
-#include "stores/retroarch_commands.h"
 #include "stores/websocket_link.h"
 
 #include <algorithm>
@@ -20,12 +19,16 @@ Client::Client(Address address, live::ConsoleTiming timing)
 Client::~Client() = default;
 
 Report Client::Who() const {
-    return Report(ARDENTIDE_TEXT("io", "the usb2snes server on %1"),
-                  address_.host + ":" + std::to_string(port_));
+    return usb2snes::Who(address_.host + ":" + std::to_string(port_));
 }
 
 bool Client::Cancelled() const {
     return timing_.cancel != nullptr && timing_.cancel->load();
+}
+
+Report Client::Fail(Fault fault, const FaultDetail& detail) {
+    link_.reset();
+    return Worded(fault, Who(), detail);
 }
 
 Report Client::Connect() {
@@ -45,7 +48,7 @@ Report Client::Connect() {
         if (link_)
             return {};
         if (Cancelled())
-            return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+            return Fail(Fault::Cancelled);
         if (!refused)
             break;
     }
@@ -54,23 +57,14 @@ Report Client::Connect() {
                                            "%4; is QUsb2Snes or SNI running?"),
                       address_.host, std::to_string(kDefaultPort), std::to_string(kLegacyPort),
                       why);
-    return Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), Who(), why);
-}
-
-Report Client::Lost(const std::string& why) {
-    link_.reset();
-    return Report(ARDENTIDE_TEXT("io", "%1 ended the connection: %2."), Who(), why);
-}
-
-Report Client::NoAnswer(std::string_view opcode) const {
-    return Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2."), Who(), std::string(opcode));
+    return Fail(Fault::Unreachable, {.why = why});
 }
 
 Report Client::Send(const std::string& request) {
     if (!link_)
-        return Report(ARDENTIDE_TEXT("io", "%1 is not connected."), Who());
+        return Fail(Fault::NotConnected);
     if (Cancelled())
-        return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+        return Fail(Fault::Cancelled);
     // Nothing may wait before a request: the protocol cannot tell which request a message
     // answers, so one more than was asked would be taken for the next reply.
     live::WebSocketMessage stray;
@@ -79,22 +73,17 @@ Report Client::Send(const std::string& request) {
     case live::WebSocketLink::Got::Timeout:
         break;
     case live::WebSocketLink::Got::Closed:
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "%1 closed the connection."), Who());
+        return Fail(Fault::Closed);
     case live::WebSocketLink::Got::Cancelled:
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+        return Fail(Fault::Cancelled);
     case live::WebSocketLink::Got::Message:
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "%1 sent more than was asked: %2 bytes no request "
-                                           "called for."),
-                      Who(), std::to_string(stray.data.size()));
+        return Fail(Fault::MoreThanAsked, {.got = stray.data.size()});
     case live::WebSocketLink::Got::Failed:
-        return Lost(why);
+        return Fail(Fault::Lost, {.why = why});
     }
     why.clear();
     if (!link_->SendText(request, why))
-        return Lost(why);
+        return Fail(Fault::Lost, {.why = why});
     return {};
 }
 
@@ -103,7 +92,7 @@ Report Client::SendData(ByteView bytes) {
         std::string why;
         if (!link_->SendBinary(bytes.subspan(at, std::min(kMostBytesPerMessage, bytes.size() - at)),
                                why))
-            return Lost(why);
+            return Fail(Fault::Lost, {.why = why});
     }
     return {};
 }
@@ -111,28 +100,22 @@ Report Client::SendData(ByteView bytes) {
 Report Client::ReceiveText(std::string_view opcode, std::string& reply) {
     live::WebSocketMessage message;
     std::string why;
+    const FaultDetail asked{.opcode = std::string(opcode)};
     switch (link_->Receive(message, timing_.replyWait, why, kLongestTextReply)) {
     case live::WebSocketLink::Got::Message:
         break;
     case live::WebSocketLink::Got::Timeout:
-        link_.reset();
-        return NoAnswer(opcode);
+        return Fail(Fault::NoAnswer, asked);
     case live::WebSocketLink::Got::Cancelled:
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+        return Fail(Fault::Cancelled);
     case live::WebSocketLink::Got::Closed:
-        link_.reset();
         // The protocol's way to say no: the server closes the connection.
-        return Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), Who(),
-                      std::string(opcode));
+        return Fail(Fault::Refused, asked);
     case live::WebSocketLink::Got::Failed:
-        return Lost(why);
+        return Fail(Fault::Lost, {.why = why});
     }
-    if (message.binary) {
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "%1 answered %2 with data instead of a reply."), Who(),
-                      std::string(opcode));
-    }
+    if (message.binary)
+        return Fail(Fault::DataInsteadOfReply, asked);
     reply.assign(message.data.begin(), message.data.end());
     return {};
 }
@@ -145,23 +128,19 @@ Report Client::Devices(std::vector<std::string>& devices) {
     if (Report error = ReceiveText(opcode, reply); !error.empty())
         return error;
     const auto results = Results(reply);
-    if (!results) {
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "%1 answered the device list with \"%2\", which is no "
-                                           "list of devices."),
-                      Who(), live::Printable(reply));
-    }
+    if (!results)
+        return Fail(Fault::NoDeviceList, {.reply = reply});
     devices = *results;
     return {};
 }
 
 Report Client::Attach(const std::string& device, DeviceInfo& info) {
-    const std::string attach = Request("Attach", "SNES", std::vector<std::string>{device});
-    if (Report error = Send(attach); !error.empty())
+    if (Report error = Send(Request("Attach", "SNES", std::vector<std::string>{device}));
+        !error.empty())
         return error;
-    const std::string name =
-        Request("Name", "SNES", std::vector<std::string>{std::string(kClientName)});
-    if (Report error = Send(name); !error.empty())
+    if (Report error =
+            Send(Request("Name", "SNES", std::vector<std::string>{std::string(kClientName)}));
+        !error.empty())
         return error;
     constexpr std::string_view opcode = "Info";
     if (Report error = Send(Request(opcode)); !error.empty())
@@ -171,12 +150,8 @@ Report Client::Attach(const std::string& device, DeviceInfo& info) {
         return error;
     const auto results = Results(reply);
     const auto parsed = results ? ParseInfo(*results) : std::nullopt;
-    if (!parsed) {
-        link_.reset();
-        return Report(ARDENTIDE_TEXT("io", "%1 answered the device's information with \"%2\", "
-                                           "which names no device and game."),
-                      Who(), live::Printable(reply));
-    }
+    if (!parsed)
+        return Fail(Fault::NoInfo, {.reply = reply});
     info = *parsed;
     return {};
 }
@@ -198,30 +173,19 @@ Report Client::Read(std::uint32_t address, std::size_t count, Bytes& into) {
             into.insert(into.end(), message.data.begin(), message.data.end());
             continue;
         }
-        link_.reset();
-        const std::string range =
-            Hex(address) + "-" + Hex(static_cast<std::uint32_t>(address + count - 1));
+        const FaultDetail read{.why = why, .address = address, .length = count, .got = into.size()};
         switch (got) {
         case live::WebSocketLink::Got::Message:
-            return Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 with text instead of "
-                                               "data."),
-                          Who(), range);
+            return Fail(Fault::ReadText, read);
         case live::WebSocketLink::Got::Timeout:
-            if (into.empty())
-                return Report(ARDENTIDE_TEXT("io", "%1 gave no answer to the read of %2."), Who(),
-                              range);
-            return Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."),
-                          Who(), std::to_string(into.size()), std::to_string(count), range);
+            return Fail(into.empty() ? Fault::ReadNoAnswer : Fault::ReadPart, read);
         case live::WebSocketLink::Got::Cancelled:
-            return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), Who());
+            return Fail(Fault::Cancelled);
         case live::WebSocketLink::Got::Closed:
-            return Report(ARDENTIDE_TEXT("io", "%1 closed the connection after %2 of the %3 bytes "
-                                               "of %4."),
-                          Who(), std::to_string(into.size()), std::to_string(count), range);
+            return Fail(Fault::ReadClosed, read);
         case live::WebSocketLink::Got::Failed:
             // A message longer than what is still due is refused by the link: more than asked.
-            return Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 wrongly: %3."), Who(),
-                          range, why);
+            return Fail(Fault::ReadWrong, read);
         }
     }
     return {};

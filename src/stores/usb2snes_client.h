@@ -53,8 +53,8 @@ private:
     Report SendData(ByteView bytes);
     // The next reply, text; a failure when none comes in time or it is data.
     Report ReceiveText(std::string_view opcode, std::string& reply);
-    Report Lost(const std::string& why); // the connection is dropped, and why
-    Report NoAnswer(std::string_view opcode) const;
+    // Drops the connection, and words why.
+    Report Fail(Fault fault, const FaultDetail& detail = {});
 
     Address address_;
     live::ConsoleTiming timing_;

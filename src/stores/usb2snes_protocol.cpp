@@ -2,6 +2,7 @@
 
 #include "fields/field_table.h"
 #include "model/layout.h"
+#include "stores/retroarch_commands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -220,6 +221,32 @@ std::size_t BytesPerRoutine() {
     return kStoresPerRoutine;
 }
 
+std::size_t WholeChanges(std::span<const Change> changes, std::size_t stored) {
+    std::size_t whole = 0;
+    for (const Change& change : changes) {
+        if (stored < change.length)
+            break;
+        stored -= change.length;
+        ++whole;
+    }
+    return whole;
+}
+
+std::size_t FirstWrong(std::span<const Change> changes, ByteView back, ByteView after) {
+    if (changes.empty())
+        return 0;
+    const std::size_t first = changes.front().offset;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Change& c = changes[i];
+        if (c.offset + c.length - first > back.size() ||
+            !std::equal(back.begin() + static_cast<std::ptrdiff_t>(c.offset - first),
+                        back.begin() + static_cast<std::ptrdiff_t>(c.offset - first + c.length),
+                        after.begin() + static_cast<std::ptrdiff_t>(c.offset)))
+            return i;
+    }
+    return changes.size();
+}
+
 std::vector<std::string> RoutineOperands(const Bytes& routine) {
     // All but the last byte from the buffer's start, then the last byte over the first.
     return {Hex(kRoutineAddress), Hex(static_cast<std::uint32_t>(routine.size() - 1)),
@@ -235,6 +262,90 @@ bool Agree(ByteView first, ByteView second) {
                         second.begin() + static_cast<std::ptrdiff_t>(range.offset)))
             return false;
     return true;
+}
+
+Report Who(const std::string& hostAndPort) {
+    return Report(ARDENTIDE_TEXT("io", "the usb2snes server on %1"), hostAndPort);
+}
+
+Report Worded(Fault fault, const Report& who, const FaultDetail& d) {
+    const std::string range =
+        Hex(d.address) + "-" + Hex(static_cast<std::uint32_t>(d.address + d.length - 1));
+    switch (fault) {
+    case Fault::Unreachable:
+        return Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), who, d.why);
+    case Fault::Cancelled:
+        return Report(ARDENTIDE_TEXT("io", "the wait for %1 was cancelled."), who);
+    case Fault::NotConnected:
+        return Report(ARDENTIDE_TEXT("io", "%1 is not connected."), who);
+    case Fault::Lost:
+        return Report(ARDENTIDE_TEXT("io", "%1 ended the connection: %2."), who, d.why);
+    case Fault::Closed:
+        return Report(ARDENTIDE_TEXT("io", "%1 closed the connection."), who);
+    case Fault::MoreThanAsked:
+        return Report(ARDENTIDE_TEXT("io", "%1 sent more than was asked: %2 bytes no request "
+                                           "called for."),
+                      who, std::to_string(d.got));
+    case Fault::NoAnswer:
+        return Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2."), who, d.opcode);
+    case Fault::Refused:
+        return Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), who,
+                      d.opcode);
+    case Fault::DataInsteadOfReply:
+        return Report(ARDENTIDE_TEXT("io", "%1 answered %2 with data instead of a reply."), who,
+                      d.opcode);
+    case Fault::NoDeviceList:
+        return Report(ARDENTIDE_TEXT("io", "%1 answered the device list with \"%2\", which is no "
+                                           "list of devices."),
+                      who, live::Printable(d.reply));
+    case Fault::NoInfo:
+        return Report(ARDENTIDE_TEXT("io", "%1 answered the device's information with \"%2\", "
+                                           "which names no device and game."),
+                      who, live::Printable(d.reply));
+    case Fault::ReadText:
+        return Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 with text instead of data."),
+                      who, range);
+    case Fault::ReadNoAnswer:
+        return Report(ARDENTIDE_TEXT("io", "%1 gave no answer to the read of %2."), who, range);
+    case Fault::ReadPart:
+        return Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."), who,
+                      std::to_string(d.got), std::to_string(d.length), range);
+    case Fault::ReadClosed:
+        return Report(ARDENTIDE_TEXT("io", "%1 closed the connection after %2 of the %3 bytes of "
+                                           "%4."),
+                      who, std::to_string(d.got), std::to_string(d.length), range);
+    case Fault::ReadWrong:
+        return Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 wrongly: %3."), who, range,
+                      d.why);
+    case Fault::NoDevice:
+        return Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge or start the "
+                                           "emulator, then try again."),
+                      who);
+    case Fault::Unsteady:
+        break;
+    }
+    return Report(ARDENTIDE_TEXT("io", "the game's memory changed between every two of %1 reads "
+                                       "in a row, where the editor reads its values; pause the "
+                                       "game (its own pause or menu) and try again."),
+                  std::to_string(kMostReads));
+}
+
+Report HoldsOther(const Change& change) {
+    return Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
+                  live::RangeText(change.offset, change.length));
+}
+
+Report WrittenBefore(Report failure, std::span<const Change> changes, std::size_t written) {
+    written = std::min(written, changes.size());
+    if (written == 0)
+        return failure;
+    std::string list;
+    for (std::size_t i = 0; i < written; ++i)
+        list += (list.empty() ? "" : ", ") + live::RangeText(changes[i].offset, changes[i].length) +
+                " (" + live::BytesText(changes[i].length) + ")";
+    return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
+                  std::move(failure), std::to_string(written), std::to_string(changes.size()),
+                  list);
 }
 
 } // namespace ardentide::usb2snes

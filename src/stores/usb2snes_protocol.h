@@ -15,6 +15,7 @@
 // writes to F50000 directly.
 
 #include "common/bytes.h"
+#include "common/report.h"
 #include "formats/layer.h"
 
 #include <chrono>
@@ -113,6 +114,11 @@ std::vector<Change> Changes(ByteView before, ByteView after);
 std::vector<Bytes> Routines(std::span<const Change> changes, ByteView after);
 // How many bytes each routine but the last stores.
 std::size_t BytesPerRoutine();
+// How many of changes, from the first, the first stored bytes written cover whole.
+std::size_t WholeChanges(std::span<const Change> changes, std::size_t stored);
+// The read back of changes: bytes from the first change's start to the last one's end. The index
+// of the first change it does not hold as after has it, or changes.size() when it holds them all.
+std::size_t FirstWrong(std::span<const Change> changes, ByteView back, ByteView after);
 std::vector<std::string> RoutineOperands(const Bytes& routine);
 
 // Whether two reads of the work memory agree on every byte the editor shows: a game that runs on
@@ -120,5 +126,47 @@ std::vector<std::string> RoutineOperands(const Bytes& routine);
 bool Agree(ByteView first, ByteView second);
 // How many reads a load may take before it gives up on a memory that keeps changing.
 inline constexpr int kMostReads = 4;
+
+// ---- What failed, worded once for the desktop's client and the page's ----
+
+// "the usb2snes server on HOST:PORT"
+Report Who(const std::string& hostAndPort);
+
+// What went wrong in a conversation with a server.
+enum class Fault {
+    Unreachable,        // why: the link's reason
+    Cancelled,          // the player stopped waiting
+    NotConnected,       // a request after the connection ended
+    Lost,               // why: the link failed (a bad frame, a send that failed)
+    Closed,             // the server closed the connection between requests
+    MoreThanAsked,      // got: the bytes of a message no request called for
+    NoAnswer,           // opcode
+    Refused,            // opcode: the server closed the connection instead of answering
+    DataInsteadOfReply, // opcode
+    NoDeviceList,       // reply
+    NoInfo,             // reply
+    ReadText,           // address, length
+    ReadNoAnswer,       // address, length
+    ReadPart,           // address, length, got: then nothing
+    ReadClosed,         // address, length, got
+    ReadWrong,          // address, length, why
+    Unsteady,           // no two reads agreed where the editor reads
+    NoDevice,           // the device list is empty
+};
+struct FaultDetail {
+    std::string why{};
+    std::string opcode{};
+    std::string reply{};
+    std::uint32_t address = 0; // the read's, in the protocol's addresses
+    std::size_t length = 0;
+    std::size_t got = 0;
+};
+// The sentence that completes "Cannot ...: ", who being Who().
+Report Worded(Fault fault, const Report& who, const FaultDetail& detail = {});
+
+// "the game holds other bytes at 7E0010-7E0011 than were written."
+Report HoldsOther(const Change& change);
+// failure, then the changes written whole before it, when there are any.
+Report WrittenBefore(Report failure, std::span<const Change> changes, std::size_t written);
 
 } // namespace ardentide::usb2snes

@@ -16,17 +16,6 @@ namespace {
 
 namespace L = layout;
 
-std::string RangeText(std::size_t offset, std::size_t length) {
-    const auto first = static_cast<std::uint32_t>(live::kWorkMemoryAddress + offset);
-    return length == 1 ? live::AddressText(first)
-                       : live::AddressText(first) + "-" +
-                             live::AddressText(static_cast<std::uint32_t>(first + length - 1));
-}
-
-std::string BytesText(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
-}
-
 std::string NamesText(const std::vector<std::string>& names) {
     std::string list;
     for (const std::string& name : names)
@@ -62,9 +51,7 @@ Attached Attach(Client& client, const Address& address) {
     } else if (devices.size() == 1) {
         attached.device = devices.front();
     } else if (devices.empty()) {
-        attached.error = Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge or "
-                                                     "start the emulator, then try again."),
-                                client.Who());
+        attached.error = Worded(Fault::NoDevice, client.Who());
         return attached;
     } else {
         Address named = address;
@@ -91,10 +78,7 @@ Report ReadSteady(Client& client, Bytes& memory) {
         }
         last = std::move(now);
     }
-    return Report(ARDENTIDE_TEXT("io", "the game's memory changed between every two of %1 reads "
-                                       "in a row, where the editor reads its values; pause the "
-                                       "game (its own pause or menu) and try again."),
-                  std::to_string(kMostReads));
+    return Worded(Fault::Unsteady, client.Who());
 }
 
 // Whether the game holds after at every change, read back a few frames long.
@@ -109,20 +93,12 @@ Report ReadBack(Client& client, std::span<const Change> changes, ByteView after,
             !error.empty())
             return Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
                           std::move(error));
-        wrong = changes.size();
-        for (std::size_t i = 0; i < changes.size() && wrong == changes.size(); ++i)
-            if (!std::equal(back.begin() + static_cast<std::ptrdiff_t>(changes[i].offset - first),
-                            back.begin() + static_cast<std::ptrdiff_t>(changes[i].offset - first +
-                                                                       changes[i].length),
-                            after.begin() + static_cast<std::ptrdiff_t>(changes[i].offset)))
-                wrong = i;
+        wrong = FirstWrong(changes, back, after);
         if (wrong == changes.size())
             return {};
         // Written directly, the bytes are there at once; a routine may wait for its frame.
         if (!throughRoutine || tries + 1 >= kReadBackTries)
-            return Report(
-                ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
-                RangeText(changes[wrong].offset, changes[wrong].length));
+            return HoldsOther(changes[wrong]);
         std::this_thread::sleep_for(kReadBackPause);
     }
 }
@@ -244,7 +220,7 @@ public:
         if (error.empty())
             return {};
         const bool partWay = written > 0 || writeBegun_;
-        error = Described(std::move(error), changes, written);
+        error = WrittenBefore(std::move(error), changes, written);
         const Report putBack =
             partWay ? Report(ARDENTIDE_TEXT("io", "The game's memory as it was is kept in %1; %2 "
                                                   "(or File > Restore Backup) puts it back."),
@@ -309,30 +285,6 @@ private:
             return error;
         }
         return {};
-    }
-
-    // How many changes, from the first, the first stored bytes cover whole.
-    static std::size_t WholeChanges(const std::vector<Change>& changes, std::size_t stored) {
-        std::size_t whole = 0;
-        for (const Change& change : changes) {
-            if (stored < change.length)
-                break;
-            stored -= change.length;
-            ++whole;
-        }
-        return whole;
-    }
-
-    Report Described(Report error, const std::vector<Change>& changes, std::size_t written) const {
-        if (written == 0)
-            return error;
-        std::string list;
-        for (std::size_t i = 0; i < written; ++i)
-            list += (list.empty() ? "" : ", ") + RangeText(changes[i].offset, changes[i].length) +
-                    " (" + BytesText(changes[i].length) + ")";
-        return Report(ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
-                      std::move(error), std::to_string(written), std::to_string(changes.size()),
-                      list);
     }
 
     std::string source_;

@@ -25,25 +25,6 @@ std::string Text(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Report Who(const std::string& server) {
-    return Report(ARDENTIDE_TEXT("io", "the usb2snes server on %1"), server);
-}
-
-std::string ReadRange(std::uint32_t address, std::size_t length) {
-    return U::Hex(address) + "-" + U::Hex(static_cast<std::uint32_t>(address + length - 1));
-}
-
-std::string RangeText(std::size_t offset, std::size_t length) {
-    const auto first = static_cast<std::uint32_t>(live::kWorkMemoryAddress + offset);
-    return length == 1 ? live::AddressText(first)
-                       : live::AddressText(first) + "-" +
-                             live::AddressText(static_cast<std::uint32_t>(first + length - 1));
-}
-
-std::string BytesText(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
-}
-
 Json ReadJson(std::uint32_t address, std::size_t length) {
     const std::vector<std::string> operands{U::Hex(address),
                                             U::Hex(static_cast<std::uint32_t>(length))};
@@ -124,13 +105,9 @@ std::string LiveGame::Requests(const std::string& host, int port, const std::str
 std::string LiveGame::Devices(const std::string& server, const std::string& reply) {
     const auto results = U::Results(reply);
     if (!results)
-        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 answered the device list with \"%2\", "
-                                                        "which is no list of devices."),
-                                   Who(server), live::Printable(reply))));
+        return Text(Failure(U::Worded(U::Fault::NoDeviceList, U::Who(server), {.reply = reply})));
     if (results->empty())
-        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge "
-                                                        "or start the emulator, then try again."),
-                                   Who(server))));
+        return Text(Failure(U::Worded(U::Fault::NoDevice, U::Who(server))));
     return Text(Json{{"ok", true}, {"devices", *results}});
 }
 
@@ -138,10 +115,7 @@ std::string LiveGame::Info(const std::string& server, const std::string& reply) 
     const auto results = U::Results(reply);
     const auto info = results ? U::ParseInfo(*results) : std::nullopt;
     if (!info)
-        return Text(Failure(Report(ARDENTIDE_TEXT("io", "%1 answered the device's information "
-                                                        "with \"%2\", which names no device and "
-                                                        "game."),
-                                   Who(server), live::Printable(reply))));
+        return Text(Failure(U::Worded(U::Fault::NoInfo, U::Who(server), {.reply = reply})));
     return Text(Json{{"ok", true},
                      {"version", info->version},
                      {"type", info->type},
@@ -162,56 +136,38 @@ Bytes LiveGame::MemoryFile(const std::string& game, const Bytes& memory) {
 }
 
 Report LiveGame::Worded(const std::string& text) const {
+    // The page's names of what failed (web/usb2snes.js), each the engine's own fault.
+    static constexpr std::array<std::pair<std::string_view, U::Fault>, 11> kFaults{{
+        {"unreachable", U::Fault::Unreachable},
+        {"noAnswer", U::Fault::NoAnswer},
+        {"refused", U::Fault::Refused},
+        {"dataInsteadOfReply", U::Fault::DataInsteadOfReply},
+        {"readText", U::Fault::ReadText},
+        {"readNoAnswer", U::Fault::ReadNoAnswer},
+        {"readPart", U::Fault::ReadPart},
+        {"readClosed", U::Fault::ReadClosed},
+        {"readWrong", U::Fault::ReadWrong},
+        {"unsteady", U::Fault::Unsteady},
+        {"holdsOther", U::Fault::Unsteady}, // worded apart, below
+    }};
     const Json problem = Json::parse(text);
     const std::string& kind = Member(problem, "kind");
-    const Report who = Who(Member(problem, "server"));
-    const std::string& opcode = Member(problem, "opcode");
-    const auto address = static_cast<std::uint32_t>(Number(problem, "address"));
-    const std::size_t length = Number(problem, "length");
-    const std::string got = std::to_string(Number(problem, "got"));
-    Report error;
-    if (kind == "unreachable")
-        error =
-            Report(ARDENTIDE_TEXT("io", "%1 cannot be reached: %2."), who, Member(problem, "why"));
-    else if (kind == "noAnswer")
-        error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to %2."), who, opcode);
-    else if (kind == "refused")
-        error =
-            Report(ARDENTIDE_TEXT("io", "%1 refused %2 and closed the connection."), who, opcode);
-    else if (kind == "dataInsteadOfReply")
-        error = Report(ARDENTIDE_TEXT("io", "%1 answered %2 with data instead of a reply."), who,
-                       opcode);
-    else if (kind == "readText")
-        error = Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 with text instead of "
-                                            "data."),
-                       who, ReadRange(address, length));
-    else if (kind == "readNoAnswer")
-        error = Report(ARDENTIDE_TEXT("io", "%1 gave no answer to the read of %2."), who,
-                       ReadRange(address, length));
-    else if (kind == "readPart")
-        error = Report(ARDENTIDE_TEXT("io", "%1 sent %2 of the %3 bytes of %4, then nothing."), who,
-                       got, std::to_string(length), ReadRange(address, length));
-    else if (kind == "readClosed")
-        error = Report(ARDENTIDE_TEXT("io", "%1 closed the connection after %2 of the %3 bytes "
-                                            "of %4."),
-                       who, got, std::to_string(length), ReadRange(address, length));
-    else if (kind == "readWrong")
-        error = Report(ARDENTIDE_TEXT("io", "%1 answered the read of %2 wrongly: %3."), who,
-                       ReadRange(address, length), Member(problem, "why"));
-    else if (kind == "unsteady")
-        error = Report(ARDENTIDE_TEXT("io", "the game's memory changed between every two of %1 "
-                                            "reads in a row, where the editor reads its values; "
-                                            "pause the game (its own pause or menu) and try "
-                                            "again."),
-                       std::to_string(U::kMostReads));
-    else if (kind == "holdsOther") {
+    const auto fault = std::find_if(kFaults.begin(), kFaults.end(),
+                                    [&kind](const auto& f) { return f.first == kind; });
+    if (fault == kFaults.end())
+        throw std::invalid_argument("no problem " + kind);
+    if (kind == "holdsOther") {
         const std::size_t wrong = Number(problem, "wrong");
         if (wrong >= changes_.size())
             throw std::invalid_argument("no change " + std::to_string(wrong));
-        return Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
-                      RangeText(changes_[wrong].offset, changes_[wrong].length));
-    } else
-        throw std::invalid_argument("no problem " + kind);
+        return U::HoldsOther(changes_[wrong]);
+    }
+    const U::FaultDetail detail{.why = Member(problem, "why"),
+                                .opcode = Member(problem, "opcode"),
+                                .address = static_cast<std::uint32_t>(Number(problem, "address")),
+                                .length = Number(problem, "length"),
+                                .got = Number(problem, "got")};
+    Report error = U::Worded(fault->second, U::Who(Member(problem, "server")), detail);
     if (Member(problem, "during") == "readBack")
         error = Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
                        std::move(error));
@@ -258,13 +214,7 @@ std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool through
         std::size_t stored = 0;
         for (const Bytes& routine : U::Routines(changes_, after_)) {
             stored += U::BytesPerRoutine();
-            std::size_t whole = 0, left = stored;
-            for (const U::Change& change : changes_) {
-                if (left < change.length)
-                    break;
-                left -= change.length;
-                ++whole;
-            }
+            const std::size_t whole = U::WholeChanges(changes_, stored);
             add("CMD", U::RoutineOperands(routine), routine, whole);
         }
     } else {
@@ -293,18 +243,11 @@ std::string LiveGame::ReadBack(const Bytes& back) const {
     const std::size_t first = changes_.front().offset;
     if (back.size() != changes_.back().offset + changes_.back().length - first)
         throw std::invalid_argument("a read back of " + std::to_string(back.size()) + " bytes");
-    for (std::size_t i = 0; i < changes_.size(); ++i) {
-        const U::Change& change = changes_[i];
-        const auto from = back.begin() + static_cast<std::ptrdiff_t>(change.offset - first);
-        if (!std::equal(from, from + static_cast<std::ptrdiff_t>(change.length),
-                        after_.begin() + static_cast<std::ptrdiff_t>(change.offset))) {
-            const Report error =
-                Report(ARDENTIDE_TEXT("io", "the game holds other bytes at %1 than were written."),
-                       RangeText(change.offset, change.length));
-            return Text(Json{{"ok", false}, {"wrong", i}, {"error", ReportJson(error)}});
-        }
-    }
-    return Text(Json{{"ok", true}});
+    const std::size_t wrong = U::FirstWrong(changes_, back, after_);
+    if (wrong == changes_.size())
+        return Text(Json{{"ok", true}});
+    return Text(Json{
+        {"ok", false}, {"wrong", wrong}, {"error", ReportJson(U::HoldsOther(changes_[wrong]))}});
 }
 
 std::string LiveGame::SaveFailed(const std::string& problem, std::size_t written, bool partWay,
@@ -312,16 +255,7 @@ std::string LiveGame::SaveFailed(const std::string& problem, std::size_t written
     Json withoutUse = Json::parse(problem);
     withoutUse.erase("use");
     Report error = Worded(withoutUse.dump());
-    written = std::min(written, changes_.size());
-    if (written > 0) {
-        std::string list;
-        for (std::size_t i = 0; i < written; ++i)
-            list += (list.empty() ? "" : ", ") + RangeText(changes_[i].offset, changes_[i].length) +
-                    " (" + BytesText(changes_[i].length) + ")";
-        error = Report(
-            ARDENTIDE_TEXT("io", "%1 Written before that (%2 of %3 changed ranges): %4."),
-            std::move(error), std::to_string(written), std::to_string(changes_.size()), list);
-    }
+    error = U::WrittenBefore(std::move(error), changes_, written);
     const Report::Value after =
         partWay ? Report::Value(putBack)
                 : Report::Value(Report(ARDENTIDE_TEXT("io", "Nothing was written to the game.")));
