@@ -99,7 +99,7 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QObject::connect(load, &QAction::triggered, window, &EditorWindow::fileLoad);
     QAction* connectTo =
-        AddEntry(file, "mnuFileConnect", EditorWindow::tr("Co&nnect to RetroArch..."));
+        AddEntry(file, "mnuFileConnect", EditorWindow::tr("Co&nnect to a Running Game..."));
     connectTo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     QObject::connect(connectTo, &QAction::triggered, window, &EditorWindow::fileConnect);
     EditorMenus menus;

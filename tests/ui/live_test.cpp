@@ -1,7 +1,7 @@
-// A running game in the window: File > Connect to RetroArch, the title naming the connection,
-// F5 re-reading, a save written into the game, and the backup offered when a save fails midway;
-// and the window that stays alive, says what it waits for and offers Cancel while the engine
-// works.
+// A game running in RetroArch in the window: File > Connect to a Running Game, the title naming
+// the connection, F5 re-reading, a save written into the game, and the backup offered when a save
+// fails midway; and the window that stays alive, says what it waits for and offers Cancel while
+// the engine works.
 
 #include "ui_test_support.h"
 

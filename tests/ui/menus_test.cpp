@@ -102,7 +102,7 @@ private slots:
         };
         const Entry entries[] = {
             {"mnuFileLoad", "&Load", QKeySequence(Qt::CTRL | Qt::Key_O)},
-            {"mnuFileConnect", "Co&nnect to RetroArch...",
+            {"mnuFileConnect", "Co&nnect to a Running Game...",
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
             {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"mnuFileSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
