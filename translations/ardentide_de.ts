@@ -980,10 +980,6 @@ Standardfehlerausgabe, je eine Zeile.
 <context>
     <name>ardentide::ui::ConnectDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <translation>Mit RetroArch verbinden</translation>
-    </message>
-    <message>
         <source>&amp;Host:</source>
         <translation>&amp;Host:</translation>
     </message>
@@ -998,6 +994,69 @@ Standardfehlerausgabe, je eine Zeile.
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Connect to a Running Game</source>
+        <translation>Mit einem laufenden Spiel verbinden</translation>
+    </message>
+    <message>
+        <source>Where the game runs</source>
+        <translation>Wo das Spiel läuft</translation>
+    </message>
+    <message>
+        <source>&amp;RetroArch</source>
+        <translation>&amp;RetroArch</translation>
+    </message>
+    <message>
+        <source>A &amp;usb2snes server (QUsb2Snes, SNI): a cartridge or an emulator</source>
+        <translation>Ein &amp;usb2snes-Server (QUsb2Snes, SNI): Modul oder Emulator</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, then %2)</source>
+        <translation>Automatisch (%1, dann %2)</translation>
+    </message>
+    <message>
+        <source>The only one the server offers</source>
+        <translation>Das einzige, das der Server anbietet</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <translation>Geräte &amp;auflisten</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes or SNI must run, with the cartridge or the emulator connected to it; List Devices shows what it offers. A save keeps a backup of the game&apos;s memory, writes only what changed and reads it back. The game is not paused: if its values move, pause it in the game for a moment.</source>
+        <translation>QUsb2Snes oder SNI muss laufen, mit dem Modul oder dem Emulator verbunden; Geräte auflisten zeigt, was es anbietet. Ein Speichern sichert den Speicher des Spiels, schreibt nur, was sich geändert hat, und liest es zurück. Das Spiel wird nicht pausiert: Wenn sich seine Werte bewegen, pausieren Sie es kurz im Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 is no host name: it may hold only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 ist kein Hostname: Er darf nur Buchstaben, Ziffern, „.“, „-“ und „_“ enthalten.</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its devices... (Esc stops)</source>
+        <translation>%1 wird nach seinen Geräten gefragt... (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Cannot list the devices: %1</source>
+        <translation>Die Geräte können nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>The server offers no device: connect the cartridge or start the game in the emulator, then list the devices again.</source>
+        <translation>Der Server bietet kein Gerät an: Schließen Sie das Modul an oder starten Sie das Spiel im Emulator, dann listen Sie die Geräte erneut auf.</translation>
+    </message>
+    <message>
+        <source>The server offers one device: %1.</source>
+        <translation>Der Server bietet ein Gerät an: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server offers %n devices: pick one.</source>
+        <translation>
+            <numerusform>Der Server bietet %n Gerät an: Wählen Sie es.</numerusform>
+            <numerusform>Der Server bietet %n Geräte an: Wählen Sie eines.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,10 +1198,6 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>Ardentide-Spielstandeditor v1.1</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch...</source>
-        <translation>Mit &amp;RetroArch verbinden...</translation>
-    </message>
-    <message>
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Gelesen von %1 um %2. F5 liest erneut.</translation>
     </message>
@@ -1246,6 +1301,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game...</source>
+        <translation>Mit laufendem Spiel ve&amp;rbinden...</translation>
     </message>
 </context>
 <context>

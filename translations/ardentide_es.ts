@@ -975,10 +975,6 @@ mensajes van a la salida de errores, uno por línea.
 <context>
     <name>ardentide::ui::ConnectDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <translation>Conectar con RetroArch</translation>
-    </message>
-    <message>
         <source>&amp;Host:</source>
         <translation>&amp;Host:</translation>
     </message>
@@ -993,6 +989,69 @@ mensajes van a la salida de errores, uno por línea.
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>Connect to a Running Game</source>
+        <translation>Conectar con un juego en marcha</translation>
+    </message>
+    <message>
+        <source>Where the game runs</source>
+        <translation>Dónde se ejecuta el juego</translation>
+    </message>
+    <message>
+        <source>&amp;RetroArch</source>
+        <translation>&amp;RetroArch</translation>
+    </message>
+    <message>
+        <source>A &amp;usb2snes server (QUsb2Snes, SNI): a cartridge or an emulator</source>
+        <translation>Un servidor &amp;usb2snes (QUsb2Snes, SNI): cartucho o emulador</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, then %2)</source>
+        <translation>Automático (%1, luego %2)</translation>
+    </message>
+    <message>
+        <source>The only one the server offers</source>
+        <translation>El único que ofrece el servidor</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <translation>&amp;Listar dispositivos</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Dispositivo:</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes or SNI must run, with the cartridge or the emulator connected to it; List Devices shows what it offers. A save keeps a backup of the game&apos;s memory, writes only what changed and reads it back. The game is not paused: if its values move, pause it in the game for a moment.</source>
+        <translation>QUsb2Snes o SNI debe estar en marcha, con el cartucho o el emulador conectado; Listar dispositivos muestra lo que ofrece. Al guardar se hace una copia de la memoria del juego, se escribe solo lo que cambió y se vuelve a leer. El juego no se pausa: si sus valores se mueven, páuselo un momento en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 is no host name: it may hold only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 no es un nombre de host: solo puede contener letras, cifras, «.», «-» y «_».</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its devices... (Esc stops)</source>
+        <translation>Preguntando a %1 por sus dispositivos... (Esc detiene)</translation>
+    </message>
+    <message>
+        <source>Cannot list the devices: %1</source>
+        <translation>No se pueden listar los dispositivos: %1</translation>
+    </message>
+    <message>
+        <source>The server offers no device: connect the cartridge or start the game in the emulator, then list the devices again.</source>
+        <translation>El servidor no ofrece ningún dispositivo: conecte el cartucho o inicie el juego en el emulador y vuelva a listar los dispositivos.</translation>
+    </message>
+    <message>
+        <source>The server offers one device: %1.</source>
+        <translation>El servidor ofrece un dispositivo: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server offers %n devices: pick one.</source>
+        <translation>
+            <numerusform>El servidor ofrece %n dispositivo: elíjalo.</numerusform>
+            <numerusform>El servidor ofrece %n dispositivos: elija uno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1193,6 @@ mensajes van a la salida de errores, uno por línea.
         <translation>Editor de partidas de Ardentide v1.1</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch...</source>
-        <translation>Co&amp;nectar con RetroArch...</translation>
-    </message>
-    <message>
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Leído de %1 a las %2. F5 vuelve a leer.</translation>
     </message>
@@ -1241,6 +1296,10 @@ Restore the backup anyway?</source>
     <message>
         <source>&amp;Clear</source>
         <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game...</source>
+        <translation>Co&amp;nectar con un juego en marcha...</translation>
     </message>
 </context>
 <context>

@@ -976,10 +976,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
 <context>
     <name>ardentide::ui::ConnectDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <translation>Se connecter à RetroArch</translation>
-    </message>
-    <message>
         <source>&amp;Host:</source>
         <translation>&amp;Hôte&#xa0;:</translation>
     </message>
@@ -994,6 +990,69 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>Connect to a Running Game</source>
+        <translation>Se connecter à un jeu en cours</translation>
+    </message>
+    <message>
+        <source>Where the game runs</source>
+        <translation>Où tourne le jeu</translation>
+    </message>
+    <message>
+        <source>&amp;RetroArch</source>
+        <translation>&amp;RetroArch</translation>
+    </message>
+    <message>
+        <source>A &amp;usb2snes server (QUsb2Snes, SNI): a cartridge or an emulator</source>
+        <translation>Un serveur &amp;usb2snes (QUsb2Snes, SNI) : cartouche ou émulateur</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, then %2)</source>
+        <translation>Automatique (%1, puis %2)</translation>
+    </message>
+    <message>
+        <source>The only one the server offers</source>
+        <translation>Le seul que le serveur propose</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <translation>&amp;Lister les appareils</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Appareil :</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes or SNI must run, with the cartridge or the emulator connected to it; List Devices shows what it offers. A save keeps a backup of the game&apos;s memory, writes only what changed and reads it back. The game is not paused: if its values move, pause it in the game for a moment.</source>
+        <translation>QUsb2Snes ou SNI doit tourner, la cartouche ou l’émulateur y étant connecté ; Lister les appareils montre ce qu’il propose. Un enregistrement garde une sauvegarde de la mémoire du jeu, n’écrit que ce qui a changé et le relit. Le jeu n’est pas mis en pause : si ses valeurs bougent, mettez-le en pause un moment dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 is no host name: it may hold only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 n’est pas un nom d’hôte : il ne peut contenir que des lettres, des chiffres, « . », « - » et « _ ».</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its devices... (Esc stops)</source>
+        <translation>Demande de ses appareils à %1... (Échap arrête)</translation>
+    </message>
+    <message>
+        <source>Cannot list the devices: %1</source>
+        <translation>Impossible de lister les appareils : %1</translation>
+    </message>
+    <message>
+        <source>The server offers no device: connect the cartridge or start the game in the emulator, then list the devices again.</source>
+        <translation>Le serveur ne propose aucun appareil : branchez la cartouche ou lancez le jeu dans l’émulateur, puis listez à nouveau les appareils.</translation>
+    </message>
+    <message>
+        <source>The server offers one device: %1.</source>
+        <translation>Le serveur propose un appareil : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server offers %n devices: pick one.</source>
+        <translation>
+            <numerusform>Le serveur propose %n appareil : choisissez-le.</numerusform>
+            <numerusform>Le serveur propose %n appareils : choisissez-en un.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1194,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>Éditeur de sauvegardes Ardentide v1.1</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch...</source>
-        <translation>Se co&amp;nnecter à RetroArch...</translation>
-    </message>
-    <message>
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>Lu depuis %1 à %2. F5 relit.</translation>
     </message>
@@ -1242,6 +1297,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>&amp;Clear</source>
         <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game...</source>
+        <translation>Se co&amp;nnecter à un jeu en cours...</translation>
     </message>
 </context>
 <context>

@@ -973,10 +973,6 @@ written. Messages go to standard error, one line each.
 <context>
     <name>ardentide::ui::ConnectDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <translation>RetroArch に接続</translation>
-    </message>
-    <message>
         <source>&amp;Host:</source>
         <translation>ホスト(&amp;H):</translation>
     </message>
@@ -991,6 +987,68 @@ written. Messages go to standard error, one line each.
     <message>
         <source>&amp;Connect</source>
         <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Connect to a Running Game</source>
+        <translation>実行中のゲームに接続</translation>
+    </message>
+    <message>
+        <source>Where the game runs</source>
+        <translation>ゲームの実行場所</translation>
+    </message>
+    <message>
+        <source>&amp;RetroArch</source>
+        <translation>RetroArch(&amp;R)</translation>
+    </message>
+    <message>
+        <source>A &amp;usb2snes server (QUsb2Snes, SNI): a cartridge or an emulator</source>
+        <translation>usb2snes サーバー（QUsb2Snes、SNI）: カートリッジまたはエミュレーター(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Automatic (%1, then %2)</source>
+        <translation>自動（%1、次に %2）</translation>
+    </message>
+    <message>
+        <source>The only one the server offers</source>
+        <translation>サーバーにある唯一のデバイス</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <translation>デバイス一覧(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>デバイス(&amp;D):</translation>
+    </message>
+    <message>
+        <source>QUsb2Snes or SNI must run, with the cartridge or the emulator connected to it; List Devices shows what it offers. A save keeps a backup of the game&apos;s memory, writes only what changed and reads it back. The game is not paused: if its values move, pause it in the game for a moment.</source>
+        <translation>QUsb2Snes か SNI を起動し、カートリッジかエミュレーターを接続しておく必要があります。デバイス一覧で接続先が分かります。保存するとゲームのメモリをバックアップし、変わった部分だけを書き込んで読み返します。ゲームは一時停止されません。値が動く場合は、ゲーム内で少しの間一時停止してください。</translation>
+    </message>
+    <message>
+        <source>%1 is no host name: it may hold only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 はホスト名ではありません: 使えるのは英字、数字、「.」「-」「_」だけです。</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its devices... (Esc stops)</source>
+        <translation>%1 にデバイスを問い合わせています...（Esc で中止）</translation>
+    </message>
+    <message>
+        <source>Cannot list the devices: %1</source>
+        <translation>デバイスの一覧を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>The server offers no device: connect the cartridge or start the game in the emulator, then list the devices again.</source>
+        <translation>サーバーにデバイスがありません。カートリッジを接続するかエミュレーターでゲームを起動してから、もう一度デバイス一覧を取得してください。</translation>
+    </message>
+    <message>
+        <source>The server offers one device: %1.</source>
+        <translation>サーバーにはデバイスが 1 つあります: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server offers %n devices: pick one.</source>
+        <translation>
+            <numerusform>サーバーには %n 個のデバイスがあります。1 つ選んでください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,10 +1190,6 @@ written. Messages go to standard error, one line each.
         <translation>Ardentide セーブステートエディター v1.1</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch...</source>
-        <translation>RetroArch に接続(&amp;N)...</translation>
-    </message>
-    <message>
         <source>Read from %1 at %2. F5 reads again.</source>
         <translation>%2 に %1 から読み込みました。F5 で再読み込み。</translation>
     </message>
@@ -1239,6 +1293,10 @@ Restore the backup anyway?</source>
     <message>
         <source>&amp;Clear</source>
         <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game...</source>
+        <translation>実行中のゲームに接続(&amp;N)...</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,8 @@
 namespace {
 
 QSet<QString> Placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+    // %n is the count of a text with plural forms.
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
     QSet<QString> found;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
         found.insert(match.captured());
@@ -41,17 +42,19 @@ QStringList Problems(const QString& path) {
     QStringList problems;
     QXmlStreamReader xml(&file);
     QString context, source;
+    bool numerus = false; // lupdate marks a message with plural forms on <message>
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const bool numerus = xml.attributes().hasAttribute(QLatin1String("numerus"));
             QStringList forms;
             if (numerus) {
                 while (xml.readNextStartElement())
