@@ -1,7 +1,8 @@
 // Not a test: writes the screenshots of the README from the window as it is built now, on the demo
 // state: the General tab, Chr#1 and View > Item List, the window reading a stand-in RetroArch, the
-// About box, Restore Backup and Compare With, and every tab and the item list in each language but
-// English. scripts/screenshots runs it on a virtual display.
+// About box, Restore Backup and Compare With, the Connect dialog for a usb2snes server, and every
+// tab, the item list and that dialog in each language but English. scripts/screenshots runs it on a
+// virtual display.
 //   ardentide_screenshots OUTPUT_FOLDER DEMO_STATE
 
 #include "ui_test_support.h"
@@ -13,12 +14,14 @@
 #include "model/layout.h"
 #include "support/fake_retroarch.h"
 #include "ui/about_dialog.h"
+#include "ui/connect_dialog.h"
 #include "ui/history_dialogs.h"
 #include "ui/item_list_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -103,6 +106,17 @@ bool SaveItemList(ui::EditorWindow& window, const QString& path) {
     return QTest::qWaitForWindowExposed(&dialog) && Save(dialog, path);
 }
 
+// File > Connect to a Running Game..., set for a usb2snes server.
+bool SaveConnect(QWidget* parent, const QString& path) {
+    ui::ConnectDialog dialog(parent);
+    auto* usb2snes = dialog.findChild<QRadioButton*>(QStringLiteral("optUsb2Snes"));
+    if (usb2snes == nullptr)
+        return false;
+    usb2snes->click();
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog) && Save(dialog, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +154,7 @@ int main(int argc, char** argv) {
         ok = QTest::qWaitForWindowExposed(&about) &&
              Save(about, out.filePath(QStringLiteral("about.png"))) && ok;
         ok = SaveHistoryDialogs(out, demo, editor->window.get()) && ok;
+        ok = SaveConnect(editor->window.get(), out.filePath(QStringLiteral("connect.png"))) && ok;
     }
     for (const lang::Language& language : lang::kLanguages) {
         const QString code = QString::fromLatin1(language.code);
@@ -157,6 +172,9 @@ int main(int argc, char** argv) {
         }
         ok = SaveItemList(*editor->window,
                           out.filePath(QStringLiteral("languages/%1-items.png").arg(code))) &&
+             ok;
+        ok = SaveConnect(editor->window.get(),
+                         out.filePath(QStringLiteral("languages/%1-connect.png").arg(code))) &&
              ok;
     }
     return ok ? 0 : 1;
