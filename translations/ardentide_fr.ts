@@ -1021,7 +1021,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>&amp;Device:</source>
-        <translation>&amp;Appareil :</translation>
+        <translation>&amp;Appareil&#xa0;:</translation>
     </message>
     <message>
         <source>QUsb2Snes or SNI must run, with the cartridge or the emulator connected to it; List Devices shows what it offers. A save keeps a backup of the game&apos;s memory, writes only what changed and reads it back. The game is not paused: if its values move, pause it in the game for a moment.</source>

@@ -1,5 +1,7 @@
 #include "stores/live_source.h"
 
+#include "stores/running_game_source.h"
+
 #include "formats/live_memory_layer.h"
 #include "model/layout.h"
 #include "stores/backups.h"
@@ -243,44 +245,18 @@ namespace {
 
 // The running game's work memory is read while the game stands still; a save or a restore keeps
 // it paused (when it paused it) until it ends.
-class LiveSource final : public Source {
+class LiveSource final : public RunningGameSource {
 public:
-    LiveSource(std::string source, const SourceTiming& timing) : source_(std::move(source)) {
+    LiveSource(std::string source, const SourceTiming& timing)
+        : RunningGameSource(std::move(source),
+                            ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the "
+                                                 "memory of %3, but RetroArch runs %4. Nothing "
+                                                 "was written to the game.")) {
         if (const std::string why = Parsed(source_, address_); !why.empty())
             why_ = why;
         else
             console_.emplace(*address_, timing);
     }
-
-    const SourceTexts& Texts() const override {
-        static constexpr SourceTexts kTexts{
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
-        };
-        return kTexts;
-    }
-
-    Report Unreachable(SourceUse use, const std::string& backup) const override {
-        if (why_.empty())
-            return {};
-        switch (use) {
-        case SourceUse::Load:
-            return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source_), why_);
-        case SourceUse::Save:
-            return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."),
-                          Quoted(source_), why_);
-        case SourceUse::Restore:
-            break;
-        }
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
-                      Quoted(source_), Quoted(backup), why_);
-    }
-
-    // The memory of a running game changes all the time: a save compares with nothing.
-    bool ComparesWithLoaded() const override { return false; }
-
-    // A running game's memory is one state, never an archive of them.
-    std::string Entry(const std::string&) const override { return {}; }
 
     std::string Format(const std::string&) const override {
         return console_->Name() + ", running \"" + reading_.game + "\"";
@@ -295,49 +271,9 @@ public:
             read.bytes = layers::LiveMemoryFile(reading_.game, reading_.memory);
             return read;
         }
-        switch (use) {
-        case SourceUse::Load:
-            // RetroArch's reason ends its own sentence: "...; is network_cmd_enable on?"
-            read.error =
-                Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source_), reading_.error);
-            break;
-        case SourceUse::Save:
-            read.error = Report(
-                ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
-                Quoted(source_), reading_.error);
-            break;
-        case SourceUse::Restore:
-            read.error = Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was "
-                                                     "written to the game."),
-                                Quoted(source_), Quoted(backup), reading_.error);
-            break;
-        }
+        read.error = ReadFailed(use, backup, reading_.error);
         return read;
     }
-
-    Report Refuses(const Bytes& backup, const std::string& backupPath) const override {
-        if (backup.size() == layers::kLiveMemoryFileLength &&
-            layers::StartsWith(backup, layers::kLiveMemoryMark))
-            return {};
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
-                                           "running game's memory (those are in %3). Nothing was "
-                                           "written."),
-                      Quoted(source_), Quoted(backupPath), Quoted(LiveBackupFolder()));
-    }
-
-    Report Refuses(const Bytes& backup, const Bytes&,
-                   const std::string& backupPath) const override {
-        const std::string backupGame = layers::LiveMemoryGame(backup);
-        if (backupGame == reading_.game)
-            return {};
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
-                                           "of %3, but RetroArch runs %4. Nothing was written to "
-                                           "the game."),
-                      Quoted(source_), Quoted(backupPath), Quoted(backupGame),
-                      Quoted(reading_.game));
-    }
-
-    Report CheckWritable() const override { return {}; }
 
     BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
                             BackupFor use) override {
@@ -365,9 +301,6 @@ public:
                 true};
     }
 
-    // Every live backup prunes the game's backups as it is written.
-    void PruneBackups(int) override {}
-
     // Nothing was written: the game plays on, or the message says why it does not.
     Report Failed(Report message) override {
         if (!reading_.pausedHere)
@@ -394,12 +327,8 @@ public:
         return console_->Resume();
     }
 
-    std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
-
 private:
-    std::string source_;
     std::optional<LiveAddress> address_;
-    std::string why_; // why source_ names no running game
     std::optional<RetroArchConsole> console_;
     Reading reading_;
 };

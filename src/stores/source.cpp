@@ -8,7 +8,7 @@ namespace ardentide {
 
 SourceKind SourceKindOf(std::string_view path) {
     return live::IsLiveSource(path) || usb2snes::IsUsb2SnesSource(path) ? SourceKind::RunningGame
-                                                                       : SourceKind::File;
+                                                                        : SourceKind::File;
 }
 
 std::unique_ptr<Source> OpenSource(const std::string& path, const SourceTiming& timing) {

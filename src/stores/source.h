@@ -131,7 +131,8 @@ public:
 
 enum class SourceKind { File, RunningGame };
 // Which kind of source a path names: "retroarch://HOST[:PORT]" and
-// "usb2snes://[HOST[:PORT]][/DEVICE]" a running game, anything else a file. The one place that tells them apart; OpenSource and the window both ask it.
+// "usb2snes://[HOST[:PORT]][/DEVICE]" a running game, anything else a file. The one place that
+// tells them apart; OpenSource and the window both ask it.
 SourceKind SourceKindOf(std::string_view path);
 
 // The source that path names: a running game in RetroArch for "retroarch://HOST[:PORT]", one

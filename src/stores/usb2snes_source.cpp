@@ -4,6 +4,7 @@
 #include "model/layout.h"
 #include "stores/backups.h"
 #include "stores/retroarch_commands.h"
+#include "stores/running_game_source.h"
 #include "stores/usb2snes_client.h"
 
 #include <algorithm>
@@ -103,9 +104,13 @@ Report ReadBack(Client& client, std::span<const Change> changes, ByteView after,
     }
 }
 
-class Usb2SnesSource final : public Source {
+class Usb2SnesSource final : public RunningGameSource {
 public:
-    Usb2SnesSource(std::string source, const SourceTiming& timing) : source_(std::move(source)) {
+    Usb2SnesSource(std::string source, const SourceTiming& timing)
+        : RunningGameSource(std::move(source),
+                            ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the "
+                                                 "memory of %3, but the device runs %4. Nothing "
+                                                 "was written to the game.")) {
         std::string why;
         address_ = ParseSource(source_, why);
         if (address_)
@@ -113,35 +118,6 @@ public:
         else
             why_ = why;
     }
-
-    const SourceTexts& Texts() const override {
-        static constexpr SourceTexts kTexts{
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2: %3. Nothing was written to the game."),
-            ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written to the game."),
-        };
-        return kTexts;
-    }
-
-    Report Unreachable(SourceUse use, const std::string& backup) const override {
-        if (why_.empty())
-            return {};
-        switch (use) {
-        case SourceUse::Load:
-            return Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2."), Quoted(source_), why_);
-        case SourceUse::Save:
-            return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: %2. Nothing was written."),
-                          Quoted(source_), why_);
-        case SourceUse::Restore:
-            break;
-        }
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3. Nothing was written."),
-                      Quoted(source_), Quoted(backup), why_);
-    }
-
-    // The memory of a running game changes all the time: a save compares with nothing.
-    bool ComparesWithLoaded() const override { return false; }
-
-    std::string Entry(const std::string&) const override { return {}; }
 
     std::string Format(const std::string&) const override {
         return "usb2snes server on " + address_->host + ":" + std::to_string(client_->Port()) +
@@ -160,48 +136,9 @@ public:
             read.bytes = layers::LiveMemoryFile(attached_.info.rom, memory);
             return read;
         }
-        switch (use) {
-        case SourceUse::Load:
-            read.error = Report(ARDENTIDE_TEXT("io", "Cannot load %1: %2"), Quoted(source_),
-                                std::move(error));
-            break;
-        case SourceUse::Save:
-            read.error = Report(
-                ARDENTIDE_TEXT("io", "Cannot save to %1: %2 Nothing was written to the game."),
-                Quoted(source_), std::move(error));
-            break;
-        case SourceUse::Restore:
-            read.error = Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: %3 Nothing was "
-                                                     "written to the game."),
-                                Quoted(source_), Quoted(backup), std::move(error));
-            break;
-        }
+        read.error = ReadFailed(use, backup, std::move(error));
         return read;
     }
-
-    Report Refuses(const Bytes& backup, const std::string& backupPath) const override {
-        if (backup.size() == layers::kLiveMemoryFileLength &&
-            layers::StartsWith(backup, layers::kLiveMemoryMark))
-            return {};
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup is no copy of a "
-                                           "running game's memory (those are in %3). Nothing was "
-                                           "written."),
-                      Quoted(source_), Quoted(backupPath), Quoted(LiveBackupFolder()));
-    }
-
-    Report Refuses(const Bytes& backup, const Bytes& present,
-                   const std::string& backupPath) const override {
-        const std::string backupGame = layers::LiveMemoryGame(backup);
-        if (backupGame == layers::LiveMemoryGame(present))
-            return {};
-        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the backup holds the memory "
-                                           "of %3, but the device runs %4. Nothing was written to "
-                                           "the game."),
-                      Quoted(source_), Quoted(backupPath), Quoted(backupGame),
-                      Quoted(layers::LiveMemoryGame(present)));
-    }
-
-    Report CheckWritable() const override { return {}; }
 
     BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
                             BackupFor use) override {
@@ -236,15 +173,10 @@ public:
                 partWay};
     }
 
-    // Every live backup prunes the game's backups as it is written.
-    void PruneBackups(int) override {}
-
     // The game was never paused: there is nothing to let go.
     Report Failed(Report message) override { return message; }
     Report Done(SourceUse) override { return {}; }
     Report PlayOn() override { return {}; }
-
-    std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
 
 private:
     // The source as reached: the port the server answered on, the device attached.
@@ -287,9 +219,7 @@ private:
         return {};
     }
 
-    std::string source_;
     std::optional<Address> address_;
-    std::string why_; // why source_ names no usb2snes server
     std::optional<Client> client_;
     Attached attached_;
     bool writeBegun_ = false; // a write was sent: the game may hold part of it
