@@ -33,7 +33,8 @@ Peeled LiveMemoryLayer::Peel(ByteView bytes) const {
     Peeled peeled;
     peeled.kind = Peeled::Kind::WorkMemory;
     peeled.offset = kLiveMemoryHeaderLength;
-    peeled.description = "work memory of \"" + LiveMemoryGame(bytes) + "\" read from a running game";
+    peeled.description =
+        "work memory of \"" + LiveMemoryGame(bytes) + "\" read from a running game";
     return peeled;
 }
 
