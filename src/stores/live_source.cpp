@@ -4,10 +4,10 @@
 
 #include "formats/live_memory_layer.h"
 #include "model/layout.h"
+#include "stores/address_parts.h"
 #include "stores/backups.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace ardentide::live {
 namespace {
@@ -16,12 +16,6 @@ namespace L = layout;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kAddressForm = "retroarch://HOST or retroarch://HOST:PORT";
-constexpr std::size_t kLongestHost = 253; // the longest name DNS allows
-
-bool IsHostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '-' || c == '_';
-}
 
 // A run of bytes that differ between the memory as read and as it is to be.
 struct Change {
@@ -219,18 +213,17 @@ std::optional<LiveAddress> ParseLiveSource(std::string_view text, std::string& w
         }
         if (host.empty())
             return fail("the host is missing");
-        if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
-            return fail("the host may hold only letters, digits, \".\", \"-\" and \"_\"");
+        if (!live::IsHostName(host))
+            return fail(std::string(live::kHostCharactersFault));
     }
-    if (host.size() > kLongestHost)
-        return fail("the host is too long");
+    if (host.size() > live::kLongestHost)
+        return fail(std::string(live::kHostLengthFault));
     address.host = std::string(host);
     if (!port.empty()) {
-        unsigned value = 0;
-        const auto [end, fault] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (fault != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535)
-            return fail("the port must be a number from 1 to 65535");
-        address.port = static_cast<std::uint16_t>(value);
+        const auto number = live::PortOf(port);
+        if (!number)
+            return fail(std::string(live::kPortFault));
+        address.port = *number;
     }
     return address;
 }

@@ -2,6 +2,7 @@
 
 #include "fields/field_table.h"
 #include "model/layout.h"
+#include "stores/address_parts.h"
 #include "stores/retroarch_commands.h"
 
 #include <nlohmann/json.hpp>
@@ -14,13 +15,7 @@ namespace ardentide::usb2snes {
 namespace {
 
 constexpr std::string_view kAddressForm = "usb2snes://[HOST[:PORT]][/DEVICE]";
-constexpr std::size_t kLongestHost = 253; // the longest name DNS allows
 constexpr std::size_t kLongestDevice = 200;
-
-bool IsHostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '-' || c == '_';
-}
 
 // The device types of flash cartridges, as servers name them.
 constexpr std::array<std::string_view, 3> kCartridgeTypes{"SD2SNES", "FXPAK", "FXPAKPRO"};
@@ -88,18 +83,17 @@ std::optional<Address> ParseSource(std::string_view text, std::string& why) {
             return fail("the port is missing after \":\"");
     }
     if (!host.empty()) {
-        if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
-            return fail("the host may hold only letters, digits, \".\", \"-\" and \"_\"");
-        if (host.size() > kLongestHost)
-            return fail("the host is too long");
+        if (!live::IsHostName(host))
+            return fail(std::string(live::kHostCharactersFault));
+        if (host.size() > live::kLongestHost)
+            return fail(std::string(live::kHostLengthFault));
         address.host = std::string(host);
     }
     if (!port.empty()) {
-        unsigned value = 0;
-        const auto [end, fault] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (fault != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535)
-            return fail("the port must be a number from 1 to 65535");
-        address.port = static_cast<std::uint16_t>(value);
+        const auto number = live::PortOf(port);
+        if (!number)
+            return fail(std::string(live::kPortFault));
+        address.port = *number;
     }
     // A device's name as typed, its spaces perhaps written %20 (as a link would).
     std::string name;
