@@ -1,5 +1,6 @@
 #include "stores/udp_link.h"
 
+#include "stores/host_lookup.h"
 #include "stores/retroarch_commands.h"
 
 #include <algorithm>
@@ -37,20 +38,12 @@ std::size_t GrowReceiveBuffer(int fd) {
 
 std::unique_ptr<UdpLink> UdpLink::Open(const std::string& host, std::uint16_t port,
                                        std::string& error) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (const int failure = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
-        failure != 0) {
-        error = "the host \"" + Printable(host) + "\" is unknown (" + ::gai_strerror(failure) + ")";
+    const Addresses found = LookUp(host, port, SOCK_DGRAM, error);
+    if (!found)
         return nullptr;
-    }
     int fd = -1;
     int lastError = 0;
-    for (const addrinfo* a = found; a != nullptr && fd < 0; a = a->ai_next) {
+    for (const addrinfo* a = found.get(); a != nullptr && fd < 0; a = a->ai_next) {
         fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) {
             lastError = errno;
@@ -64,7 +57,6 @@ std::unique_ptr<UdpLink> UdpLink::Open(const std::string& host, std::uint16_t po
             fd = -1;
         }
     }
-    ::freeaddrinfo(found);
     if (fd < 0) {
         error = std::string("no socket to it can be made (") + std::strerror(lastError) + ")";
         return nullptr;

@@ -1,6 +1,7 @@
 #include "stores/websocket_link.h"
 
 #include "stores/base64.h"
+#include "stores/host_lookup.h"
 #include "stores/retroarch_commands.h"
 #include "stores/sha1.h"
 
@@ -297,23 +298,16 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
     }
 
     // A name is looked up by the system, which may take its own time over it.
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (const int failure = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
-        failure != 0) {
-        error = "the host \"" + Printable(host) + "\" is unknown (" + ::gai_strerror(failure) + ")";
+    const Addresses found = LookUp(host, port, SOCK_STREAM, error);
+    if (!found)
         return nullptr;
-    }
     // Every address of the host in turn, until one takes the connection.
     int fd = -1;
     int lastError = 0;
     std::size_t tried = 0, refusals = 0;
     bool cancelled = false, late = false;
-    for (const addrinfo* a = found; a != nullptr && fd < 0 && !cancelled && !late; a = a->ai_next) {
+    for (const addrinfo* a = found.get(); a != nullptr && fd < 0 && !cancelled && !late;
+         a = a->ai_next) {
         const int s =
             ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (s < 0) {
@@ -355,7 +349,6 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
             ++refusals;
         ::close(s);
     }
-    ::freeaddrinfo(found);
     if (fd < 0) {
         refused = tried > 0 && refusals == tried;
         if (cancelled)
@@ -384,11 +377,11 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
     const std::string key = Base64(keyBytes);
     // An IPv6 address is written in brackets, so that its colons are not taken for the port's.
     const std::string hostName = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: " + hostName + ":" + service +
-                                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Key: " +
-                                key + "\r\nSec-WebSocket-Version: " + std::string(kVersion) +
-                                "\r\n\r\n";
+    const std::string request =
+        "GET " + path + " HTTP/1.1\r\nHost: " + hostName + ":" + std::to_string(port) +
+        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: " +
+        key + "\r\nSec-WebSocket-Version: " + std::string(kVersion) + "\r\n\r\n";
     std::size_t sent = 0;
     std::string why;
     switch (SendAll(
