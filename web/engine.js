@@ -37,6 +37,8 @@ import createArdentideEngine from './ardentide-engine.js';
  * @property {'none'|'left'|'right'|'hours'|'minutes'} side which of two boxes of one caption
  * @property {CatalogueText[]} elementCaptions check boxes and option buttons: one caption each
  * @property {string[]} entries  lists: their entries in order (labels the same in every language)
+ * @property {boolean} items     a list of the item catalogue, whose entries are found by part of
+ *           their name (`itemsContaining`)
  * @property {{caption: string|null, meaning: string|null, range: string|null, where: CatalogueText|null}} help
  *           the help page's words: caption and meaning (HTML, English), the range table's
  *           caption, and `--help`'s place in the window (context "Words")
@@ -159,6 +161,16 @@ export class Engine {
         if (this.fieldTable === null)
             this.fieldTable = JSON.parse(this.module.fieldsJson());
         return this.fieldTable;
+    }
+
+    /**
+     * The item catalogue's entries whose label contains text, in any case: "excal" gives [139]
+     * (139-Excalibur), "" every entry. What an item list narrows to as the player types.
+     * @param {string} text
+     * @returns {number[]} catalogue indices, in the catalogue's order
+     */
+    itemsContaining(text) {
+        return parsed(this.module.itemsContaining(text));
     }
 
     /**

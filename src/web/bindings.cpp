@@ -55,6 +55,10 @@ std::string FieldsJson() {
     return Guarded([] { return WebEngine::FieldsJson(); });
 }
 
+std::string ItemsContaining(const std::string& text) {
+    return Guarded([&] { return WebEngine::ItemsContaining(text); });
+}
+
 std::string Open(const emscripten::val& bytes, const std::string& fileName,
                  const std::string& entry) {
     return Guarded([&] { return Engine().Open(BytesOf(bytes), fileName, entry); });
@@ -168,6 +172,7 @@ std::string LiveSaveFailed(const std::string& problem, int written, bool partWay
 EMSCRIPTEN_BINDINGS(ardentide_engine) {
     using namespace ardentide::web;
     emscripten::function("fieldsJson", &FieldsJson);
+    emscripten::function("itemsContaining", &ItemsContaining);
     emscripten::function("open", &Open);
     emscripten::function("change", &Change);
     emscripten::function("notes", &Notes);

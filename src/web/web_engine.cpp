@@ -11,6 +11,8 @@
 #include "fields/state_diff.h"
 #include "fields/storage_notes.h"
 #include "formats/opened_state.h"
+#include "model/item_catalogue.h"
+#include "model/item_search.h"
 #include "web/report_json.h"
 
 #include <nlohmann/json.hpp>
@@ -292,6 +294,8 @@ std::string WebEngine::FieldsJson() {
             {"side", SideName(control.side)},
             {"elementCaptions", std::move(elementCaptions)},
             {"entries", std::move(entries)},
+            // A list of the item catalogue: the player finds its entries by part of a name.
+            {"items", control.entries.data() == ItemCatalogue.data()},
             {"help",
              Json{{"caption", OrNull(control.helpCaption)},
                   {"meaning", OrNull(control.helpMeaning)},
@@ -301,6 +305,10 @@ std::string WebEngine::FieldsJson() {
         });
     }
     return Text(fields);
+}
+
+std::string WebEngine::ItemsContaining(const std::string& text) {
+    return Text(Json(ardentide::ItemsContaining(text)));
 }
 
 std::string WebEngine::Open(Bytes bytes, const std::string& fileName, const std::string& entry) {

@@ -18,6 +18,10 @@ public:
     // The table of fields, one object per control.
     static std::string FieldsJson();
 
+    // The catalogue indices whose label contains text, ignoring case, in catalogue order (every
+    // index for an empty text), as a JSON array: what an item list narrows to as the player types.
+    static std::string ItemsContaining(const std::string& text);
+
     // Opens a file: {ok, description, entry, entries, values, warning, otherGame} or
     // {ok: false, error, entries}. A failed open keeps the file opened before.
     std::string Open(Bytes bytes, const std::string& fileName, const std::string& entry);

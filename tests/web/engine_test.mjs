@@ -148,6 +148,28 @@ if (options.group === 'show') {
 }
 
 if (options.group === 'show') {
+    // The page's item lists narrow through the engine's own search: part of a label in any
+    // case, the lists of the catalogue marked as such in the table of fields.
+    test('items are found by part of their name, in the catalogue\'s lists', () => {
+        const fields = new Map(engine.fields().map((f) => [f.name, f]));
+        const labels = fields.get('cboWEAP').entries;
+        const cases = [
+            ['excal', ['139-Excalibur']],
+            ['EXCALIBUR', ['139-Excalibur']],
+            ['no such item', []],
+        ];
+        for (const [text, want] of cases)
+            assert.deepEqual(engine.itemsContaining(text).map((i) => labels[i]), want, text);
+        const mithril = engine.itemsContaining('mithril').map((i) => labels[i]);
+        assert.ok(mithril.length > 1 && mithril.every((l) => /mithril/i.test(l)), mithril.join());
+        assert.equal(engine.itemsContaining('').length, labels.length);
+        for (const [name, items] of [['cboWEAP', true], ['cboHEAD', true], ['itemList', true],
+            ['cboCharacter', false], ['cboAge', false], ['txtMoney', false]])
+            assert.equal(fields.get(name).items, items, name);
+    });
+}
+
+if (options.group === 'show') {
     test('compare finds what diff --json finds', async (t) => {
         const demoBytes = new Uint8Array(readFileSync(demo));
         for (const state of states()) {
