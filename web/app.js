@@ -13,13 +13,14 @@ import { compareWith } from './compare.js';
 import { connect, reloadGame } from './connect.js';
 import { showStatus } from './dialogs.js';
 import { $ } from './dom.js';
+import { wireFinder } from './finder.js';
 import { wireItemList } from './item-list.js';
 import {
     LANGUAGES, loadCatalogue, rememberedLanguage, setLanguages, showCaptions, systemLanguage,
     wireLanguageMenu,
 } from './languages.js';
 import { openFile, pickAndOpen, revert, warmUpEngine } from './open.js';
-import { buildSlotPanels, buildTabs, tabStripKey } from './panels.js';
+import { buildSlotPanels, buildTabs, tabStripKey, wireLayout } from './panels.js';
 import { save } from './save.js';
 import { state } from './state.js';
 import { showTitle } from './values.js';
@@ -43,6 +44,7 @@ function wireFileInputs() {
     $('revertButton').addEventListener('click', () => (state.file?.live ? reloadGame() : revert()));
     $('compareButton').addEventListener('click', () => $('compareInput').click());
     wireItemList();
+    wireFinder();
     wireLanguageMenu();
     document.addEventListener('keydown', (event) => {
         if (!(event.ctrlKey || event.metaKey) || event.altKey || $('dialog').open ||
@@ -159,6 +161,7 @@ async function start() {
         warmUpEngine();
     }, 0);
     $('tabs').addEventListener('keydown', tabStripKey);
+    wireLayout();
     document.documentElement.dataset.ready = 'true';
     performance.mark('ardentide-ready'); // for scripts/bench-web
     window.dispatchEvent(new Event('ardentide-ready'));

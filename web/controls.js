@@ -2,6 +2,7 @@
 // what it does when the player edits it.
 
 import { place } from './dom.js';
+import { attachFinder } from './finder.js';
 import { TREASURE_OFF, TREASURE_ON, controlName, state } from './state.js';
 import { showTitle, showValues, valueOf } from './values.js';
 import { entryText, trText } from './words.js';
@@ -50,6 +51,8 @@ export function makeControl(field, element, at) {
         control = document.createElement('select');
         control.append(entryOptions(field).cloneNode(true));
         control.addEventListener('change', () => listPicked(field, element, control));
+        if (field.items)
+            attachFinder(control);
         break;
     }
     case 'toggle': {

@@ -1,6 +1,7 @@
 // The item list's dialog: the 319 entries of the list as stored, edited in a draft.
 
 import { $ } from './dom.js';
+import { attachFinder } from './finder.js';
 import { clone, state } from './state.js';
 import { showList, showTitle } from './values.js';
 import {
@@ -122,6 +123,8 @@ function showItemListCaptions() {
     $('itemListFlag').textContent = tr(ITEM_LIST_ENTRIES, 'Flag');
     $('itemListPickerLabel').textContent = tr(ITEM_LIST, '&Item:');
     $('itemListEmpty').textContent = tr(ITEM_LIST, 'Empty the entry');
+    $('itemListFilterLabel').textContent = tr(PAGE, 'Find:');
+    $('itemListFilter').placeholder = tr(PAGE, 'Part of an item\'s name');
     $('itemListOk').textContent = tr(PAGE, 'OK');
     $('itemListCancel').textContent = tr(WINDOW, 'Cancel');
     const picker = $('itemListPicker');
@@ -132,12 +135,36 @@ function showItemListCaptions() {
             String(index)));
 }
 
+// The filter box narrows the list of items to those whose label holds what is typed (the engine's
+// search, as every item list has it); Enter puts the first of them into the selected entry.
+function filterItems() {
+    const text = $('itemListFilter').value.trim();
+    const matches = new Set(text ? state.engine.itemsContaining(text) : []);
+    for (const option of $('itemListPicker').options) {
+        const index = Number(option.value);
+        if (index >= 0)
+            option.hidden = text !== '' && !matches.has(index);
+    }
+    return text ? [...matches] : [];
+}
+
+function filterKey(event) {
+    if (event.key !== 'Enter')
+        return;
+    // Enter in the dialog's form would close it as OK does.
+    event.preventDefault();
+    const first = filterItems()[0];
+    if (first !== undefined)
+        putItem(first);
+}
+
 function openItemList() {
     if (!state.file || !itemListField())
         return;
     itemList.draft = clone(state.file.values);
     itemList.row = 0;
     showItemListCaptions();
+    $('itemListFilter').value = '';
     // An order of the Item Editor rewrites the whole list at the save: said before any edit.
     const order = Number(state.file.values.optItem ?? 0);
     const note = $('itemListNote');
@@ -168,6 +195,9 @@ export function wireItemList() {
             putItem(index);
     });
     $('itemListEmpty').addEventListener('click', () => putItem(0));
+    attachFinder($('itemListPicker'));
+    $('itemListFilter').addEventListener('input', filterItems);
+    $('itemListFilter').addEventListener('keydown', filterKey);
     $('itemListDialog').addEventListener('close', () => {
         if ($('itemListDialog').returnValue === 'ok' && state.file && itemList.draft) {
             state.file.values = { ...state.file.values, itemList: itemList.draft.itemList };

@@ -3,7 +3,7 @@
 
 import { PLACES } from './places.js';
 import { builtEntries, makeControl, makeFrame, makeLabel } from './controls.js';
-import { $, place, px } from './dom.js';
+import { $, NARROW, fitLayout, place, px, py } from './dom.js';
 import { fitCaptions, fitted } from './fit.js';
 import { SLOT_COUNT, controlName, state } from './state.js';
 import { enableControls, showValues } from './values.js';
@@ -105,7 +105,7 @@ function appendUnplaced(panel, fields, slot) {
         }
     }
     if (top > PANEL_SIZE[1] + 120)
-        panel.style.height = px(top);
+        panel.style.height = py(top);
 }
 
 // Boxes of a pair share one label; each box is named for itself ("HP (left)"), the way the
@@ -129,7 +129,18 @@ function nameSideBoxes() {
         tres.setAttribute('aria-labelledby', `${tres.id}-label ${tres.id}`);
 }
 
+// The lowest control of the panels, which a narrow screen draws tall enough to tap.
+function lowestControl() {
+    const heights = [];
+    for (const where of [...Object.values(GENERAL_PLACES), ...Object.values(SLOT_PLACES)])
+        for (const at of (Array.isArray(where.at[0]) ? where.at : [where.at]))
+            if (at[3] > 0)
+                heights.push(at[3]);
+    return Math.min(LIST_HEIGHT, ...heights);
+}
+
 export function buildTabs() {
+    fitLayout(PANEL_SIZE[0], lowestControl());
     const tabs = $('tabs');
     const pane = $('pane');
     tabs.replaceChildren();
@@ -158,7 +169,7 @@ export function buildTabs() {
         panel.className = 'panel';
         panel.setAttribute('aria-labelledby', tab.id);
         panel.style.width = px(PANEL_SIZE[0]);
-        panel.style.height = px(PANEL_SIZE[1]);
+        panel.style.height = py(PANEL_SIZE[1]);
         if (index === 0)
             buildGeneralPanel(panel);
         pane.append(panel);
@@ -184,6 +195,27 @@ export function buildSlotPanels() {
         enableControls(true);
         showValues();
     }
+}
+
+// A phone turned, or a window narrowed past a phone's width: the panels are drawn anew for it.
+export function wireLayout() {
+    const redraw = () => {
+        if (!state.fields || !fitLayout(PANEL_SIZE[0], lowestControl()))
+            return;
+        const built = slotPanelsBuilt;
+        buildTabs();
+        if (built)
+            buildSlotPanels();
+        if (state.file) {
+            enableControls(true);
+            showValues();
+        }
+    };
+    window.matchMedia(NARROW).addEventListener('change', redraw);
+    window.addEventListener('resize', () => {
+        if (window.matchMedia(NARROW).matches)
+            redraw();
+    });
 }
 
 function selectTab(index, focus) {

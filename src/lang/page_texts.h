@@ -43,6 +43,9 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page",
                    "the browser could not connect (is QUsb2Snes or SNI running, on this port?)"),
     ARDENTIDE_TEXT("ardentide::web::Page", "it sent more bytes than were asked for"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Find:"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Part of an item's name"),
+    ARDENTIDE_TEXT("ardentide::web::Page", "No item's name holds %1."),
 };
 
 } // namespace ardentide::lang
