@@ -1633,6 +1633,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>it sent more bytes than were asked for</source>
         <translation>er hat mehr Bytes gesendet als verlangt</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Teil eines Gegenstandsnamens</translation>
+    </message>
+    <message>
+        <source>No item&apos;s name holds %1.</source>
+        <translation>Kein Gegenstandsname enthält %1.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

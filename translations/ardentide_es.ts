@@ -1628,6 +1628,18 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>envió más bytes de los pedidos</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Parte del nombre de un objeto</translation>
+    </message>
+    <message>
+        <source>No item&apos;s name holds %1.</source>
+        <translation>Ningún nombre de objeto contiene %1.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

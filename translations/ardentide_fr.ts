@@ -1629,6 +1629,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>it sent more bytes than were asked for</source>
         <translation>il a envoyé plus d’octets que demandé</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Partie du nom d’un objet</translation>
+    </message>
+    <message>
+        <source>No item&apos;s name holds %1.</source>
+        <translation>Aucun nom d’objet ne contient %1.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1625,6 +1625,18 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>要求より多くのバイトが送られてきました</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>アイテム名の一部</translation>
+    </message>
+    <message>
+        <source>No item&apos;s name holds %1.</source>
+        <translation>%1 を含むアイテム名はありません。</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
