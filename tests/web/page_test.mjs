@@ -92,7 +92,9 @@ function check(ok, what) {
 // ---- The cases -------------------------------------------------------------------------------
 
 // One edit: the control, how a person makes it, and the same as `ardentide-cli set` takes it.
-// type: typed into a box; pick: a list's entry (by index); click: a check, an option, the toggle.
+// type: typed into a box; pick: a list's entry (by index); click: a check, an option, the toggle;
+// find: part of an item's name typed into an item list, opened by a click (by: 'click') or with
+// the focus on it by Tab (by: 'tab'), and Enter, which picks the entry pick.
 const EDITS = [
     { control: 'txtMoney', type: '54321' },
     { control: 'txtFood', type: '70000' }, // kept within range as typed, and by set
@@ -104,6 +106,8 @@ const EDITS = [
     { control: 'txtName.0', type: 'Hero' },
     { control: 'txtHPL.2', type: '999' },
     { control: 'cboWEAP.0', pick: 130 },
+    { control: 'cboWEAP.2', find: 'excal', by: 'click', pick: 139 },
+    { control: 'cboHAND.1', find: 'MITHRIL GL', by: 'tab', pick: 229 },
     { control: 'cboCharacter.1', pick: 3 }, // shows the character's stored name
     { control: 'txtCON.1', type: '300' },
     { control: 'txtLevel.3', type: 'ab' }, // not stored as typed: a note, and the old value kept
@@ -113,13 +117,15 @@ const NOTED = ['txtLevel.3'];
 // The item list's entries, edited through its dialog (View > Item List in the window), with no
 // order of the Item Editor, which would rewrite the whole list. put: the catalogue index picked
 // for the entry (from: the entry clicked first, the rest walked with the arrow keys); empty: the
-// entry emptied with the Delete key; cancelled: an edit the dialog's Cancel drops.
+// entry emptied with the Delete key; cancelled: an edit the dialog's Cancel drops; find: part of
+// an item's name typed into the dialog's filter box, and Enter, which puts the entry put.
 const ITEM_LIST_EDITS = [
     { control: 'txtMoney', type: '12345' },
     { control: 'itemList.3', put: 130, from: 1 }, // a weapon of the first bank
     { control: 'itemList.1', empty: true },
     { control: 'itemList.300', put: 300 }, // an item of the second bank: flag 8F
     { control: 'itemList.5', put: 12, cancelled: true },
+    { control: 'itemList.7', put: 139, find: 'Excal' },
 ];
 
 function assignment(edit) {
@@ -341,6 +347,12 @@ async function editItemList(page, e) {
     check(selected === String(entry), `${e.control}: its row is selected (got entry ${selected})`);
     if (e.empty) {
         await page.keyboard.press('Delete');
+    } else if (e.find) {
+        await page.focus('#itemListFilter');
+        await page.keyboard.type(e.find);
+        await page.keyboard.press('Enter');
+        check(await page.$eval('#itemListDialog', (d) => d.open),
+            `${e.control}: Enter in the filter box leaves the dialog open`);
     } else {
         await page.focus('[data-control=itemList]');
         await page.select('[data-control=itemList]', String(e.put));
@@ -375,6 +387,8 @@ async function edit(page, e) {
         await page.keyboard.press('Home');
         await page.keyboard.up('Shift');
         await page.keyboard.type(e.type);
+    } else if (e.find !== undefined) {
+        await findItem(page, selector, e);
     } else if (e.pick !== undefined) {
         // As a person does it with the keyboard: the list focused, the entry chosen.
         await control.focus();
@@ -382,6 +396,37 @@ async function edit(page, e) {
     } else {
         await control.click();
     }
+}
+
+// An item found by part of its name: the list opened by a click, or reached by Tab, the text
+// typed, and Enter. The entries shown are exactly the catalogue's that hold the text, in any
+// case; Enter picks the first and gives the list the focus back.
+async function findItem(page, selector, e) {
+    if (e.by === 'click') {
+        await page.click(selector);
+    } else {
+        await page.focus(selector);
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        await page.keyboard.press('Tab');
+        const focused = await page.evaluate(() => document.activeElement.dataset.control);
+        check(focused === e.control, `${e.control}: reached by Tab (got ${focused})`);
+    }
+    await page.keyboard.type(e.find);
+    const [shown, labels] = await page.evaluate((s) => [
+        [...document.querySelectorAll('.finder-entry')].map((r) => r.textContent),
+        [...document.querySelector(s).options].map((o) => o.textContent)], selector);
+    const want = labels.filter((l) => l.toLowerCase().includes(e.find.toLowerCase()));
+    check(want.length > 0 && shown.join('|') === want.join('|'),
+        `${e.control}: "${e.find}" shows the entries that hold it (${shown.join(', ')})`);
+    await page.keyboard.press('Enter');
+    const [value, text, focus, open] = await page.$eval(selector, (list) => [list.value,
+        list.selectedOptions[0]?.textContent, document.activeElement === list,
+        document.querySelector('.finder') !== null]);
+    check(value === String(e.pick) && focus && !open,
+        `${e.control}: Enter picks ${e.pick} and the list has the focus (got ${text}, focus ${focus}, ` +
+        `finder ${open ? 'open' : 'closed'})`);
 }
 
 // Presses Save and waits for its download: the bytes, and the name the download got.
@@ -538,6 +583,74 @@ async function checkItemListKeyboard(page) {
     check(!title.includes('*'), `Esc leaves the item list without an edit (${title})`);
     const back = await page.evaluate(() => document.activeElement.dataset.action);
     check(back === 'item-list', `the focus returns to Item List... (${back})`);
+}
+
+// The page on a phone held upright (390x844): no wider than the screen on the General tab and
+// the first slot's, every control at least 24 px high to tap, and an item found by a tap and its
+// name; turned to 844x390, it is the page of a wide screen again, panels as wide as there.
+const PHONE = { width: 390, height: 844 };
+const TAP_HEIGHT = 24;
+const DESKTOP_PANEL_WIDTH = 4935 / 12; // the table's panel width in twips at the page's scale
+
+async function panelWidth(page) {
+    return page.$eval('#pane > .panel:not([hidden])', (p) => p.getBoundingClientRect().width);
+}
+
+async function checkPhone() {
+    const page = await newPage();
+    try {
+        check(Math.abs(await panelWidth(page) - DESKTOP_PANEL_WIDTH) < 0.5,
+            `a wide screen's panel is the table's width (${await panelWidth(page)})`);
+        await page.setViewport({ ...PHONE, isMobile: !FIREFOX, hasTouch: !FIREFOX });
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+        await openState(page, demoArg);
+        for (const tab of [0, 1]) {
+            await showTab(page, tab);
+            const seen = await page.evaluate((tab, least) => {
+                const small = [];
+                const outside = [];
+                for (const c of document.querySelectorAll(`#panel-${tab} [data-control]:not(img), ` +
+                    '#toolbar button, #toolbar select, [role=tab]')) {
+                    const box = (c.closest('label.choice') ?? c).getBoundingClientRect();
+                    const name = c.dataset.control ?? c.id;
+                    if (box.height < least)
+                        small.push(`${name} ${box.height.toFixed(1)}`);
+                    if (box.left < 0 || box.right > innerWidth)
+                        outside.push(name);
+                }
+                return { width: document.documentElement.scrollWidth, viewport: innerWidth, small, outside };
+            }, tab, TAP_HEIGHT);
+            check(seen.width <= PHONE.width && seen.viewport === PHONE.width,
+                `tab ${tab} at ${PHONE.width} px is no wider than the screen (${seen.width}, viewport ${seen.viewport})`);
+            check(seen.small.length === 0, `tab ${tab} on a phone: every control at least ${TAP_HEIGHT} px high (${seen.small.join(', ')})`);
+            check(seen.outside.length === 0, `tab ${tab} on a phone: every control on the screen (${seen.outside.join(', ')})`);
+        }
+        const weapon = '[data-control="cboWEAP.0"]';
+        if (FIREFOX)
+            await page.click(weapon);
+        else
+            await page.tap(weapon);
+        await page.waitForSelector('.finder .finder-box');
+        await page.keyboard.type('excal');
+        const fits = await page.$eval('.finder', (f) => f.getBoundingClientRect().right <= innerWidth);
+        check(fits, 'on a phone, the opened item list stays on the screen');
+        await page.keyboard.press('Enter');
+        const picked = await page.$eval(weapon, (l) => l.selectedOptions[0]?.textContent);
+        check(picked === '139-Excalibur', `on a phone, a tap, "excal" and Enter pick 139-Excalibur (${picked})`);
+        // The same device turned (puppeteer reloads the page where the device changes).
+        await page.setViewport({ width: PHONE.height, height: PHONE.width, isMobile: !FIREFOX,
+            hasTouch: !FIREFOX });
+        await page.waitForFunction((want) =>
+            Math.abs(document.querySelector('#pane > .panel:not([hidden])').getBoundingClientRect().width - want) < 0.5,
+        { timeout: 5000 }, DESKTOP_PANEL_WIDTH).catch(() => undefined);
+        check(Math.abs(await panelWidth(page) - DESKTOP_PANEL_WIDTH) < 0.5,
+            `the phone turned: the panels are a wide screen's again (${await panelWidth(page)})`);
+        const kept = await page.$eval(weapon, (l) => l.selectedOptions[0]?.textContent);
+        check(kept === '139-Excalibur', `the phone turned: the values stay (${kept})`);
+    } finally {
+        await closePage(page);
+    }
 }
 
 // A save downloaded says why once, at the first save of a visit, not at every save.
@@ -1091,6 +1204,7 @@ try {
     await checkDownloadSaidOnce();
     await checkGames();
     await checkAccessibleNames();
+    await checkPhone();
     if (FIREFOX) {
         console.log('NOTE: the File System Access API is chromium\'s: the writes in place and ' +
             'the changed file are tried there');
