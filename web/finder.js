@@ -172,8 +172,9 @@ export function openFinder(list, typed = '') {
 }
 
 // A list of the catalogue opens the finder where it would open its own entries, and where the
-// player starts typing into it.
-export function attachFinder(list) {
+// player starts typing into it. shown: the text the finder starts with when opened without
+// typing (the item list dialog's filter box).
+export function attachFinder(list, shown = () => '') {
     list.setAttribute('aria-haspopup', 'listbox');
     list.setAttribute('aria-expanded', 'false');
     list.addEventListener('mousedown', (event) => {
@@ -185,7 +186,7 @@ export function attachFinder(list) {
             return;
         }
         list.focus();
-        openFinder(list);
+        openFinder(list, shown());
     });
     let touchedAt = null;
     list.addEventListener('touchstart', (event) => {
@@ -198,7 +199,7 @@ export function attachFinder(list) {
             Math.hypot(touch.clientX - touchedAt[0], touch.clientY - touchedAt[1]) > TAP_SLOP)
             return;
         event.preventDefault();
-        openFinder(list);
+        openFinder(list, shown());
     });
     list.addEventListener('keydown', (event) => {
         if (event.ctrlKey || event.metaKey)
@@ -208,7 +209,7 @@ export function attachFinder(list) {
         if (!opens && (event.altKey || event.key.length !== 1))
             return;
         event.preventDefault();
-        openFinder(list, opens ? '' : event.key);
+        openFinder(list, opens ? shown() : event.key);
     });
 }
 

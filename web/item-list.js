@@ -195,7 +195,8 @@ export function wireItemList() {
             putItem(index);
     });
     $('itemListEmpty').addEventListener('click', () => putItem(0));
-    attachFinder($('itemListPicker'));
+    // Opened, the list of items starts from what the filter box holds.
+    attachFinder($('itemListPicker'), () => $('itemListFilter').value);
     $('itemListFilter').addEventListener('input', filterItems);
     $('itemListFilter').addEventListener('keydown', filterKey);
     $('itemListDialog').addEventListener('close', () => {

@@ -4,6 +4,7 @@
 import { PLACES } from './places.js';
 import { builtEntries, makeControl, makeFrame, makeLabel } from './controls.js';
 import { $, NARROW, fitLayout, place, px, py } from './dom.js';
+import { closeFinder } from './finder.js';
 import { fitCaptions, fitted } from './fit.js';
 import { SLOT_COUNT, controlName, state } from './state.js';
 import { enableControls, showValues } from './values.js';
@@ -140,6 +141,8 @@ function lowestControl() {
 }
 
 export function buildTabs() {
+    // An item list open is drawn anew with the others: closed.
+    closeFinder(false);
     fitLayout(PANEL_SIZE[0], lowestControl());
     const tabs = $('tabs');
     const pane = $('pane');

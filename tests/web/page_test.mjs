@@ -353,6 +353,14 @@ async function editItemList(page, e) {
         await page.keyboard.press('Enter');
         check(await page.$eval('#itemListDialog', (d) => d.open),
             `${e.control}: Enter in the filter box leaves the dialog open`);
+        // The list of items opened starts from the filter box's text.
+        await page.click('[data-control=itemList]');
+        const shown = await page.$$eval('.finder-entry', (rows) => rows.map((r) => r.textContent));
+        check(shown.length > 0 && shown.every((t) => t.toLowerCase().includes(e.find.toLowerCase())),
+            `${e.control}: the list of items opens narrowed to "${e.find}" (${shown.join(', ')})`);
+        await page.keyboard.press('Escape');
+        check(await page.$eval('#itemListDialog', (d) => d.open && !d.querySelector('.finder')),
+            `${e.control}: Esc closes the list of items, not the dialog`);
     } else {
         await page.focus('[data-control=itemList]');
         await page.select('[data-control=itemList]', String(e.put));
