@@ -11,14 +11,14 @@ namespace {
 
 class FileSource final : public Source {
 public:
-    explicit FileSource(std::string path) : path_(std::move(path)) {}
+    explicit FileSource(std::string path) : path_(std::move(path)), file_(ResolvedPath(path_)) {}
 
     const SourceTexts& Texts() const override { return kFileSaveTexts; }
 
     Report Unreachable(SourceUse, const std::string&) const override { return {}; }
 
     Report Hold(SourceUse use, const std::string& backup) override {
-        LockResult locked = LockForWriting(path_);
+        LockResult locked = LockForWriting(file_);
         if (!locked.busy) {
             lock_ = std::move(locked.lock);
             return {};
@@ -36,7 +36,7 @@ public:
     bool ComparesWithLoaded() const override { return true; }
 
     bool StillAsRead(const FileIdentity& identity) const override {
-        return IdentityOf(path_) == identity;
+        return IdentityOf(file_) == identity;
     }
 
     std::string Entry(const std::string& entry) const override { return entry; }
@@ -44,8 +44,10 @@ public:
     std::string Format(const std::string& layers) const override { return layers; }
 
     SourceRead Read(SourceUse use, const std::string& backup) override {
-        ReadResult file = ReadWholeFile(path_);
+        ReadResult file = ReadWholeFile(file_);
         SourceRead read;
+        if (!file.ok()) // worded with the path as the player gave it
+            file.error = ReadWholeFile(path_).error;
         if (file.ok()) {
             read.bytes = std::move(file.bytes);
             read.identity = file.identity;
@@ -205,7 +207,10 @@ private:
         return all;
     }
 
-    std::string path_;
+    std::string path_; // as given, for messages
+    // The file itself, links followed, by the name its folder keeps: a file system whose names
+    // ignore case takes each spelling for a file of its own, so every step opens it by one.
+    std::string file_;
     FileLock lock_;
     bool missing_ = false;
     std::optional<Report::Value> unreadable_;

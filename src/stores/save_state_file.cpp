@@ -118,25 +118,28 @@ void SyncFolder(const fs::path& folder) {
 
 namespace {
 
-// A folder's entry for the file (dev, ino) that name reaches, spelt as the folder keeps it: on a
-// file system whose names ignore case, "DEMO.ZST" reaches "demo.zst", and a file renamed over it
-// under the name typed would take the typed spelling. name itself wherever the folder has it.
-std::string NameOnVolume(const fs::path& folder, const std::string& name, const struct stat& file) {
+// The folder's entry for the file that name reaches, spelt as the folder keeps it: on a file
+// system whose names ignore case, "DEMO.ZST" reaches "demo.zst", and a file renamed over it under
+// the name typed would take the typed spelling. name itself wherever the folder has it, or where
+// more than one entry differs from it only by case (a folder whose names keep case, which then
+// reached the file by its own name). Such file systems (FAT, exFAT over FUSE) give each name its
+// own inode number, so the entry is told by its name alone.
+std::string NameOnVolume(const fs::path& folder, const std::string& name) {
     std::error_code ec;
     std::string other;
+    int others = 0;
     for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (entry == name)
             return name;
-        struct stat info {};
-        if (other.empty() && entry.size() == name.size() &&
-            ::strncasecmp(entry.c_str(), name.c_str(), name.size()) == 0 &&
-            ::stat(it->path().c_str(), &info) == 0 && info.st_dev == file.st_dev &&
-            info.st_ino == file.st_ino)
+        if (entry.size() == name.size() &&
+            ::strncasecmp(entry.c_str(), name.c_str(), name.size()) == 0) {
             other = entry;
+            ++others;
+        }
     }
-    return other.empty() ? name : other;
+    return others == 1 ? other : name;
 }
 
 } // namespace
@@ -160,10 +163,7 @@ std::string ResolvedPath(const std::string& path) {
         const fs::path folder = fs::weakly_canonical(at.parent_path(), ec);
         return ec ? at.string() : (folder / at.filename()).string();
     }
-    struct stat info {};
-    if (::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        resolved.replace_filename(
-            NameOnVolume(resolved.parent_path(), resolved.filename().string(), info));
+    resolved.replace_filename(NameOnVolume(resolved.parent_path(), resolved.filename().string()));
     return resolved.string();
 }
 
@@ -367,6 +367,10 @@ WritableFile FindWritableFile(const std::string& path) {
     WritableFile file;
     std::error_code ec;
     file.target = fs::canonical(path, ec);
+    // Replaced under the name its folder keeps, not the name as typed.
+    if (!ec)
+        file.target.replace_filename(
+            NameOnVolume(file.target.parent_path(), file.target.filename().string()));
     const auto cannot = [&](std::string reason) {
         return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
     };

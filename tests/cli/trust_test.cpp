@@ -379,5 +379,109 @@ TEST(Trust, AWriteDuringTheSaveIsReportedWithTheBackupThatHoldsIt) {
     }
 }
 
+// A loop image of an exFAT volume mounted through FUSE, as an SD card or a USB stick holds a
+// player's states: no hard links, names that ignore case. Made and mounted as root with
+// exfatprogs and exfat-fuse; why not, where it cannot be.
+class ExfatVolume {
+public:
+    explicit ExfatVolume(const fs::path& folder)
+        : image_(folder / "card.img"), mount_(folder / "mnt") {
+        if (::geteuid() != 0) {
+            why_ = "not running as root (a loop device and a FUSE mount need it)";
+            return;
+        }
+        for (const char* tool : {"losetup", "mkfs.exfat", "mount.exfat-fuse"})
+            if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) !=
+                0) {
+                why_ = std::string(tool) + " is not installed (exfatprogs, exfat-fuse)";
+                return;
+            }
+        if (!fs::exists("/dev/fuse")) {
+            why_ = "there is no /dev/fuse";
+            return;
+        }
+        fs::create_directory(mount_);
+        const std::string made = "truncate -s 16M '" + image_.string() + "' && mkfs.exfat '" +
+                                 image_.string() + "' >/dev/null 2>&1";
+        if (std::system(made.c_str()) != 0) {
+            why_ = "mkfs.exfat failed";
+            return;
+        }
+        const fs::path device = folder / "device";
+        if (std::system(("losetup -f --show '" + image_.string() + "' >'" + device.string() +
+                         "' 2>/dev/null")
+                            .c_str()) != 0) {
+            why_ = "no loop device could be set up";
+            return;
+        }
+        std::ifstream(device) >> device_;
+        if (std::system(
+                ("mount.exfat-fuse '" + device_ + "' '" + mount_.string() + "' >/dev/null 2>&1")
+                    .c_str()) != 0) {
+            why_ = "mount.exfat-fuse could not mount the image";
+            return;
+        }
+        mounted_ = true;
+    }
+    ~ExfatVolume() {
+        if (mounted_)
+            std::system(("umount '" + mount_.string() + "'").c_str());
+        if (!device_.empty())
+            std::system(("losetup -d '" + device_ + "'").c_str());
+    }
+    ExfatVolume(const ExfatVolume&) = delete;
+    ExfatVolume& operator=(const ExfatVolume&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    const fs::path& path() const { return mount_; }
+
+private:
+    fs::path image_, mount_;
+    std::string device_, why_;
+    bool mounted_ = false;
+};
+
+// Saves, backups and restore on an exFAT volume, whatever the case of the name typed: the file
+// keeps the name it has there, and its backups are found by any spelling.
+TEST(Trust, SavesBackupsAndRestoreWorkOnAnExfatVolume) {
+    const TempDir dir;
+    const ExfatVolume volume(dir.path());
+    if (!volume.mounted()) {
+        if (std::getenv("ARDENTIDE_REQUIRE_EXFAT") != nullptr)
+            FAIL() << "no exFAT volume: " << volume.why();
+        GTEST_SKIP() << "no exFAT volume: " << volume.why();
+    }
+    const fs::path file = volume.path() / "demo.zst";
+    {
+        std::ofstream out(file, std::ios::binary);
+        const Bytes state = WithMoney(48250);
+        out.write(reinterpret_cast<const char*>(state.data()),
+                  static_cast<std::streamsize>(state.size()));
+    }
+    const std::string upper = (volume.path() / "DEMO.ZST").string();
+    const Outcome first = RunCli({"set", upper, "txtMoney=5"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    // The backup that no link could make is the first of its number, not a second.
+    EXPECT_NE(first.out.find(".1.bak"), std::string::npos) << first.out;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(volume.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ardentide-backups", "demo.zst"}));
+    ASSERT_EQ(RunCli({"set", file.string(), "txtMoney=6"}).status, 0);
+    for (const char* typed : {"demo.zst", "DEMO.ZST", "Demo.Zst"}) {
+        SCOPED_TRACE(typed);
+        const Outcome listed = RunCli({"backups", (volume.path() / typed).string()});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        EXPECT_EQ(Lines(listed.out).size(), 2u) << listed.out << listed.err;
+    }
+    const Outcome restored = RunCli({"restore", (volume.path() / "Demo.Zst").string()});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(Money(file.string()), "5");
+    EXPECT_EQ(Temporaries(volume.path()), std::vector<std::string>{});
+    EXPECT_EQ(Temporaries(volume.path() / kBackupFolderName), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace ardentide
