@@ -157,11 +157,15 @@ with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_STORED) as z:
     return archive;
 }
 
-function cliSet(file, entry, edits, folder) {
+// otherGame: the state seems another game's, which set writes only with --force, as the page
+// writes it only once the player said so.
+function cliSet(file, entry, edits, folder, otherGame = false) {
     const copy = join(folder, `cli-${basename(file)}`);
     execFileSync('cp', [file, copy]);
     execFileSync('chmod', ['u+w', copy]);
     const args = ['set', copy];
+    if (otherGame)
+        args.push('--force');
     if (entry)
         args.push('--entry', entry);
     args.push(...edits.filter((e) => !e.cancelled).map(assignment));
@@ -439,7 +443,7 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
             `${basename(file)}: the notes name each box by its caption (${lines.join(' | ')})`);
             await pressDialogButton(page, 'button');
         }
-        const cliBytes = await cliSet(file, entry, edits, scratch);
+        const cliBytes = await cliSet(file, entry, edits, scratch, otherGame);
         const at = firstDifference(pageBytes, cliBytes);
         check(at === -1, `${basename(file)}${entry ? ` [${entry}]` : ''}: the page's save equals ` +
             `ardentide-cli set byte for byte (${pageBytes.length} and ${cliBytes.length} bytes, ` +
