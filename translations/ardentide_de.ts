@@ -766,6 +766,13 @@ Standardfehlerausgabe, je eine Zeile.
         <source>Restored %1 from %2.</source>
         <translation>%1 aus %2 wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set schreibt ebenso einen Spielstand, der von einem anderen Spiel zu sein
+      scheint, nur mit --force.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

@@ -761,6 +761,13 @@ mensajes van a la salida de errores, uno por línea.
         <source>Restored %1 from %2.</source>
         <translation>%1 restaurado desde %2.</translation>
     </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set, del mismo modo, solo escribe con --force un estado que parece de
+      otro juego.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

@@ -762,6 +762,12 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>Restored %1 from %2.</source>
         <translation>%1 restauré depuis %2.</translation>
     </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set, de même, n’écrit qu’avec --force un état qui semble d’un autre jeu.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>

@@ -759,6 +759,13 @@ written. Messages go to standard error, one line each.
         <source>Restored %1 from %2.</source>
         <translation>%1 を %2 から復元しました。</translation>
     </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set も同様に、別のゲームのものらしいステートは --force を付けたときだけ
+      書き込みます。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
