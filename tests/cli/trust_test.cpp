@@ -348,7 +348,12 @@ TEST(Trust, AWriteDuringTheSaveIsReportedWithTheBackupThatHoldsIt) {
         const auto old = fs::last_write_time(path) - std::chrono::minutes(1);
         fs::last_write_time(path, old);
         std::thread other([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            // Once the save's temporary file is there, the save is on its way to the delayed
+            // call, however long it took to start.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (Temporaries(dir.path()).empty() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
             std::fstream inPlace(path, std::ios::in | std::ios::out | std::ios::binary);
             const Bytes theirs = WithMoney(777);
             inPlace.write(reinterpret_cast<const char*>(theirs.data()),
