@@ -24,6 +24,10 @@ ARDENTIDE_TEST_PACKAGES+=(python3-websockets)
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd
     libglib2.0-bin groff-base)
 
+# The save tests widen a save's windows and kill it part-way with strace's fault injection, and
+# save onto a real exFAT volume (a loop image, made with exfatprogs, mounted with exfat-fuse).
+ARDENTIDE_TEST_PACKAGES+=(strace exfatprogs exfat-fuse)
+
 # The page (scripts/web) and its tests: the engine compiled to WebAssembly, and node to run it
 # and npm to fetch the page's libraries (web/package.json). Debian's npm comes with its nodejs;
 # a nodejs that brings its own npm needs none.

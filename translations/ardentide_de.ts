@@ -758,6 +758,21 @@ Standardfehlerausgabe, je eine Zeile.
       sie zur Kontrolle zurück.
 </translation>
     </message>
+    <message>
+        <source>Nothing was written. Give --force to write it anyway.</source>
+        <translation>Es wurde nichts geschrieben. Mit --force wird sie trotzdem geschrieben.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2.</source>
+        <translation>%1 aus %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set schreibt ebenso einen Spielstand, der von einem anderen Spiel zu sein
+      scheint, nur mit --force.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1305,6 +1320,14 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Co&amp;nnect to a Running Game...</source>
         <translation>Mit laufendem Spiel ve&amp;rbinden...</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Restored.</source>
+        <translation>Wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2194,70 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>%1 sent more than was asked: %2 bytes no request called for.</source>
         <translation>%1 hat mehr gesendet als verlangt: %2 Bytes, nach denen keine Anfrage gefragt hat.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: a file appeared there while it was being saved. Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: Während des Speicherns ist dort eine Datei entstanden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>every backup number is taken</source>
+        <translation>jede Sicherungsnummer ist vergeben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es ist ein symbolischer Link ins Leere</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made (%1)</source>
+        <translation>der Ordner kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its folder cannot be written (%2). Nothing was written.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: In seinen Ordner kann nicht geschrieben werden (%2). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>There was no file at %1; the backup was put in its place.</source>
+        <translation>Unter %1 gab es keine Datei; die Sicherung wurde an ihre Stelle gelegt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was kept as a backup and replaced.</source>
+        <translation>%1 konnte nicht gelesen werden (%2); die Datei wurde als Sicherung aufbewahrt und ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the save.</source>
+        <translation>%1 hat weitere Namen (harte Links); sie behalten den Inhalt von vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the restore.</source>
+        <translation>%1 hat weitere Namen (harte Links); sie behalten den Inhalt von vor der Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: a file appeared there meanwhile. Nothing was written.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Inzwischen ist dort eine Datei entstanden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being saved; the save replaced that. What the other program wrote is in %2.</source>
+        <translation>Ein anderes Programm hat %1 während des Speicherns geschrieben; das Speichern hat das ersetzt. Was das andere Programm geschrieben hat, liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being restored; the restore replaced that. What the other program wrote is in %2.</source>
+        <translation>Ein anderes Programm hat %1 während der Wiederherstellung geschrieben; die Wiederherstellung hat das ersetzt. Was das andere Programm geschrieben hat, liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being replaced, and what it wrote could not be kept (%2: %3).</source>
+        <translation>Ein anderes Programm hat %1 geschrieben, während die Datei ersetzt wurde, und was es geschrieben hat, konnte nicht aufbewahrt werden (%2: %3).</translation>
+    </message>
+    <message>
+        <source>creating the new file failed (%1)</source>
+        <translation>das Anlegen der neuen Datei ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>linking the temporary file to its name failed (%1)</source>
+        <translation>das Verknüpfen der temporären Datei mit ihrem Namen ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
+        <translation>ein anderes Programm hat sie während des Speicherns geschrieben, und sie enthält, was dieses Programm geschrieben hat</translation>
     </message>
 </context>
 <context>

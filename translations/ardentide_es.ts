@@ -753,6 +753,21 @@ mensajes van a la salida de errores, uno por línea.
       una rutina que la consola ejecuta en el siguiente fotograma) y los vuelve a leer.
 </translation>
     </message>
+    <message>
+        <source>Nothing was written. Give --force to write it anyway.</source>
+        <translation>No se escribió nada. Use --force para escribirlo igualmente.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2.</source>
+        <translation>%1 restaurado desde %2.</translation>
+    </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set, del mismo modo, solo escribe con --force un estado que parece de
+      otro juego.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1300,6 +1315,14 @@ Restore the backup anyway?</source>
     <message>
         <source>Co&amp;nnect to a Running Game...</source>
         <translation>Co&amp;nectar con un juego en marcha...</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Revise el archivo</translation>
+    </message>
+    <message>
+        <source>Restored.</source>
+        <translation>Restaurado.</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2189,70 @@ Restore the backup anyway?</source>
     <message>
         <source>%1 sent more than was asked: %2 bytes no request called for.</source>
         <translation>%1 envió más de lo pedido: %2 bytes que ninguna petición esperaba.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: a file appeared there while it was being saved. Nothing was written.</source>
+        <translation>No se puede guardar %1: apareció allí un archivo mientras se guardaba. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>every backup number is taken</source>
+        <translation>todos los números de copia están ocupados</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es un enlace simbólico que no apunta a nada</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made (%1)</source>
+        <translation>no se puede crear la carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its folder cannot be written (%2). Nothing was written.</source>
+        <translation>No se puede restaurar %1: no se puede escribir en su carpeta (%2). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>There was no file at %1; the backup was put in its place.</source>
+        <translation>No había ningún archivo en %1; la copia se puso en su lugar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was kept as a backup and replaced.</source>
+        <translation>No se pudo leer %1 (%2); se guardó como copia y se sustituyó.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the save.</source>
+        <translation>%1 tiene otros nombres (enlaces duros); conservan el contenido que tenía antes de guardar.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the restore.</source>
+        <translation>%1 tiene otros nombres (enlaces duros); conservan el contenido que tenía antes de restaurar.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: a file appeared there meanwhile. Nothing was written.</source>
+        <translation>No se puede restaurar %1 desde %2: entretanto apareció allí un archivo. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being saved; the save replaced that. What the other program wrote is in %2.</source>
+        <translation>Otro programa escribió %1 mientras se guardaba; el guardado lo sustituyó. Lo que escribió el otro programa está en %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being restored; the restore replaced that. What the other program wrote is in %2.</source>
+        <translation>Otro programa escribió %1 mientras se restauraba; la restauración lo sustituyó. Lo que escribió el otro programa está en %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being replaced, and what it wrote could not be kept (%2: %3).</source>
+        <translation>Otro programa escribió %1 mientras se sustituía, y no se pudo conservar lo que escribió (%2: %3).</translation>
+    </message>
+    <message>
+        <source>creating the new file failed (%1)</source>
+        <translation>falló la creación del archivo nuevo (%1)</translation>
+    </message>
+    <message>
+        <source>linking the temporary file to its name failed (%1)</source>
+        <translation>falló el enlace del archivo temporal a su nombre (%1)</translation>
+    </message>
+    <message>
+        <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
+        <translation>otro programa lo escribió mientras se guardaba, y contiene lo que escribió ese programa</translation>
     </message>
 </context>
 <context>

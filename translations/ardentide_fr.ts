@@ -754,6 +754,20 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
       suivante) et les relit.
 </translation>
     </message>
+    <message>
+        <source>Nothing was written. Give --force to write it anyway.</source>
+        <translation>Rien n’a été écrit. Ajoutez --force pour l’écrire quand même.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2.</source>
+        <translation>%1 restauré depuis %2.</translation>
+    </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set, de même, n’écrit qu’avec --force un état qui semble d’un autre jeu.
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1301,6 +1315,14 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Co&amp;nnect to a Running Game...</source>
         <translation>Se co&amp;nnecter à un jeu en cours...</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>Vérifiez le fichier</translation>
+    </message>
+    <message>
+        <source>Restored.</source>
+        <translation>Restauré.</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2189,70 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>%1 sent more than was asked: %2 bytes no request called for.</source>
         <translation>%1 a envoyé plus que demandé : %2 octets qu’aucune requête n’attendait.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: a file appeared there while it was being saved. Nothing was written.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: un fichier y est apparu pendant l’enregistrement. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>every backup number is taken</source>
+        <translation>tous les numéros de sauvegarde sont pris</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>c’est un lien symbolique vers rien</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made (%1)</source>
+        <translation>le dossier ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its folder cannot be written (%2). Nothing was written.</source>
+        <translation>Impossible de restaurer %1&#xa0;: son dossier n’est pas accessible en écriture (%2). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>There was no file at %1; the backup was put in its place.</source>
+        <translation>Il n’y avait aucun fichier à %1&#xa0;; la sauvegarde a été mise à sa place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was kept as a backup and replaced.</source>
+        <translation>%1 n’a pas pu être lu (%2)&#xa0;; il a été conservé comme sauvegarde, puis remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the save.</source>
+        <translation>%1 a d’autres noms (liens physiques)&#xa0;; ils gardent le contenu d’avant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the restore.</source>
+        <translation>%1 a d’autres noms (liens physiques)&#xa0;; ils gardent le contenu d’avant la restauration.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: a file appeared there meanwhile. Nothing was written.</source>
+        <translation>Impossible de restaurer %1 depuis %2&#xa0;: un fichier y est apparu entre-temps. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being saved; the save replaced that. What the other program wrote is in %2.</source>
+        <translation>Un autre programme a écrit %1 pendant l’enregistrement&#xa0;; l’enregistrement l’a remplacé. Ce que l’autre programme a écrit est dans %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being restored; the restore replaced that. What the other program wrote is in %2.</source>
+        <translation>Un autre programme a écrit %1 pendant la restauration&#xa0;; la restauration l’a remplacé. Ce que l’autre programme a écrit est dans %2.</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being replaced, and what it wrote could not be kept (%2: %3).</source>
+        <translation>Un autre programme a écrit %1 pendant son remplacement, et ce qu’il a écrit n’a pas pu être conservé (%2&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>creating the new file failed (%1)</source>
+        <translation>la création du nouveau fichier a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>linking the temporary file to its name failed (%1)</source>
+        <translation>la liaison du fichier temporaire à son nom a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
+        <translation>un autre programme l’a écrit pendant l’enregistrement, et il contient ce que ce programme a écrit</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,21 @@ written. Messages go to standard error, one line each.
       読み返します。
 </translation>
     </message>
+    <message>
+        <source>Nothing was written. Give --force to write it anyway.</source>
+        <translation>何も書き込んでいません。それでも書き込むには --force を付けてください。</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2.</source>
+        <translation>%1 を %2 から復元しました。</translation>
+    </message>
+    <message>
+        <source>      set likewise writes a state that seems another game&apos;s only with --force.
+</source>
+        <translation>      set も同様に、別のゲームのものらしいステートは --force を付けたときだけ
+      書き込みます。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1297,6 +1312,14 @@ Restore the backup anyway?</source>
     <message>
         <source>Co&amp;nnect to a Running Game...</source>
         <translation>実行中のゲームに接続(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Check the file</source>
+        <translation>ファイルを確認してください</translation>
+    </message>
+    <message>
+        <source>Restored.</source>
+        <translation>復元しました。</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2186,70 @@ Restore the backup anyway?</source>
     <message>
         <source>%1 sent more than was asked: %2 bytes no request called for.</source>
         <translation>%1 が要求より多く送ってきました: どの要求にも当たらない %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: a file appeared there while it was being saved. Nothing was written.</source>
+        <translation>%1 を保存できません: 保存中にその場所にファイルが現れました。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>every backup number is taken</source>
+        <translation>バックアップ番号がすべて使われています</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>どこも指していないシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made (%1)</source>
+        <translation>フォルダーを作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1: its folder cannot be written (%2). Nothing was written.</source>
+        <translation>%1 を復元できません: そのフォルダーに書き込めません（%2）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>There was no file at %1; the backup was put in its place.</source>
+        <translation>%1 にファイルがなかったため、バックアップをその場所に置きました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was kept as a backup and replaced.</source>
+        <translation>%1 を読み込めませんでした（%2）。バックアップとして残してから置き換えました。</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the save.</source>
+        <translation>%1 には別の名前（ハードリンク）があります。それらは保存前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the content it had before the restore.</source>
+        <translation>%1 には別の名前（ハードリンク）があります。それらは復元前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: a file appeared there meanwhile. Nothing was written.</source>
+        <translation>%1 を %2 から復元できません: その間にその場所にファイルが現れました。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being saved; the save replaced that. What the other program wrote is in %2.</source>
+        <translation>保存中に別のプログラムが %1 に書き込み、保存がそれを置き換えました。別のプログラムが書き込んだ内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being restored; the restore replaced that. What the other program wrote is in %2.</source>
+        <translation>復元中に別のプログラムが %1 に書き込み、復元がそれを置き換えました。別のプログラムが書き込んだ内容は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Another program wrote %1 while it was being replaced, and what it wrote could not be kept (%2: %3).</source>
+        <translation>置き換え中に別のプログラムが %1 に書き込みましたが、その内容を残せませんでした（%2: %3）。</translation>
+    </message>
+    <message>
+        <source>creating the new file failed (%1)</source>
+        <translation>新しいファイルを作成できませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>linking the temporary file to its name failed (%1)</source>
+        <translation>一時ファイルをその名前にリンクできませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
+        <translation>保存中に別のプログラムが書き込んだため、ファイルにはそのプログラムが書き込んだ内容が入っています</translation>
     </message>
 </context>
 <context>

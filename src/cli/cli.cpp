@@ -6,11 +6,11 @@
 #include "editing/save_file.h"
 #include "fields/bulk_changes.h"
 #include "fields/field_table.h"
+#include "fields/form_json.h"
 #include "file_kind.h"
 #include "history.h"
 #include "lang/language.h"
 #include "messages.h"
-#include "fields/form_json.h"
 #include "show_text.h"
 #include "usage.h"
 #include "words.h"
@@ -94,7 +94,8 @@ std::string TakeLanguage(Args& args, std::string& code) {
 // image, when given, receives the state's work memory, and recognised whether a layer knew it.
 std::optional<int> Load(const std::string& path, const std::string& entry, EditorForm& form,
                         EditingSession& session, std::ostream& err, bool warnUnrecognised = true,
-                        Bytes* image = nullptr, bool* recognised = nullptr) {
+                        Bytes* image = nullptr, bool* recognised = nullptr,
+                        Report* otherGame = nullptr) {
     const LoadResult loaded = LoadFile(path, form, session, entry, image);
     if (recognised != nullptr)
         *recognised = loaded.recognised;
@@ -112,7 +113,9 @@ std::optional<int> Load(const std::string& path, const std::string& entry, Edito
         return std::nullopt;
     if (!loaded.warning.empty())
         Message(err, Utf8(lang::Word(loaded.warning)));
-    if (!loaded.notThisGame.empty())
+    if (otherGame != nullptr)
+        *otherGame = loaded.notThisGame;
+    else if (!loaded.notThisGame.empty())
         Message(err, Utf8(lang::Word(loaded.notThisGame)));
     return std::nullopt;
 }
@@ -204,9 +207,19 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
     EditingSession session;
     Bytes image;
     bool recognised = true;
-    if (const auto failed =
-            Load(path, entry, form, session, err, force, strict ? &image : nullptr, &recognised))
+    Report otherGame;
+    if (const auto failed = Load(path, entry, form, session, err, force, strict ? &image : nullptr,
+                                 &recognised, &otherGame))
         return *failed;
+    // Another game's state is written only at the player's word, as the window asks first.
+    if (!otherGame.empty()) {
+        if (!force) {
+            Message(err, Utf8(lang::Word(otherGame) + QLatin1Char(' ') +
+                              Words::tr("Nothing was written. Give --force to write it anyway.")));
+            return kFileError;
+        }
+        Message(err, Utf8(lang::Word(otherGame)));
+    }
     // A picked character shows its stored name, unless the same call names it anew: names last.
     std::stable_partition(edits.begin(), edits.end(),
                           [](const Edit& e) { return e.control->codec != Codec::Name; });
@@ -260,7 +273,10 @@ int Set(Args args, std::ostream& out, std::ostream& err) {
                                           .arg(Q(Quoted(path)), Q(Quoted(saved.backupPath))))
         << '\n'
         << std::flush;
-    return kSuccess;
+    if (!saved.warning.empty())
+        Message(err, Utf8(lang::Word(saved.warning)));
+    // What another program wrote meanwhile is no longer in the file: a script must notice.
+    return saved.writtenMeanwhile ? kFileError : kSuccess;
 }
 
 } // namespace

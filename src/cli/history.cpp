@@ -187,6 +187,15 @@ QString CompareArchive(const std::string& backup, const std::vector<std::string>
     return summary;
 }
 
+// A path as the list shows it: as it is, unless it holds a control character (a line break would
+// split the line), then quoted as the messages quote it.
+std::string ListedName(const std::string& path) {
+    const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    return plain ? path : Quoted(path);
+}
+
 } // namespace
 
 int Backups(const Args& args, std::ostream& out, std::ostream& err) {
@@ -216,7 +225,8 @@ int Backups(const Args& args, std::ostream& out, std::ostream& err) {
         Message(err, Utf8(Words::tr("%1 has no backup yet; each save that writes keeps one.")
                               .arg(Q(Quoted(path)))));
     for (const BackupInfo& backup : backups) {
-        out << backup.path << "  " << backup.taken << "  "
+        // One line per backup: a name with a line break in it is quoted, as the messages do.
+        out << ListedName(backup.path) << "  " << backup.taken << "  "
             << Utf8(Words::tr("%1 bytes").arg(backup.size)) << "  ";
         Loaded then;
         EditingSession session;
@@ -267,13 +277,15 @@ int Restore(const Args& args, std::ostream& out, std::ostream& err) {
                                : QString())));
         return kFileError;
     }
-    out << Utf8(Words::tr("Restored %1 from %2; the content it replaced is in %3.")
-                    .arg(Q(Quoted(path)), Q(Quoted(backup)), Q(Quoted(restored.keptAs))))
+    out << Utf8(restored.keptAs.empty()
+                    ? Words::tr("Restored %1 from %2.").arg(Q(Quoted(path)), Q(Quoted(backup)))
+                    : Words::tr("Restored %1 from %2; the content it replaced is in %3.")
+                          .arg(Q(Quoted(path)), Q(Quoted(backup)), Q(Quoted(restored.keptAs))))
         << '\n'
         << std::flush;
     if (!restored.warning.empty())
         Message(err, Utf8(lang::Word(restored.warning)));
-    return kSuccess;
+    return restored.writtenMeanwhile ? kFileError : kSuccess;
 }
 
 int Diff(const Args& args, std::ostream& out, std::ostream& err) {

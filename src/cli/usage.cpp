@@ -120,6 +120,8 @@ std::string UsageText() {
             "      backup. Without it they refuse (exit status 1), say what the file starts with,\n"
             "      and write nothing. show only warns of such a file.\n"),
         Words::tr(
+            "      set likewise writes a state that seems another game's only with --force.\n"),
+        Words::tr(
             "--strict makes set store every value as typed or nothing: where a box would keep its\n"
             "      value or store another (a text that is not a number, out of range, not whole),\n"
             "      set writes nothing, names each such value on standard error and exits with\n"

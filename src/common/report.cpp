@@ -1,5 +1,8 @@
 #include "common/report.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <ostream>
 
 namespace ardentide {
@@ -42,7 +45,30 @@ std::ostream& operator<<(std::ostream& out, const Report& report) {
 }
 
 std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
+    // A control character (a line break in a file name) would break the message or the line it
+    // is on: it is written as an escape, and so is a backslash in a name that holds one.
+    const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (plain)
+        return "\"" + path + "\"";
+    std::string quoted = "\"";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (c == '\\')
+            quoted += "\\\\";
+        else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else
+            quoted += c;
+    }
+    return quoted + "\"";
 }
 
 } // namespace ardentide

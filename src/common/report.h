@@ -49,7 +49,8 @@ inline Report::Value::Value(Report report)
 // holds "%2" stays as it is. A %n without a value stays too.
 std::string Fill(std::string_view text, std::span<const std::string> values);
 
-// A path as a message names it: in double quotes.
+// A path as a message names it: in double quotes, a control character in it (a line break)
+// written as an escape (\n, \x1b), and then a backslash as \\.
 std::string Quoted(const std::string& path);
 
 // The report as written, in English; nothing for an empty report.

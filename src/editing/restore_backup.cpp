@@ -111,13 +111,14 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
     if (SourceWrite written =
             source->Write(current.bytes, old.bytes, {}, SourceUse::Restore, kept.path, backup);
         !written.error.empty()) {
-        if (!written.partWay) {
+        if (!written.partWay && !kept.reused && !kept.path.empty()) {
             std::error_code ignored;
             std::filesystem::remove(kept.path, ignored);
         }
         result.error = std::move(written.error);
         return result;
-    }
+    } else
+        result.writtenMeanwhile = written.writtenMeanwhile;
     source->PruneBackups(kBackupsKept);
     result.warning = source->Done(SourceUse::Restore);
     result.keptAs = kept.path;

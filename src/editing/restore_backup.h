@@ -22,8 +22,11 @@ struct RestoreOptions {
 };
 
 struct RestoreResult {
-    Report error;       // empty on success; nothing was written then
-    std::string keptAs; // the backup of the content the restore replaced
+    Report error; // empty on success; nothing was written then
+    // the backup of the content the restore replaced; empty where there was no file
+    std::string keptAs;
+    // Another program wrote the file during the restore: warning names the backup holding it.
+    bool writtenMeanwhile = false;
     // Refused only because the backup or the file is no state any layer recognises: with
     // RestoreOptions::writeUnrecognised it would go ahead.
     bool unrecognised = false;

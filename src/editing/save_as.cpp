@@ -35,13 +35,19 @@ Report CannotSave(const std::string& path, Report::Value why) {
 
 // Puts content at target: a new file, or the content of the file there replaced, with a backup
 // of what it held (its path in backupPath). Returns what failed, or nothing.
+// notice receives what the player should know of a save that replaced a file.
 Report WriteTarget(const std::string& source, const std::string& target, const Bytes& content,
-                   const SaveOptions& options, std::string& backupPath) {
+                   const SaveOptions& options, std::string& backupPath, Report& notice,
+                   bool& writtenMeanwhile) {
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (!fs::exists(status)) {
-        const auto failure =
-            WriteAtomically(target, content, NewFileMode(source), nullptr, options.probe);
+        // Exclusive: a file that appears at target meanwhile is never replaced unasked.
+        const auto failure = WriteExclusively(target, content, NewFileMode(source), options.probe);
+        if (failure && failure->step == WriteStep::Exists)
+            return Report(ARDENTIDE_TEXT("io", "Cannot save %1: a file appeared there while it "
+                                               "was being saved. Nothing was written."),
+                          Quoted(target));
         return failure ? CannotSave(target, std::move(failure->report)) : Report();
     }
     const std::unique_ptr<Source> file = OpenFileSource(target);
@@ -60,11 +66,14 @@ Report WriteTarget(const std::string& source, const std::string& target, const B
             file->Write(present.bytes, content, options.probe, SourceUse::Save, backup.path);
         !written.error.empty()) {
         // The file keeps its content; its backup would only push an older one out.
-        fs::remove(backup.path, ec);
+        if (!backup.reused)
+            fs::remove(backup.path, ec);
         return std::move(written.error);
-    }
+    } else
+        writtenMeanwhile = written.writtenMeanwhile;
     file->PruneBackups(options.backupsKept);
     backupPath = backup.path;
+    notice = file->Done(SourceUse::Save);
     return {};
 }
 
@@ -85,14 +94,18 @@ public:
     bool AlreadyHolds(const OpenedState&, bool) const override { return false; }
 
     bool Write(OpenedState& state, SaveResult& result) override {
-        result.message = WriteTarget(source_, target_, state.File(), options_, result.backupPath);
+        result.message = WriteTarget(source_, target_, state.File(), options_, result.backupPath,
+                                     notice_, result.writtenMeanwhile);
         return result.message.empty();
     }
+
+    Report Done() override { return std::move(notice_); }
 
 private:
     const std::string& source_;
     const std::string& target_;
     const SaveOptions& options_;
+    Report notice_;
 };
 
 SaveResult SaveAs(const std::string& source, const std::string& target, EditorForm& form,

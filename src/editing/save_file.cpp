@@ -93,7 +93,7 @@ public:
             GiveBack();
             if (written.partWay) {
                 result.backupPath = backup.path;
-            } else {
+            } else if (!backup.reused) {
                 // The source keeps its content, so the backup of it would only push an older
                 // one out.
                 std::error_code ignored;
@@ -103,6 +103,7 @@ public:
             return false;
         }
         result.backupPath = backup.path;
+        result.writtenMeanwhile = written.writtenMeanwhile;
         source_.PruneBackups(options_.backupsKept);
         return true;
     }

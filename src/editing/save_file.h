@@ -59,6 +59,9 @@ struct SaveResult {
     // Saved, but the file (or the game) already held every value: nothing was written, not even
     // a backup, so that saves without an edit never push the player's real backups out.
     bool nothingToSave = false;
+    // Saved, but another program wrote the file during the save, and the save replaced what it
+    // wrote: warning names the backup that holds it.
+    bool writtenMeanwhile = false;
     // One note per typed text that the file does not hold as typed (NotStoredAsTyped).
     std::vector<StorageNote> notStored;
     // The General panel's orders that this save carried out. Each is carried out once: after

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,34 @@ inline constexpr const char* kLiveBackupFolder = "ardentide/live-backups";
 struct BackupResult {
     std::string path; // the backup written
     Report error;     // empty on success
+    // The newest backup already held the file's content (a save killed before it replaced the
+    // file left it): it is the backup, and stays where the save fails.
+    bool reused = false;
+    // The file has names outside the backup folder (hard links): they were not backed up by a
+    // link, and keep the earlier content once the save replaces the file.
+    bool otherNames = false;
+    // The file's identity as it was backed up: a change after it is another program's write.
+    std::optional<FileIdentity> identity;
 };
 
 // What a backup is taken for, as its messages say: "Cannot save ..." or "Cannot restore ...".
 enum class BackupFor { Save, Restore };
 
 // Keeps the file's current content as a new backup (symbolic links followed): a hard link to
-// it where possible, otherwise a copy of what it holds now. A backup never replaces another.
+// it where possible and the file has no other name, otherwise a copy of what it holds now. A
+// backup never replaces another; where the newest one already holds the content, it is the one.
+// Backups are numbered in the order they are made, whatever the clock says.
 BackupResult WriteBackup(const std::string& path, std::chrono::system_clock::time_point now,
                          BackupFor action = BackupFor::Save);
+
+// Keeps content as a new backup of the file at path (what another program wrote into the file
+// while a save replaced it). On a failure, path is the name tried and error why it failed.
+BackupResult WriteBackupOf(const std::string& path, const Bytes& content,
+                           std::chrono::system_clock::time_point now);
+
+// The folder of the file's backups as the backups' paths name it: beside the file that symbolic
+// links lead to, named from the path as given where that is the same folder.
+std::string BackupFolderOf(const std::string& path);
 
 // Removes backups of the file beyond keep, never its oldest (the file before the editor first
 // changed it) nor its newest: the oldest and the newest keep - 1 stay.

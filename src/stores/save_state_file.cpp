@@ -1,11 +1,14 @@
 #include "stores/save_state_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -58,6 +61,12 @@ bool WriteAll(int fd, const Bytes& content, const WriteProbe& probe) {
                 continue;
             return false;
         }
+        // A file system that takes no byte and reports no error (some FUSE ones can) would be
+        // asked again and again: it is a failure like any other.
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         written += static_cast<std::size_t>(n);
     }
     return true;
@@ -79,7 +88,11 @@ bool WriterGone(const fs::path& path) {
 } // namespace
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& namePrefix) {
-    const std::string prefix = "." + namePrefix;
+    // A long name's temporary file keeps only the start of it (ShortenedName): those are looked
+    // for by that start. Another file's temporary that this takes in as well is one whose writer
+    // is gone too, and as stale.
+    const std::string prefix =
+        "." + namePrefix.substr(0, std::min(namePrefix.size(), kKeptOfLongName));
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
@@ -103,10 +116,73 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
+namespace {
+
+// The folder's entry for the file that name reaches, spelt as the folder keeps it: on a file
+// system whose names ignore case, "DEMO.ZST" reaches "demo.zst", and a file renamed over it under
+// the name typed would take the typed spelling. name itself wherever the folder has it, or where
+// more than one entry differs from it only by case (a folder whose names keep case, which then
+// reached the file by its own name). Such file systems (FAT, exFAT over FUSE) give each name its
+// own inode number, so the entry is told by its name alone.
+std::string NameOnVolume(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    std::string other;
+    int others = 0;
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry == name)
+            return name;
+        if (entry.size() == name.size() &&
+            ::strncasecmp(entry.c_str(), name.c_str(), name.size()) == 0) {
+            other = entry;
+            ++others;
+        }
+    }
+    return others == 1 ? other : name;
+}
+
+} // namespace
+
 std::string ResolvedPath(const std::string& path) {
     std::error_code ec;
-    const fs::path resolved = fs::canonical(path, ec);
-    return ec ? path : resolved.string();
+    fs::path resolved = fs::canonical(path, ec);
+    if (ec) {
+        // A link to a file that is gone (deleted, to be restored) still names where it was: its
+        // backups lie there, as they did while it was there.
+        fs::path at = path;
+        constexpr int kMostLinks = 40; // as the system follows them
+        for (int i = 0; i < kMostLinks && fs::is_symlink(fs::symlink_status(at, ec)); ++i) {
+            const fs::path target = fs::read_symlink(at, ec);
+            if (ec)
+                return path;
+            at = target.is_absolute() ? target : at.parent_path() / target;
+        }
+        if (at == fs::path(path))
+            return path;
+        const fs::path folder = fs::weakly_canonical(at.parent_path(), ec);
+        return ec ? at.string() : (folder / at.filename()).string();
+    }
+    resolved.replace_filename(NameOnVolume(resolved.parent_path(), resolved.filename().string()));
+    return resolved.string();
+}
+
+std::string ShortenedName(const std::string& name, std::size_t room) {
+    if (name.size() <= room)
+        return name;
+    // FNV-1a of the whole name: two long names that start alike still differ.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<std::uint8_t>(c);
+        hash *= 16777619u;
+    }
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "~%08x", hash);
+    std::size_t keep = std::min(room - std::strlen(mark), kKeptOfLongName);
+    // Never cut a character of UTF-8 in two: the name stays readable in any file manager.
+    while (keep > 0 && (static_cast<std::uint8_t>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return name.substr(0, keep) + mark;
 }
 
 namespace {
@@ -291,6 +367,10 @@ WritableFile FindWritableFile(const std::string& path) {
     WritableFile file;
     std::error_code ec;
     file.target = fs::canonical(path, ec);
+    // Replaced under the name its folder keeps, not the name as typed.
+    if (!ec)
+        file.target.replace_filename(
+            NameOnVolume(file.target.parent_path(), file.target.filename().string()));
     const auto cannot = [&](std::string reason) {
         return Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path), std::move(reason));
     };
@@ -340,14 +420,49 @@ Report ReplaceFileContent(const std::string& path, const Bytes& content, const W
 
 namespace {
 
+// What link() answers on a file system that has no hard links (FAT, exFAT, some FUSE ones).
+bool LinksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+           error == EXDEV;
+}
+
+// Puts the written temporary file at target where no link can be made, never over a file that is
+// there: the name is taken first by an exclusive create, which only one writer wins, and the
+// temporary file is then renamed over that empty file of its own.
+std::optional<WriteFailure> PutWithoutLink(const std::string& temporary, const fs::path& target) {
+    const int taken = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (taken < 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return WriteFailure{
+            error == EEXIST ? WriteStep::Exists : WriteStep::CreateName,
+            Report(ARDENTIDE_TEXT("io", "creating the new file failed (%1)"), Reason(error))};
+    }
+    ::close(taken);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        ::unlink(target.c_str());
+        return WriteFailure{
+            WriteStep::Rename,
+            Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed (%1)"), Reason(error))};
+    }
+    SyncFolder(target.parent_path());
+    return std::nullopt;
+}
+
 // Writes content into a temporary file beside target and puts it at target: renamed over it, or,
 // exclusive, linked there only where nothing is yet. The temporary file stays locked until it is
 // gone, so that no other save takes it for one a killed write left behind.
 std::optional<WriteFailure> WriteThroughTemporary(const fs::path& target, const Bytes& content,
                                                   unsigned mode, const struct stat* owner,
-                                                  const WriteProbe& probe, bool exclusive) {
+                                                  const WriteProbe& probe, bool exclusive,
+                                                  const BeforeRename& beforeRename = {}) {
+    constexpr std::size_t kRandomPart = 6; // mkstemp's XXXXXX
+    const std::size_t room = kLongestName - 1 - std::strlen(kTemporaryMarker) - kRandomPart;
     std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + kTemporaryMarker + "XXXXXX"))
+        (target.parent_path() /
+         ("." + ShortenedName(target.filename().string(), room) + kTemporaryMarker + "XXXXXX"))
             .string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0)
@@ -380,15 +495,23 @@ std::optional<WriteFailure> WriteThroughTemporary(const fs::path& target, const 
         return WriteFailure{WriteStep::Write,
                             Report(ARDENTIDE_TEXT("io", "writing failed (%1)"), Reason(error))};
     }
+    if (beforeRename) {
+        if (std::optional<WriteFailure> failure = beforeRename()) {
+            ::unlink(pattern.c_str());
+            return failure;
+        }
+    }
     if (exclusive) {
         // A link never replaces what is there: of two writers of one name, one gets EEXIST.
         const int linked = ::link(pattern.c_str(), target.c_str());
         const int error = errno;
+        if (linked != 0 && error != EEXIST && LinksUnsupported(error))
+            return PutWithoutLink(pattern, target);
         ::unlink(pattern.c_str());
         if (linked != 0)
             return WriteFailure{error == EEXIST ? WriteStep::Exists : WriteStep::Rename,
-                                Report(ARDENTIDE_TEXT("io", "renaming the temporary file failed "
-                                                            "(%1)"),
+                                Report(ARDENTIDE_TEXT("io", "linking the temporary file to its "
+                                                            "name failed (%1)"),
                                        Reason(error))};
     } else if (::rename(pattern.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -405,13 +528,98 @@ std::optional<WriteFailure> WriteThroughTemporary(const fs::path& target, const 
 
 std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
                                             const Bytes& content, unsigned mode,
-                                            const struct stat* owner, const WriteProbe& probe) {
-    return WriteThroughTemporary(target, content, mode, owner, probe, false);
+                                            const struct stat* owner, const WriteProbe& probe,
+                                            const BeforeRename& beforeRename) {
+    return WriteThroughTemporary(target, content, mode, owner, probe, false, beforeRename);
 }
 
 std::optional<WriteFailure> WriteExclusively(const std::filesystem::path& target,
-                                             const Bytes& content, unsigned mode) {
-    return WriteThroughTemporary(target, content, mode, nullptr, {}, true);
+                                             const Bytes& content, unsigned mode,
+                                             const WriteProbe& probe) {
+    return WriteThroughTemporary(target, content, mode, nullptr, probe, true);
+}
+
+namespace {
+
+// The whole content of an open file, read from its start; false where it cannot be read.
+bool ReadOpenFile(int fd, Bytes& content) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || static_cast<std::uintmax_t>(info.st_size) > kLargestStateFile)
+        return false;
+    content.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t n =
+            ::pread(fd, content.data() + got, content.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    content.resize(got);
+    return true;
+}
+
+} // namespace
+
+CheckedReplacement ReplaceCheckedFileContent(const std::string& path, const Bytes& content,
+                                             const std::optional<FileIdentity>& expected,
+                                             const WriteProbe& probe) {
+    CheckedReplacement result;
+    const WritableFile file = FindWritableFile(path);
+    if (!file.error.empty()) {
+        result.error = file.error;
+        return result;
+    }
+    const fs::path& target = file.target;
+    // Held open across the rename: a program that writes the old file in place meanwhile, or
+    // through a descriptor it opened before, is seen in it afterwards.
+    const FileDescriptor old(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto asBackedUp = [&] {
+        struct stat now {};
+        return old.get() >= 0 && ::fstat(old.get(), &now) == 0 && IdentityFrom(now) == *expected;
+    };
+    const BeforeRename check = [&]() -> std::optional<WriteFailure> {
+        if (!expected || (asBackedUp() && IdentityOf(target.string()) == expected))
+            return std::nullopt;
+        result.changedBefore = true;
+        return WriteFailure{WriteStep::Changed,
+                            Report(ARDENTIDE_TEXT("io", "another program wrote it while it was "
+                                                        "being saved, and it holds what that "
+                                                        "program wrote"))};
+    };
+    RemoveStaleTemporaries(target.parent_path(), target.filename().string());
+    std::optional<WriteFailure> failure =
+        WriteAtomically(target, content, file.info.st_mode & 07777, &file.info, probe, check);
+    if (!failure) {
+        // The rename took a name from the old file, which moves its status change time: from
+        // here on only its content's size and time tell another write.
+        const auto contentAsBackedUp = [&] {
+            struct stat now {};
+            if (old.get() < 0 || ::fstat(old.get(), &now) != 0)
+                return false;
+            FileIdentity is = IdentityFrom(now);
+            is.changedSeconds = expected->changedSeconds;
+            is.changedNanoseconds = expected->changedNanoseconds;
+            return is == *expected;
+        };
+        if (expected && !contentAsBackedUp()) {
+            result.changedDuring = true;
+            struct stat now {};
+            if (::fstat(old.get(), &now) == 0)
+                result.theirsIdentity = IdentityFrom(now);
+            ReadOpenFile(old.get(), result.theirs);
+        }
+        return result;
+    }
+    if (failure->step == WriteStep::CreateTemporary)
+        result.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2."), Quoted(path),
+                              std::move(failure->report));
+    else
+        result.error = Report(ARDENTIDE_TEXT("io", "Cannot save %1: %2. The file was not changed."),
+                              Quoted(path), std::move(failure->report));
+    return result;
 }
 
 } // namespace ardentide

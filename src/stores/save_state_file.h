@@ -103,14 +103,46 @@ using WriteProbe = std::function<bool(std::size_t written)>;
 Report ReplaceFileContent(const std::string& path, const Bytes& content,
                           const WriteProbe& probe = {});
 
+// A replacement of a file that a backup holds as it was (identity): another program may write the
+// file meanwhile (an emulator's quick-save, a sync tool).
+struct CheckedReplacement {
+    Report error; // empty on success
+    // The file was written after it was backed up, before it was replaced: nothing was written,
+    // and the file holds what the other program wrote.
+    bool changedBefore = false;
+    // The file was written after the last check, as it was replaced: its old content, what the
+    // other program wrote, is in theirs (or the backup, where that is a link to it).
+    bool changedDuring = false;
+    Bytes theirs;
+    std::optional<FileIdentity> theirsIdentity; // the old file's identity after the replacement
+};
+
+// ReplaceFileContent, checking right before the rename and after it that the file is still as
+// backed up (expected; no check without it).
+CheckedReplacement ReplaceCheckedFileContent(const std::string& path, const Bytes& content,
+                                             const std::optional<FileIdentity>& expected,
+                                             const WriteProbe& probe = {});
+
 // Why the file at path cannot be replaced (missing, not a file, read-only, no access), or nothing.
 Report CheckWritable(const std::string& path);
 
 // The step at which an atomic write failed. Before the temporary file exists nothing has been
 // written anywhere; at any later step the temporary file is removed again. Either way the target
 // keeps its old content.
-// Exists: the target of an exclusive write is already there.
-enum class WriteStep { CreateTemporary, SetPermissions, SetOwner, Write, Flush, Rename, Exists };
+// Exists: the target of an exclusive write is already there. Changed: another program wrote the
+// file to be replaced during the write.
+// CreateName: the new file's name could not be taken (where no link can be made).
+enum class WriteStep {
+    CreateTemporary,
+    SetPermissions,
+    SetOwner,
+    Write,
+    Flush,
+    CreateName,
+    Rename,
+    Exists,
+    Changed
+};
 
 struct WriteFailure {
     WriteStep step;
@@ -120,15 +152,20 @@ struct WriteFailure {
 // Writes content into a temporary file beside target, flushes it and renames it over target, so
 // that target holds either its old content or all of the new. Returns what failed, or nothing.
 // owner (when given, and when running as root) keeps the file's owner.
+// beforeRename, when given, is asked once the temporary file is written: a failure it returns
+// ends the write there.
+using BeforeRename = std::function<std::optional<WriteFailure>()>;
 std::optional<WriteFailure> WriteAtomically(const std::filesystem::path& target,
                                             const Bytes& content, unsigned mode,
                                             const struct stat* owner = nullptr,
-                                            const WriteProbe& probe = {});
+                                            const WriteProbe& probe = {},
+                                            const BeforeRename& beforeRename = {});
 
 // Writes content into a new file target, all of it or nothing: a file already at target is never
 // replaced (the failure's step is then WriteStep::Exists).
 std::optional<WriteFailure> WriteExclusively(const std::filesystem::path& target,
-                                             const Bytes& content, unsigned mode);
+                                             const Bytes& content, unsigned mode,
+                                             const WriteProbe& probe = {});
 
 // Removes temporary files that a killed write left for files named namePrefix... in folder. A
 // temporary file is locked by its writer for as long as it lives: one that is still locked
@@ -137,8 +174,19 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
 
 inline constexpr const char* kTemporaryMarker = ".ardentide-tmp-";
 
+// The longest file name the file systems take (bytes), and how much of a longer one's start a
+// name made from it keeps (ShortenedName).
+inline constexpr std::size_t kLongestName = 255;
+inline constexpr std::size_t kKeptOfLongName = 180;
+
+// name where it is at most room bytes; otherwise its start (at most kKeptOfLongName bytes, never
+// a character cut in two) and "~" with a hash of the whole name, room bytes at most: the name of
+// a temporary file or a backup made from a long file name, the same one every time.
+std::string ShortenedName(const std::string& name, std::size_t room);
+
 // The file a path stands for once symbolic links are followed (the path itself when it names
-// nothing that exists).
+// nothing that exists; where the link it names is to a file that is gone, the place the link
+// names), with the file's name spelt as its folder keeps it.
 std::string ResolvedPath(const std::string& path);
 
 } // namespace ardentide

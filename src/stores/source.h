@@ -45,6 +45,8 @@ struct SourceRead {
 struct SourceWrite {
     Report error;
     bool partWay = false;
+    // Written, but another program wrote the source during the write; Done says where that is.
+    bool writtenMeanwhile = false;
 };
 
 // The texts a source words its own way. Each takes the source's path (%1) first.

@@ -290,6 +290,9 @@ void EditorDocument::SaveAsOnce(const QString& target, const std::shared_ptr<Sav
             saveReport_ = SaveAsReport(target, result);
             if (!result.notStored.empty())
                 ShowNotStored(result.notStored);
+            // A file replaced that had other names, or that another program wrote meanwhile.
+            if (!result.warning.empty())
+                ShowWarning(lang::Word(result.warning));
             state->done(true, state->form);
         });
     if (!started)

@@ -616,15 +616,22 @@ void EditorWindow::RestoreBackupFile(const QString& backup, bool writeUnrecognis
                     QMessageBox::critical(this, tr("Cannot restore"), lang::Word(restored->error));
                 return;
             }
+            // A file's restore warns of its other names, or of another program's write.
             if (!restored->warning.empty())
-                QMessageBox::warning(this, tr("Check the game"), lang::Word(restored->warning));
+                QMessageBox::warning(this,
+                                     IsLivePath(document_.path()) ? tr("Check the game")
+                                                                  : tr("Check the file"),
+                                     lang::Word(restored->warning));
             // The whole archive is back; the state the player was editing is shown again.
             const QString keptAs =
                 QFileInfo(QFile::decodeName(restored->keptAs.c_str())).fileName();
             loadPath(document_.path(), document_.entry(), [this, keptAs](bool loaded) {
+                // No backup where there was no file to keep.
                 if (loaded)
                     statusBar()->showMessage(
-                        tr("Restored. Backup of the replaced content: %1").arg(keptAs));
+                        keptAs.isEmpty()
+                            ? tr("Restored.")
+                            : tr("Restored. Backup of the replaced content: %1").arg(keptAs));
             });
         });
 }

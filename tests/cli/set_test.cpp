@@ -308,18 +308,34 @@ TEST(CliSet, AFileNoLayerRecognisesIsWrittenOrRestoredOnlyWithForce) {
     EXPECT_EQ(test::ReadBytes(path), archive);
 }
 
-TEST(CliSet, AStateOfAnotherGameIsSavedWithAWarning) {
-    const auto fixture = test::SharedFixture("other-game-zsnes-v143.zst");
-    if (!fixture)
-        GTEST_SKIP() << "../shared/fixtures is absent; the other game's state needs it";
-    const TempDir dir;
-    const std::string path = dir.Write("other.zst", test::ReadBytes(*fixture));
-    const Outcome run = RunCli({"show", path});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("may not be a save state of Ardentide"), std::string::npos) << run.err;
-    const Outcome set = RunCli({"set", path, "txtMoney=1"});
-    EXPECT_EQ(set.status, 0);
-    EXPECT_NE(set.err.find("may not be a save state of Ardentide"), std::string::npos) << set.err;
+// Another game's state is shown with a warning, and written only with --force, as the window
+// asks first; the Snes9x one as the ZSNES one.
+TEST(CliSet, AStateOfAnotherGameIsWrittenOnlyWithForce) {
+    for (const char* name : {"other-game-zsnes-v143.zst", "other-game-snes9x.000"}) {
+        SCOPED_TRACE(name);
+        const auto fixture = test::SharedFixture(name);
+        if (!fixture)
+            GTEST_SKIP() << "../shared/fixtures is absent; the other game's state needs it";
+        const TempDir dir;
+        const Bytes before = test::ReadBytes(*fixture);
+        const std::string path = dir.Write(std::string("other-") + name, before);
+        const Outcome run = RunCli({"show", path});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.err.find("may not be a save state of Ardentide"), std::string::npos)
+            << run.err;
+        const Outcome refused = RunCli({"set", path, "txtMoney=1"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("may not be a save state of Ardentide"), std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("Give --force"), std::string::npos) << refused.err;
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_FALSE(fs::exists(dir.path() / kBackupFolderName));
+        const Outcome forced = RunCli({"set", path, "txtMoney=1", "--force"});
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        EXPECT_NE(forced.err.find("may not be a save state of Ardentide"), std::string::npos)
+            << forced.err;
+        EXPECT_NE(test::ReadBytes(path), before);
+    }
 }
 } // namespace
 } // namespace ardentide

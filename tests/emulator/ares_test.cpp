@@ -94,7 +94,9 @@ TEST(AresRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
     const fs::path edited = fs::path(dir.path()) / "edited.bs1";
     fs::copy_file(*original, edited);
     const std::uint32_t money = 123456;
-    const Outcome set = RunCli({"set", edited.string(), "txtMoney=" + std::to_string(money)});
+    // The test ROM's memory holds no names of the game: set writes it only with --force.
+    const Outcome set =
+        RunCli({"set", edited.string(), "--force", "txtMoney=" + std::to_string(money)});
     ASSERT_EQ(set.status, 0) << set.err;
 
     const auto again = AresSaves(rom, fs::path(dir.path()) / "again", edited, log);

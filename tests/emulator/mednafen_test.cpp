@@ -76,7 +76,9 @@ TEST_P(MednafenRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
 
     ASSERT_EQ(ShownMoney(state), MoneyOf(TestRomWorkMemory()))
         << "the tool read the money from somewhere else than the work memory";
-    const Outcome set = RunCli({"set", state, "txtMoney=" + std::to_string(kEditedMoney)});
+    // The test ROM's memory holds no names of the game: set writes it only with --force.
+    const Outcome set =
+        RunCli({"set", state, "--force", "txtMoney=" + std::to_string(kEditedMoney)});
     ASSERT_EQ(set.status, 0) << set.err;
     const Bytes edited = ReadBytes(state);
     EXPECT_TRUE(IsGzip(edited)) << "the edit changed the compression";

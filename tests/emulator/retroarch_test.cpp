@@ -123,7 +123,8 @@ TEST_P(RetroArchRoundTrip, LoadsTheEditedStateAndKeepsTheEdit) {
         << "the tool read the money from somewhere else than the work memory";
 
     const std::uint32_t money = 123456;
-    const Outcome set = RunCli({"set", state, "txtMoney=" + std::to_string(money)});
+    // The test ROM's memory holds no names of the game: set writes it only with --force.
+    const Outcome set = RunCli({"set", state, "--force", "txtMoney=" + std::to_string(money)});
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(IsRzip(ReadBytes(state)), IsRzip(*original)) << "the edit changed the compression";
 

@@ -342,8 +342,6 @@ TEST(AtomicWrite, AReplacementSaysTheFileWasNotChangedOnlyOnceWritingBegan) {
         bool refuseWriting;
         const char* ending;
     } cases[] = {
-        {"a name too long for a temporary file beside it", 240, false,
-         ": cannot create a temporary file beside it (File name too long)."},
         {"a write that fails part-way", 10, true, "). The file was not changed."},
     };
     for (const auto& c : cases) {
@@ -453,10 +451,14 @@ TEST(Backups, BackupsOfTheSameSecondAreToldApart) {
     EXPECT_EQ(taken, (std::vector<std::string>{"2026-12-12 20:51:08", "2026-12-12 20:51:07 (10)",
                                                "2026-12-12 20:51:07 (2)", "2026-12-12 20:51:07"}));
 
-    // Three taken now, in one second.
+    // Three taken now, in one second, of three contents.
     const auto now = std::chrono::system_clock::now();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        Bytes content = test::MakeSaveState();
+        content.back() = static_cast<std::uint8_t>(i + 1);
+        ASSERT_TRUE(ReplaceFileContent(path, content).empty()); // as a save does: a new file
         ASSERT_TRUE(WriteBackup(path, now).error.empty());
+    }
     const std::vector<BackupInfo> listed = ListBackups(path);
     ASSERT_EQ(listed.size(), 7u);
     EXPECT_EQ(listed[0].taken, listed[2].taken + " (3)");

@@ -93,5 +93,26 @@ TEST(SaveFileAs, NeedsTheContentOfALoadedFile) {
     EXPECT_FALSE(fs::exists(target));
 }
 
+// A file that appears at the new name between the check and the write (here while the copy is
+// being written) is never replaced: nothing is written over it, and the save says why.
+TEST(SaveFileAs, AFileThatAppearsAtTheNewNameMeanwhileIsNotReplaced) {
+    test::Workspace w(Sample());
+    w.form.txtMoney = "4242";
+    const std::string target = (w.dir.path() / "copy.zst").string();
+    const Bytes theirs(100, 7);
+    SaveOptions options;
+    options.probe = [&](std::size_t written) {
+        if (written == 0)
+            w.dir.Write("copy.zst", theirs);
+        return true;
+    };
+    const SaveResult result = SaveFileAs(w.path, target, w.form, w.session, options);
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_NE(English(result.message).find("a file appeared there"), std::string::npos)
+        << result.message;
+    EXPECT_EQ(ReadBytes(target), theirs);
+    EXPECT_EQ(w.Contents(), Sample());
+}
+
 } // namespace
 } // namespace ardentide

@@ -126,9 +126,8 @@ TEST(SeveralWriters, OnlyTemporariesOfEndedWritesAreRemoved) {
     EXPECT_FALSE(fs::exists(live));
 }
 
-// Backups taken at once in the same second each get a name of their own, whether the backup is a
-// hard link or, where the folder is on another device, a copy; the copy is of what the file holds
-// when it is taken.
+// Backups taken at once in the same second each get a name of their own, whether the backup
+// folder is beside the file or on another device.
 TEST(SeveralWriters, BackupsTakenAtOnceNeverShareAName) {
     constexpr int kEach = 8;
     const struct {
@@ -158,7 +157,9 @@ TEST(SeveralWriters, BackupsTakenAtOnceNeverShareAName) {
             threads.emplace_back([&, w] {
                 start.arrive_and_wait();
                 for (int i = 0; i < kEach; ++i) {
-                    const BackupResult backup = WriteBackup(path, now);
+                    // A new backup each time (WriteBackup would find the newest one already
+                    // holding the file's content, and keep that one).
+                    const BackupResult backup = WriteBackupOf(path, test::ReadBytes(path), now);
                     EXPECT_TRUE(backup.error.empty()) << backup.error;
                     taken[w].push_back(backup.path);
                 }

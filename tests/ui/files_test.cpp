@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace ardentide;
 using namespace ardentide::test;
@@ -238,6 +239,44 @@ private slots:
         QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Critical));
         QCOMPARE(ReadBytes(editor.pick.toStdString()), SampleState());
         QCOMPARE(editor.Box("txtMoney")->text(), QString("  8")); // the edit is still there
+    }
+
+    // A file with another name (a hard link) is saved with a warning that the other name keeps the
+    // content before the save; another program's write during the save refuses it, and the file
+    // keeps that write.
+    void theSaveSaysWhatOtherNamesAndOtherProgramsKeep() {
+        TempDir dir;
+        Editor editor;
+        editor.pick = WriteState(dir, "linked.zst", SampleState());
+        const std::filesystem::path other = dir.path() / "other-name.zst";
+        std::filesystem::create_hard_link(editor.pick.toStdString(), other);
+        PressOnWindow(*editor.window, Qt::Key_O, Qt::ControlModifier);
+        TypeInto(editor.Box("txtMoney"), "42");
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            ClickButton({}, &seen)));
+        QVERIFY2(seen.text.contains("other names"), qPrintable(seen.text));
+        QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Warning));
+        QCOMPARE(Get(ReadBytes(editor.pick.toStdString()), test::zsnes::kMoney), 42u);
+        QCOMPARE(ReadBytes(other.string()), SampleState());
+
+        Bytes theirs = SampleState();
+        theirs[0] ^= 1;
+        SaveOptions meanwhile;
+        meanwhile.probe = [&](std::size_t written) {
+            if (written == 0)
+                std::ofstream(editor.pick.toStdString(), std::ios::binary | std::ios::in)
+                    .write(reinterpret_cast<const char*>(theirs.data()),
+                           static_cast<std::streamsize>(theirs.size()));
+            return true;
+        };
+        editor.window->document().setSaveOptions(meanwhile);
+        TypeInto(editor.Box("txtMoney"), "43");
+        QVERIFY(AnswerModal([&] { PressOnWindow(*editor.window, Qt::Key_S, Qt::ControlModifier); },
+                            ClickButton({}, &seen)));
+        QVERIFY2(seen.text.contains("another program wrote it"), qPrintable(seen.text));
+        QCOMPARE(seen.icon, static_cast<int>(QMessageBox::Critical));
+        QCOMPARE(ReadBytes(editor.pick.toStdString()), theirs);
     }
 
     void aStateOfUnknownShapeLoadsWithAWarning() {

@@ -246,12 +246,15 @@ if (options.group === 'set') {
                     for (const [caseName, edits] of Object.entries(kEdits)) {
                         const dir = copyInto(state.name, bytes);
                         try {
+                            const opened = engine.open(bytes, state.name, entry);
+                            assert.ok(opened.ok);
                             const args = ['set', state.name, ...edits.map(assignment)];
                             if (entry)
                                 args.push('--entry', entry);
+                            // Another game's state is written only at the player's word.
+                            if (opened.otherGame)
+                                args.push('--force');
                             const cli = runCli(args, dir);
-                            const opened = engine.open(bytes, state.name, entry);
-                            assert.ok(opened.ok);
                             const saved = engine.save(edited(opened.values, edits));
                             const label = `${state.name} ${entry}: ${caseName}`;
                             assert.equal(cli.status, 0, `${label}: ${cli.err.join('\n')}`);

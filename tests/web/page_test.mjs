@@ -22,6 +22,7 @@
 // are not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a
 // failure).
 
+import { createHash } from 'node:crypto';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
@@ -162,11 +163,15 @@ with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_STORED) as z:
     return archive;
 }
 
-function cliSet(file, entry, edits, folder) {
+// otherGame: the state seems another game's, which set writes only with --force, as the page
+// writes it only once the player said so.
+function cliSet(file, entry, edits, folder, otherGame = false) {
     const copy = join(folder, `cli-${basename(file)}`);
     execFileSync('cp', [file, copy]);
     execFileSync('chmod', ['u+w', copy]);
     const args = ['set', copy];
+    if (otherGame)
+        args.push('--force');
     if (entry)
         args.push('--entry', entry);
     args.push(...edits.filter((e) => !e.cancelled).map(assignment));
@@ -491,7 +496,7 @@ async function editAndCompare(file, { entry = null, otherGame = false, edits = E
             `${basename(file)}: the notes name each box by its caption (${lines.join(' | ')})`);
             await pressDialogButton(page, 'button');
         }
-        const cliBytes = await cliSet(file, entry, edits, scratch);
+        const cliBytes = await cliSet(file, entry, edits, scratch, otherGame);
         const at = firstDifference(pageBytes, cliBytes);
         check(at === -1, `${basename(file)}${entry ? ` [${entry}]` : ''}: the page's save equals ` +
             `ardentide-cli set byte for byte (${pageBytes.length} and ${cliBytes.length} bytes, ` +
@@ -1130,8 +1135,13 @@ async function checkOfflineAndUpdate() {
 
         // A new version of the page, which the server cannot give whole: its install fails.
         const marker = '\n// the next version\n';
-        await writeFile(join(folder, 'app.js'), (await readFile(join(folder, 'app.js'), 'utf8')) + marker);
-        await writeFile(join(folder, 'sw.js'), first.text.replace(first.version, 'a'.repeat(16)));
+        const oldApp = await readFile(join(folder, 'app.js'), 'utf8');
+        const newApp = oldApp + marker;
+        const hashOf = (text) => createHash('sha256').update(text).digest('hex');
+        check(first.text.includes(`'app.js': '${hashOf(oldApp)}'`), 'the worker lists each file\'s hash');
+        await writeFile(join(folder, 'app.js'), newApp);
+        await writeFile(join(folder, 'sw.js'), first.text.replace(first.version, 'a'.repeat(16))
+            .replace(hashOf(oldApp), hashOf(newApp)));
         const japanese = await readFile(join(folder, 'lang/ja.json'));
         await rm(join(folder, 'lang/ja.json'));
         const failed = await lookForUpdate(page);
@@ -1139,8 +1149,16 @@ async function checkOfflineAndUpdate() {
         check(failed === 'redundant' && Object.keys(kept).join() === cacheOf(first.version),
             `an update missing a file is not installed, the old version stays (${failed}: ${Object.keys(kept)})`);
 
-        // Whole, it installs and waits: the page open goes on with its version's files.
+        // One whose file arrives, but not as the version lists it (a stale copy on the way).
         await writeFile(join(folder, 'lang/ja.json'), japanese);
+        await writeFile(join(folder, 'app.js'), oldApp);
+        const stale = await lookForUpdate(page);
+        kept = await keptCaches(page);
+        check(stale === 'redundant' && Object.keys(kept).join() === cacheOf(first.version),
+            `an update with a file not as listed is not installed (${stale}: ${Object.keys(kept)})`);
+
+        // Whole, it installs and waits: the page open goes on with its version's files.
+        await writeFile(join(folder, 'app.js'), newApp);
         const installed = await lookForUpdate(page);
         check(installed === 'installed', `the whole update installs and waits (${installed})`);
         const appSeen = await page.evaluate(async () => (await fetch('app.js')).text());
