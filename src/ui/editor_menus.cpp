@@ -53,6 +53,33 @@ void AddLanguageMenu(QMenu* view, EditorWindow* window) {
         add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
 }
 
+// The keys given, and the desktop's own for the same order where it has others.
+QList<QKeySequence> WithStandard(QList<QKeySequence> keys, QKeySequence::StandardKey standard) {
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+// View > Zoom In, Zoom Out and Actual Size, with the keys of other programs: Ctrl++ (also
+// Ctrl+=, the same key without Shift on many keyboards), Ctrl+- and Ctrl+0.
+void AddZoomEntries(QMenu* view, EditorWindow* window) {
+    AddSeparator(view, "mnuViewSepZoom");
+    QAction* in = AddEntry(view, "mnuViewZoomIn", EditorWindow::tr("&Zoom In"));
+    in->setShortcuts(WithStandard(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        QKeySequence::ZoomIn));
+    QObject::connect(in, &QAction::triggered, window, &EditorWindow::viewZoomIn);
+    QAction* out = AddEntry(view, "mnuViewZoomOut", EditorWindow::tr("Zoom Ou&t"));
+    out->setShortcuts(
+        WithStandard({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
+    QObject::connect(out, &QAction::triggered, window, &EditorWindow::viewZoomOut);
+    QAction* actual = AddEntry(view, "mnuViewZoomActual", EditorWindow::tr("&Actual Size"));
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QObject::connect(actual, &QAction::triggered, window, &EditorWindow::viewActualSize);
+    AddSeparator(view, "mnuViewSepLanguage");
+}
+
 // Edit: Undo and Redo of the form's edits, and the clipboard of the focused box.
 void AddEditMenu(QMenuBar* bar, EditorWindow* window, EditorMenus& menus) {
     QMenu* edit = bar->addMenu(EditorWindow::tr("&Edit"));
@@ -136,6 +163,7 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     QAction* itemList = AddEntry(view, "mnuViewItemList", EditorWindow::tr("&Item List..."));
     itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
+    AddZoomEntries(view, window);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));

@@ -23,6 +23,7 @@
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,7 +162,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     WatchEdits(general_);
     UpdateEditActions();
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
+    // The layout is drawn for 100%; the window may grow from there, the surface scaling with it.
+    surface_->TakeIn();
+
+    AddTabKeys();
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -181,9 +185,8 @@ EditorWindow::~EditorWindow() {
 }
 
 QWidget* EditorWindow::MakeWorkingSurface() {
-    auto* surface = new QWidget(this);
+    auto* surface = new ZoomedSurface(kClientArea.size(), this);
     surface->setObjectName(QStringLiteral("clientArea"));
-    surface->setFixedSize(kClientArea.size());
 
     tabs_ = new TabStrip(surface);
     tabs_->setAccessibleName(tr("General and party slots", "the tab strip, to a screen reader"));
@@ -226,6 +229,79 @@ void EditorWindow::MakeCharacterPanels() const {
         // Built on first need, also from const accessors; the window itself is never const.
         const_cast<EditorWindow*>(this)->WatchEdits(panel);
     }
+    surface_->TakeIn(); // placed at the window's zoom
+}
+
+// Ctrl+Tab and Ctrl+PgDown select the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
+// wrapping around, wherever the focus is in the window; the focus follows into the new tab's
+// panel unless it was on the tab strip.
+void EditorWindow::AddTabKeys() {
+    const auto add = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, step] {
+                if (document_.waiter().busy())
+                    return;
+                const int count = tabs_->count();
+                const bool onStrip = QApplication::focusWidget() == tabs_;
+                tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+                if (!onStrip)
+                    FocusFirstControl(panel(tabs_->currentIndex()));
+            });
+        }
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
+}
+
+void EditorWindow::FocusFirstControl(QWidget* panel) {
+    if (panel == nullptr)
+        return;
+    for (QWidget* next = panel->nextInFocusChain(); next != panel && panel->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(panel)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int EditorWindow::zoom() const {
+    return qRound(surface_->factor() * 100);
+}
+
+void EditorWindow::setZoom(int percent) {
+    percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+    surface_->setRequested(percent);
+    // The window keeps its menu and status bars as they are and takes the panels' new size.
+    const QSize chrome =
+        isVisible() ? size() - centralWidget()->size() : sizeHint() - surface_->sizeHint();
+    resize(surface_->sizeHint() + chrome);
+    RememberZoom(percent);
+}
+
+int EditorWindow::firstStartZoom() const {
+    // The window's frame and title bar, which the desktop adds, are not known before it shows.
+    constexpr int kFrameRoom = 48;
+    const QSize chrome = sizeHint() - surface_->sizeHint() + QSize(kFrameRoom / 4, kFrameRoom);
+    return FirstStartZoom(PanelFont(), surface_->actualSize(), chrome,
+                          screen()->availableGeometry().size());
+}
+
+void EditorWindow::viewZoomIn() {
+    setZoom(NextZoomStep(zoom(), +1));
+}
+
+void EditorWindow::viewZoomOut() {
+    setZoom(NextZoomStep(zoom(), -1));
+}
+
+void EditorWindow::viewActualSize() {
+    setZoom(kZoomSteps.front());
 }
 
 void EditorWindow::WatchEdits(QWidget* panel) {

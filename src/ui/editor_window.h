@@ -26,6 +26,7 @@ class EditHistory;
 class GeneralPanel;
 class HelpWindow;
 class TabStrip;
+class ZoomedSurface;
 
 inline constexpr int kPanelCount = 1 + layout::kSlotCount;
 
@@ -69,6 +70,13 @@ public:
     // The notice below the tabs that the file changed on disk, with its Reload button.
     QWidget* changeNotice() const { return changeNotice_; }
     QWidget* panel(int index) const;
+    // The zoom of the panels in percent (100: the table's places), as the window's size gives it.
+    int zoom() const;
+    // The zoom of a first start on this window's screen (see FirstStartZoom).
+    int firstStartZoom() const;
+    // Gives the window the size of its panels at percent, and remembers it for the next start.
+    void setZoom(int percent);
+
     // The status bar's Cancel while the window waits for the engine (Esc does the same).
     QPushButton* cancelButton() const { return waitCancel_; }
 
@@ -91,6 +99,9 @@ public slots:
     void fileRestoreBackup();
     void fileCompareWith();
     void viewItemList();
+    void viewZoomIn();
+    void viewZoomOut();
+    void viewActualSize();
     void helpTopics();
     void helpAbout();
     void showHelp();
@@ -105,6 +116,8 @@ private:
     QWidget* MakeWorkingSurface();
     void MakeCharacterPanels() const;
     void SelectPanel(int index);
+    void AddTabKeys();
+    void FocusFirstControl(QWidget* panel);
     void ShowForm(const EditorForm& form);
     // After a load: the form read, and what the window shows of the file.
     void ShowLoaded(const QString& path, const EditorForm& form);
@@ -138,7 +151,7 @@ private:
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;
-    QWidget* surface_ = nullptr;
+    ZoomedSurface* surface_ = nullptr;
     // The item list's entries, which View > Item List shows and edits.
     ItemListEntries itemList_{};
     // Built on first need (see MakeCharacterPanels), also from the const accessors.

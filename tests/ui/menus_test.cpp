@@ -54,13 +54,15 @@ bool Matches(const QStringList& patterns, const QString& name) {
 class MenusTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowHasItsCaptionIconAndFixedSize() {
+    // At Actual Size the window is as the table draws it, and no smaller; it may grow.
+    void windowHasItsCaptionIconAndActualSize() {
         Editor editor;
         QCOMPARE(editor.window->objectName(), QString("frmEditor"));
         QCOMPARE(editor.window->windowTitle(), QString("Ardentide Save State Editor v1.1"));
         QVERIFY(!editor.window->windowIcon().isNull());
         QCOMPARE(editor.window->centralWidget()->size(), QSize(362, 400));
-        QCOMPARE(editor.window->minimumSize(), editor.window->maximumSize());
+        QCOMPARE(editor.window->minimumSize(), editor.window->size());
+        QCOMPARE(editor.window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(editor.window->height(), 400 + editor.window->menuBar()->sizeHint().height() +
                                               editor.window->statusBar()->sizeHint().height());
     }
