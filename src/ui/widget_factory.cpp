@@ -75,6 +75,7 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
     list->setAccessibleName(CaptionOnItsTab(info.name, element));
     list->setModel(SharedEntries(info));
     list->setCurrentIndex(-1);
+    list->setFindsByName(info.codec == Codec::ItemCode);
     if (bound != nullptr)
         bound->AddList(list, info, element);
     return list;
