@@ -5,6 +5,7 @@
 #include "ui_test_support.h"
 
 #include "model/item_catalogue.h"
+#include "ui/item_list_dialog.h"
 #include "ui/list_box.h"
 #include "ui/zoom.h"
 
@@ -13,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 
 using namespace ardentide;
 using namespace ardentide::test;
@@ -161,6 +163,35 @@ private slots:
         QTRY_VERIFY(hands->view()->isVisible());
         QCOMPARE(ShownRows(hands).size(), kItemCatalogueSize);
         QTest::keyClick(hands->view(), Qt::Key_Escape);
+    }
+
+    void theItemListsFilterShowsTheEntriesHoldingAnItemOfThatName() {
+        ItemListEntries entries{};
+        entries[2] = EntryHolding(139); // 139-Excalibur
+        entries[5] = EntryHolding(229); // 229-Mithril Gloves
+        entries[9] = EntryHolding(190); // 190-Mithril Plate
+        entries[11] = EntryHolding(128); // 128-Slayer Sword
+        ui::ItemListDialog dialog(entries, kKeepItems);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto shownRows = [&] {
+            QList<int> rows;
+            for (int row = 0; row < static_cast<int>(entries.size()); ++row)
+                if (!dialog.view()->isRowHidden(row))
+                    rows << row;
+            return rows;
+        };
+        dialog.filter()->setFocus();
+        QTest::keyClicks(dialog.filter(), "MITHRIL");
+        QCOMPARE(shownRows(), (QList<int>{5, 9}));
+        QTest::keyClick(dialog.filter(), Qt::Key_Return); // the first entry shown, no OK
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.view()->currentIndex().row(), 5);
+        QCOMPARE(QApplication::focusWidget(), dialog.view());
+        dialog.filter()->clear();
+        QCOMPARE(shownRows().size(), static_cast<qsizetype>(entries.size()));
+        // Its list of items finds by name as the window's lists do.
+        QVERIFY(dialog.picker()->findsByName());
     }
 
     void ctrlTabChangesTheTabWhereverTheFocusIs() {
