@@ -135,8 +135,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     setStatusBar(new StatusBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
+    MakeStartHint();
     MakeChangeNotice();
     MakeWaitNotice();
+    WordStatusBar();
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
 
@@ -399,6 +401,7 @@ void EditorWindow::ShowFileName() {
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
+    startHint_->setVisible(!loaded);
     for (QAction* action :
          {menus_.save, menus_.revert, menus_.restore, menus_.compare, menus_.itemList})
         action->setEnabled(loaded);
@@ -409,8 +412,10 @@ void EditorWindow::ShowFileName() {
 void EditorWindow::MakeChangeNotice() {
     changeNotice_ = new QWidget(this);
     changeNotice_->setObjectName(QStringLiteral("changeNotice"));
-    auto* text = new QLabel(tr("The file has changed on disk."), changeNotice_);
-    auto* reload = new QPushButton(tr("&Reload"), changeNotice_);
+    auto* text = new QLabel(changeNotice_);
+    changeNoticeText_ = text;
+    auto* reload = new QPushButton(changeNotice_);
+    reload_ = reload;
     reload->setObjectName(QStringLiteral("reloadButton"));
     auto* layout = new QHBoxLayout(changeNotice_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -421,10 +426,78 @@ void EditorWindow::MakeChangeNotice() {
     connect(reload, &QPushButton::clicked, this, &EditorWindow::fileRevert);
 }
 
-void EditorWindow::MakeWaitNotice() {
-    waitCancel_ = new QPushButton(tr("Cancel"), this);
-    waitCancel_->setObjectName(QStringLiteral("cancelWaitButton"));
+void EditorWindow::MakeStartHint() {
+    startHint_ = new QWidget(this);
+    startHint_->setObjectName(QStringLiteral("startHint"));
+    auto* rows = new QVBoxLayout(startHint_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    startHintText_ = new QLabel(startHint_);
+    startHintText_->setObjectName(QStringLiteral("startHintText"));
+    startHintText_->setWordWrap(true);
+    rows->addWidget(startHintText_);
+    statusBar()->addWidget(startHint_, 1);
+}
+
+// The status bar's own texts in the language in use.
+void EditorWindow::WordStatusBar() {
+    changeNoticeText_->setText(tr("The file has changed on disk."));
+    reload_->setText(tr("&Reload"));
+    waitCancel_->setText(tr("Cancel"));
     waitCancel_->setToolTip(tr("Stop waiting (Esc)"));
+    QStringList emulators;
+    for (const ReadableFormat& format : kReadableFormats)
+        emulators << QString::fromUtf8(format.emulator.data(),
+                                       static_cast<qsizetype>(format.emulator.size()));
+    startHintText_->setText(
+        tr("No save state is open. Drop one on this window, or pick File > Load (Ctrl+O). "
+           "States of %1 are read.")
+            .arg(emulators.join(tr(", ", "between the emulators' names"))));
+}
+
+void EditorWindow::Retranslate() {
+    // Everything the panels and menus show is kept, then shown again in their new words.
+    const EditorForm shown = form();
+    const int tab = tabs_->currentIndex();
+    const int percent = zoom();
+    const bool modified = isWindowModified();
+    setWindowTitle(tr(kCaption));
+
+    menuBar()->clear();
+    qDeleteAll(menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    menus_ = AddEditorMenus(this);
+    connect(menus_.file, &QMenu::aboutToShow, this, [this] {
+        ShowRecentFiles(menus_.recent, [this](const QString& path) { fileOpenRecent(path); });
+    });
+
+    QWidget* old = takeCentralWidget();
+    characters_ = {};
+    panels_ = {};
+    delete old;
+    setCentralWidget(MakeWorkingSurface());
+    surface_->setRequested(percent);
+    surface_->TakeIn();
+    WatchEdits(general_);
+    MakeCharacterPanels();
+    ShowForm(shown);
+    tabs_->setCurrentIndex(tab);
+    SelectPanel(tab);
+    WordStatusBar();
+    ShowFileName();
+    setWindowModified(modified);
+    UpdateEditActions();
+
+    if (help_ != nullptr) {
+        const bool open = help_->isVisible();
+        delete help_;
+        help_ = nullptr;
+        if (open)
+            showHelp();
+    }
+}
+
+void EditorWindow::MakeWaitNotice() {
+    waitCancel_ = new QPushButton(this);
+    waitCancel_->setObjectName(QStringLiteral("cancelWaitButton"));
     statusBar()->addPermanentWidget(waitCancel_);
     waitCancel_->hide();
     waitEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
