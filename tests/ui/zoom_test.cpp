@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTableView>
 
 using namespace ardentide;
@@ -167,9 +168,9 @@ private slots:
 
     void theItemListsFilterShowsTheEntriesHoldingAnItemOfThatName() {
         ItemListEntries entries{};
-        entries[2] = EntryHolding(139); // 139-Excalibur
-        entries[5] = EntryHolding(229); // 229-Mithril Gloves
-        entries[9] = EntryHolding(190); // 190-Mithril Plate
+        entries[2] = EntryHolding(139);  // 139-Excalibur
+        entries[5] = EntryHolding(229);  // 229-Mithril Gloves
+        entries[9] = EntryHolding(190);  // 190-Mithril Plate
         entries[11] = EntryHolding(128); // 128-Slayer Sword
         ui::ItemListDialog dialog(entries, kKeepItems);
         dialog.show();
@@ -192,6 +193,29 @@ private slots:
         QCOMPARE(shownRows().size(), static_cast<qsizetype>(entries.size()));
         // Its list of items finds by name as the window's lists do.
         QVERIFY(dialog.picker()->findsByName());
+    }
+
+    // Without a file the window says what to do; a state dropped on it opens, and the hint goes.
+    void aStartWithoutAFileSaysWhatToDoAndADroppedStateOpens() {
+        Editor editor;
+        QWidget* hint = editor.window->startHint();
+        QVERIFY(hint->isVisible());
+        const QString text = hint->findChild<QLabel*>("startHintText")->text();
+        for (const char* says : {"Drop", "File > Load", "ZSNES", "Snes9x", "RetroArch"})
+            QVERIFY2(text.contains(says), says);
+        const TempDir dir;
+        const QString path = WriteState(dir, "dropped.zst", MakeSaveState(4));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = editor.window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.window.get(), &drop);
+        WaitForWindows();
+        QCOMPARE(editor.window->currentPath(), path);
+        QVERIFY(!hint->isVisible());
     }
 
     void ctrlTabChangesTheTabWhereverTheFocusIs() {
