@@ -196,7 +196,10 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     for (int slot = 1; slot <= layout::kSlotCount; ++slot)
         tabs_->addTab(tr("Chr#%1").arg(slot));
     const int tabHeight = tabs_->sizeHint().height();
-    tabs_->setGeometry(kTabStripArea.left(), kTabStripArea.top(), kTabStripArea.width(), tabHeight);
+    // The strip may reach to the window's edge, beyond the pane's: the tabs of a language with
+    // longer captions take that room rather than being cut.
+    tabs_->setGeometry(kTabStripArea.left(), kTabStripArea.top(),
+                       kClientArea.width() - kTabStripArea.left(), tabHeight);
 
     auto* pane = new TabPane(tabs_, surface);
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs_);
