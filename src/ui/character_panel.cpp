@@ -39,6 +39,8 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
     : QWidget(parent), slot_(slot), portraits_(portraits), names_(names) {
     setObjectName(QStringLiteral("picOptions_%1").arg(slot + 1));
     setFont(PanelFont());
+    // Its size first: a caption that needs more room takes it up to the panel's edge.
+    resize(Px(places::kPanelSize.width), Px(places::kPanelSize.height));
 
     picture_ = new PortraitView(this);
     picture_->setObjectName(QStringLiteral("imgSlot_%1").arg(slot));

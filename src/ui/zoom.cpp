@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSettings>
 #include <QStyle>
@@ -181,6 +182,14 @@ void ZoomedSurface::Apply() {
                      qRound((g.top() + g.height()) * f) - top);
         if (base.widget->parentWidget() == this)
             scaled.translate(offset);
+        // Letters do not scale quite evenly: a caption takes the pixel or two it then lacks, out
+        // of the gap before its control, which grows with the zoom.
+        if (const auto* label = qobject_cast<const QLabel*>(base.widget.data());
+            label != nullptr && !label->text().isEmpty() && label->pixmap().isNull())
+            scaled.setWidth(std::max(scaled.width(), label->sizeHint().width()));
+        if (const auto* button = qobject_cast<const QAbstractButton*>(base.widget.data());
+            button != nullptr && qobject_cast<const QPushButton*>(button) == nullptr)
+            scaled.setWidth(std::max(scaled.width(), button->sizeHint().width()));
         base.widget->setGeometry(scaled);
     }
 }

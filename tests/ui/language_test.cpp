@@ -10,6 +10,7 @@
 #include "ui/help_window.h"
 #include "ui/language_setting.h"
 #include "ui/list_box.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,6 +78,14 @@ private slots:
         QCOMPARE(editor.window->tabStrip()->tabText(1) == QLatin1String("Chr#1"),
                  code == QLatin1String("en"));
         QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+        // The same at the zoom a first start takes on a screen of 1920x1080 (the default zoom).
+        const int zoom = ui::FirstStartZoom(editor.Find<QWidget>("cboWEAP_0")->font(),
+                                            QSize(362, 400), QSize(12, 108), QSize(1920, 1032));
+        QVERIFY(zoom > 100);
+        editor.window->setZoom(zoom);
+        QTRY_COMPARE(editor.window->zoom(), zoom);
+        QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+        editor.window->setZoom(100);
     }
 
     // Where the window names a control to the player (the notes of a save, Compare With,
