@@ -68,16 +68,26 @@ void RememberZoom(int percent) {
     Settings().setValue(kZoomKey, percent);
 }
 
-bool ListShowsWhole(const QFont& font, int width, const QString& text) {
-    // Measured as the list draws its label: in the field the style leaves beside the arrow.
+namespace {
+
+// The room a closed list of that width leaves its label, in font, as the list draws it: the field
+// the style leaves beside the arrow, less the pixels the list keeps clear.
+int LabelRoom(const QFont& font, int width) {
     QComboBox probe;
     probe.setFont(font);
     QStyleOptionComboBox option;
     option.initFrom(&probe);
     option.rect = QRect(0, 0, width, kListHeight);
-    const QRect field = probe.style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, &probe);
-    return QFontMetrics(font).horizontalAdvance(text) <= field.width() - 2;
+    return probe.style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe)
+               .width() -
+           2;
+}
+
+} // namespace
+
+bool ListShowsWhole(const QFont& font, int width, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text) <= LabelRoom(font, width);
 }
 
 int FirstStartZoom(const QFont& font, QSize actualSize, QSize chrome, QSize available) {
@@ -90,13 +100,13 @@ int FirstStartZoom(const QFont& font, QSize actualSize, QSize chrome, QSize avai
         QFont scaled = font;
         scaled.setPointSizeF(font.pointSizeF() * step / 100);
         // A pixel short of the list's width: its place is rounded to whole pixels.
-        const int width = kEquipmentListWidth * step / 100 - 1;
+        const int room = LabelRoom(scaled, kEquipmentListWidth * step / 100 - 1);
+        const QFontMetrics metrics(scaled);
         bool whole = true;
         for (int index = 0; index < kItemCatalogueSize && whole; ++index) {
             const std::string_view label = ItemLabel(index);
-            whole = ListShowsWhole(
-                scaled, width,
-                QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+            whole = metrics.horizontalAdvance(QString::fromLatin1(
+                        label.data(), static_cast<qsizetype>(label.size()))) <= room;
         }
         if (whole)
             return step;
