@@ -561,6 +561,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A window resized by hand is kept at the zoom its size gave it, as one zoomed by the menu.
+    if (placed_)
+        RememberZoom(zoom());
     QMainWindow::closeEvent(event);
 }
 

@@ -38,6 +38,10 @@ void ListBox::PopupWidth() {
 }
 
 void ListBox::showPopup() {
+    if (findsByName_ && !watchesView_) {
+        view()->installEventFilter(this);
+        watchesView_ = true;
+    }
     PopupWidth();
     QComboBox::showPopup();
 }
@@ -48,14 +52,10 @@ void ListBox::hidePopup() {
         Narrow(QString()); // the next opening shows every entry again
 }
 
+// The opened list is made on its first opening (asking for the view makes it): the keys typed
+// into it are watched from then on.
 void ListBox::setFindsByName(bool finds) {
-    if (finds == findsByName_)
-        return;
     findsByName_ = finds;
-    if (finds)
-        view()->installEventFilter(this);
-    else
-        view()->removeEventFilter(this);
 }
 
 // Only the entries that contain what was typed stay in the opened list, the first of them
@@ -100,7 +100,7 @@ bool ListBox::FindKey(QKeyEvent* key) {
     // Shown again to be sized to the entries that stay; the showing makes the list's own entry
     // current, so the first found is made current after it.
     if (!view()->isVisible())
-        PopupWidth();
+        showPopup();
     Narrow(wanted);
     QComboBox::showPopup();
     Narrow(wanted);
@@ -114,7 +114,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && event->type() == QEvent::KeyPress &&
+    if (findsByName_ && watched == view() && event->type() == QEvent::KeyPress &&
         FindKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QComboBox::eventFilter(watched, event);

@@ -42,6 +42,7 @@ private:
     QString noSelectionText_;
     QString typed_;
     bool findsByName_ = false;
+    bool watchesView_ = false;
 };
 
 } // namespace ardentide::ui
