@@ -180,7 +180,7 @@ diff  compares two states of any formats the editor reads: one line per control
       &quot;index&quot; (control arrays only), &quot;a&quot;, &quot;b&quot;}, ...], &quot;otherBytes&quot;: N}.
 </source>
         <translation>show  gibt aus, was das Editorfenster nach Datei &gt; Laden von FILE zeigt, gruppiert
-      wie das Fenster (Allgemein, Fig. 1 bis Fig. 5). Mit --json: ein JSON-Objekt,
+      wie das Fenster (Allgemein, Held 1 bis Held 5). Mit --json: ein JSON-Objekt,
       dessen Schlüssel die Steuerelementnamen unten sind, dazu imgSlot (die fünf
       Porträts); eine Liste liefert ihren gewählten Index, -1 für keinen.
 set   führt Datei &gt; Laden von FILE aus, dann jede Zuweisung der Reihe nach, als wäre
@@ -237,7 +237,7 @@ random item list.
 </source>
         <translation>Eine Zuweisung ist NAME=VALUE für ein einzelnes Steuerelement und NAME.INDEX=VALUE
 für ein Element eines Steuerelement-Felds, ab 0 gezählt (txtLevel.0 ist Stufe: auf
-Fig. 1). Ein Feld nimmt VALUE als seinen Text, höchstens so viele Zeichen wie es
+Held 1). Ein Feld nimmt VALUE als seinen Text, höchstens so viele Zeichen wie es
 fasst; dann hält es seinen Bereich ein (txtCON.1=300 ergibt 255). Eine Liste nimmt
 einen Index oder die genaue Bezeichnung eines Eintrags (cboAge=1 oder cboAge=1-Past).
 Eine gewählte Figur zeigt ihr Porträt und ihren gespeicherten Namen, außer derselbe
@@ -439,83 +439,83 @@ Gegenstandsliste aus.
     </message>
     <message>
         <source>Chr#(N+1): Character:</source>
-        <translation>Fig. (N+1): Figur:</translation>
+        <translation>Held (N+1): Figur:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Level:</source>
-        <translation>Fig. (N+1): Stufe:</translation>
+        <translation>Held (N+1): Stufe:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Name:</source>
-        <translation>Fig. (N+1): Name:</translation>
+        <translation>Held (N+1): Name:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: left box</source>
-        <translation>Fig. (N+1): LP: linkes Feld</translation>
+        <translation>Held (N+1): LP: linkes Feld</translation>
     </message>
     <message>
         <source>Chr#(N+1): HP: right box</source>
-        <translation>Fig. (N+1): LP: rechtes Feld</translation>
+        <translation>Held (N+1): LP: rechtes Feld</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: left box</source>
-        <translation>Fig. (N+1): TP: linkes Feld</translation>
+        <translation>Held (N+1): TP: linkes Feld</translation>
     </message>
     <message>
         <source>Chr#(N+1): TP: right box</source>
-        <translation>Fig. (N+1): TP: rechtes Feld</translation>
+        <translation>Held (N+1): TP: rechtes Feld</translation>
     </message>
     <message>
         <source>Chr#(N+1): ATK:</source>
-        <translation>Fig. (N+1): ANG:</translation>
+        <translation>Held (N+1): ANG:</translation>
     </message>
     <message>
         <source>Chr#(N+1): LUC:</source>
-        <translation>Fig. (N+1): GLÜ:</translation>
+        <translation>Held (N+1): GLÜ:</translation>
     </message>
     <message>
         <source>Chr#(N+1): AGL:</source>
-        <translation>Fig. (N+1): GEW:</translation>
+        <translation>Held (N+1): GEW:</translation>
     </message>
     <message>
         <source>Chr#(N+1): CON:</source>
-        <translation>Fig. (N+1): KON:</translation>
+        <translation>Held (N+1): KON:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACY:</source>
-        <translation>Fig. (N+1): GEN:</translation>
+        <translation>Held (N+1): GEN:</translation>
     </message>
     <message>
         <source>Chr#(N+1): Exp.:</source>
-        <translation>Fig. (N+1): EP:</translation>
+        <translation>Held (N+1): EP:</translation>
     </message>
     <message>
         <source>Chr#(N+1): WEAP:</source>
-        <translation>Fig. (N+1): WAF:</translation>
+        <translation>Held (N+1): WAF:</translation>
     </message>
     <message>
         <source>Chr#(N+1): BODY:</source>
-        <translation>Fig. (N+1): RÜS:</translation>
+        <translation>Held (N+1): RÜS:</translation>
     </message>
     <message>
         <source>Chr#(N+1): SHLD:</source>
-        <translation>Fig. (N+1): SCH:</translation>
+        <translation>Held (N+1): SCH:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HEAD:</source>
-        <translation>Fig. (N+1): KPF:</translation>
+        <translation>Held (N+1): KPF:</translation>
     </message>
     <message>
         <source>Chr#(N+1): HAND:</source>
-        <translation>Fig. (N+1): HND:</translation>
+        <translation>Held (N+1): HND:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC1:</source>
-        <translation>Fig. (N+1): ZUB1:</translation>
+        <translation>Held (N+1): ZUB1:</translation>
     </message>
     <message>
         <source>Chr#(N+1): ACC2:</source>
-        <translation>Fig. (N+1): ZUB2:</translation>
+        <translation>Held (N+1): ZUB2:</translation>
     </message>
     <message>
         <source>text (%1 chars), kept in 0..%2</source>
@@ -772,6 +772,10 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>      set schreibt ebenso einen Spielstand, der von einem anderen Spiel zu sein
       scheint, nur mit --force.
 </translation>
+    </message>
+    <message>
+        <source>%1 names several items for %2; give one of them by its number or label: %3</source>
+        <translation>%1 benennt mehrere Gegenstände für %2; gib einen davon mit seiner Nummer oder Beschriftung an: %3</translation>
     </message>
 </context>
 <context>
@@ -1109,14 +1113,6 @@ Standardfehlerausgabe, je eine Zeile.
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <source>(takes effect at the next start)</source>
-        <translation>(wirkt ab dem nächsten Start)</translation>
-    </message>
-    <message>
-        <source>Language: %1, from the next start on.</source>
-        <translation>Sprache: %1, ab dem nächsten Start.</translation>
-    </message>
-    <message>
         <source>System language</source>
         <translation>Sprache des Systems</translation>
     </message>
@@ -1206,7 +1202,7 @@ Standardfehlerausgabe, je eine Zeile.
     </message>
     <message>
         <source>Chr#%1</source>
-        <translation>Fig. %1</translation>
+        <translation>Held %1</translation>
     </message>
     <message>
         <source>Ardentide Save State Editor v1.1</source>
@@ -1328,6 +1324,27 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Restored.</source>
         <translation>Wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>No save state is open. Drop one on this window, or pick File &gt; Load (Ctrl+O). States of %1 are read.</source>
+        <translation>Kein Spielstand geöffnet. Zieh einen auf dieses Fenster oder wähle Datei &gt; Laden (Strg+O). Gelesen werden Spielstände von %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the emulators&apos; names</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1507,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>The item of entry %1</source>
         <translation>Der Gegenstand von Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Teil eines Gegenstandsnamens</translation>
+    </message>
+    <message>
+        <source>Find entries</source>
+        <translation>Einträge finden</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
     </message>
 </context>
 <context>
@@ -1737,7 +1766,7 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     </message>
     <message>
         <source>the stored name of character %1 (%2) does not start with a letter</source>
-        <translation>der gespeicherte Name von Figur %1 (%2) beginnt nicht mit einem Buchstaben</translation>
+        <translation>der gespeicherte Name von Held %1 (%2) beginnt nicht mit einem Buchstaben</translation>
     </message>
     <message>
         <source>none of the five party slots holds one of the seven characters</source>

@@ -768,6 +768,10 @@ mensajes van a la salida de errores, uno por línea.
       otro juego.
 </translation>
     </message>
+    <message>
+        <source>%1 names several items for %2; give one of them by its number or label: %3</source>
+        <translation>%1 nombra varios objetos para %2; indica uno de ellos por su número o su etiqueta: %3</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1104,14 +1108,6 @@ mensajes van a la salida de errores, uno por línea.
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>(takes effect at the next start)</source>
-        <translation>(se aplica en el próximo inicio)</translation>
-    </message>
-    <message>
-        <source>Language: %1, from the next start on.</source>
-        <translation>Idioma: %1, desde el próximo inicio.</translation>
-    </message>
-    <message>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
@@ -1324,6 +1320,27 @@ Restore the backup anyway?</source>
         <source>Restored.</source>
         <translation>Restaurado.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>No save state is open. Drop one on this window, or pick File &gt; Load (Ctrl+O). States of %1 are read.</source>
+        <translation>No hay ninguna partida guardada abierta. Suelta una en esta ventana o elige Archivo &gt; Cargar (Ctrl+O). Se leen las partidas de %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the emulators&apos; names</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1485,6 +1502,18 @@ Restore the backup anyway?</source>
     <message>
         <source>The item of entry %1</source>
         <translation>El objeto de la entrada %1</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Parte del nombre de un objeto</translation>
+    </message>
+    <message>
+        <source>Find entries</source>
+        <translation>Buscar entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
     </message>
 </context>
 <context>

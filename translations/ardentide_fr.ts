@@ -768,6 +768,10 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>      set, de même, n’écrit qu’avec --force un état qui semble d’un autre jeu.
 </translation>
     </message>
+    <message>
+        <source>%1 names several items for %2; give one of them by its number or label: %3</source>
+        <translation>%1 désigne plusieurs objets pour %2 ; indiquez-en un par son numéro ou son libellé : %3</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1104,14 +1108,6 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <source>(takes effect at the next start)</source>
-        <translation>(prend effet au prochain démarrage)</translation>
-    </message>
-    <message>
-        <source>Language: %1, from the next start on.</source>
-        <translation>Langue&#xa0;: %1, dès le prochain démarrage.</translation>
-    </message>
-    <message>
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
@@ -1129,7 +1125,7 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>&amp;Revenir à la version enregistrée</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
@@ -1324,6 +1320,27 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Restored.</source>
         <translation>Restauré.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>Zoom arrièr&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>No save state is open. Drop one on this window, or pick File &gt; Load (Ctrl+O). States of %1 are read.</source>
+        <translation>Aucune sauvegarde d’état ouverte. Déposez-en une sur cette fenêtre, ou choisissez Fichier &gt; Charger (Ctrl+O). Les états de %1 sont lus.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the emulators&apos; names</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1485,6 +1502,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>The item of entry %1</source>
         <translation>L&apos;objet de l&apos;entrée %1</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>Partie du nom d’un objet</translation>
+    </message>
+    <message>
+        <source>Find entries</source>
+        <translation>Trouver des entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
     </message>
 </context>
 <context>

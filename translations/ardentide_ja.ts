@@ -766,6 +766,10 @@ written. Messages go to standard error, one line each.
       書き込みます。
 </translation>
     </message>
+    <message>
+        <source>%1 names several items for %2; give one of them by its number or label: %3</source>
+        <translation>%1 は %2 の複数のアイテムの名前です。番号か表示名でどれか一つを指定してください: %3</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1101,14 +1105,6 @@ written. Messages go to standard error, one line each.
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>(takes effect at the next start)</source>
-        <translation>（次回の起動から有効）</translation>
-    </message>
-    <message>
-        <source>Language: %1, from the next start on.</source>
-        <translation>言語: %1（次回の起動から）。</translation>
-    </message>
-    <message>
         <source>System language</source>
         <translation>システムの言語</translation>
     </message>
@@ -1126,7 +1122,7 @@ written. Messages go to standard error, one line each.
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation>元に戻す(&amp;R)</translation>
+        <translation>ファイルを読み直す(&amp;R)</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
@@ -1321,6 +1317,27 @@ Restore the backup anyway?</source>
         <source>Restored.</source>
         <translation>復元しました。</translation>
     </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>拡大(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>縮小(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No save state is open. Drop one on this window, or pick File &gt; Load (Ctrl+O). States of %1 are read.</source>
+        <translation>セーブステートが開かれていません。このウィンドウにドロップするか、ファイル &gt; 読み込み (Ctrl+O) を選んでください。%1 のステートを読み込めます。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the emulators&apos; names</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1482,6 +1499,18 @@ Restore the backup anyway?</source>
     <message>
         <source>The item of entry %1</source>
         <translation>エントリ %1 のアイテム</translation>
+    </message>
+    <message>
+        <source>Part of an item&apos;s name</source>
+        <translation>アイテム名の一部</translation>
+    </message>
+    <message>
+        <source>Find entries</source>
+        <translation>項目を検索</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>検索(&amp;F):</translation>
     </message>
 </context>
 <context>

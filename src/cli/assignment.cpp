@@ -1,5 +1,6 @@
 #include "assignment.h"
 
+#include "model/item_search.h"
 #include "model/name_codec.h"
 #include "model/utf8.h"
 #include "words.h"
@@ -74,6 +75,24 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
         if (const auto entry = ListEntry(control, value)) {
             edit.choice = *entry;
             return {};
+        }
+        // An equipment list also takes an item by its name alone, in any case, where the
+        // catalogue has one item of that name; where it has several, the player picks by number.
+        if (control.codec == Codec::ItemCode) {
+            const std::vector<int> named = ItemsNamed(value);
+            if (named.size() == 1) {
+                edit.choice = named.front();
+                return {};
+            }
+            if (named.size() > 1) {
+                QStringList labels;
+                for (const int index : named)
+                    labels << Q(control.entries[static_cast<std::size_t>(index)]);
+                return Utf8(
+                    Words::tr("%1 names several items for %2; give one of them by its "
+                              "number or label: %3")
+                        .arg(Q(Quote(value)), Q(target), labels.join(QStringLiteral(", "))));
+            }
         }
         return NotAllowed(target, value,
                           Words::tr("a list index 0..%1 or an entry's exact label")

@@ -39,8 +39,10 @@ CharacterPanel::CharacterPanel(int slot, const PortraitStore& portraits,
     : QWidget(parent), slot_(slot), portraits_(portraits), names_(names) {
     setObjectName(QStringLiteral("picOptions_%1").arg(slot + 1));
     setFont(PanelFont());
+    // Its size first: a caption that needs more room takes it up to the panel's edge.
+    resize(Px(places::kPanelSize.width), Px(places::kPanelSize.height));
 
-    picture_ = new QLabel(this);
+    picture_ = new PortraitView(this);
     picture_->setObjectName(QStringLiteral("imgSlot_%1").arg(slot));
     picture_->move(Px(places::kPortrait.left), Px(places::kPortrait.top));
     picture_->setAccessibleName(tr("Portrait"));
@@ -119,7 +121,10 @@ void CharacterPanel::CharacterPicked(int id) {
 void CharacterPanel::ShowPicture(Portrait portrait) {
     portrait_ = portrait;
     picture_->setPixmap(portraits_.Picture(portrait));
-    picture_->adjustSize(); // shown unscaled, at the picture's own size
+    // At 100% the picture's own size; the window's zoom scales the panel, the picture with it.
+    const qreal scale = std::max(1.0, qreal(height()) / Px(places::kPanelSize.height));
+    const QSize own = portraits_.Picture(portrait).size();
+    picture_->resize(qRound(own.width() * scale), qRound(own.height() * scale));
     // A portrait shows the character of the list's entry of its number: "3-Arche" shows Arche.
     const auto id = static_cast<std::size_t>(portrait);
     const QString entry =

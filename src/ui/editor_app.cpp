@@ -7,6 +7,7 @@
 #include "lang/language.h"
 #include "language_setting.h"
 #include "tab_strip.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -164,6 +165,9 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
 }
 
 void Start(EditorWindow& window, const StartOptions& options) {
+    // The zoom of the last start, or on the first one the least at which every item reads whole.
+    const int zoom = RememberedZoom() != 0 ? RememberedZoom() : window.firstStartZoom();
+    window.setZoom(zoom);
     window.show();
     // Each window a little below and right of the one before, so that none hides another.
     constexpr int kCascade = 32;
@@ -172,6 +176,7 @@ void Start(EditorWindow& window, const StartOptions& options) {
         if (i > 0) {
             opening = new EditorWindow;
             opening->setAttribute(Qt::WA_DeleteOnClose);
+            opening->setZoom(zoom);
             opening->show();
             const int step = kCascade * static_cast<int>(i);
             opening->move(window.pos() + QPoint(step, step));

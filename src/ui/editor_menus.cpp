@@ -6,8 +6,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace ardentide::ui {
 namespace {
@@ -22,16 +25,11 @@ void AddSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-// View > Language: the system's language or one picked, remembered for the next start. The
-// window's texts are set as it is built, so a new pick shows from the next start on; the menu
-// says so before the pick and the status bar after it.
+// View > Language: the system's language or one picked, remembered for the next start and
+// shown at once in every window, its menus, panels and open help.
 void AddLanguageMenu(QMenu* view, EditorWindow* window) {
     QMenu* menu = view->addMenu(EditorWindow::tr("&Language"));
     menu->setObjectName(QStringLiteral("mnuViewLanguage"));
-    QAction* note = menu->addAction(EditorWindow::tr("(takes effect at the next start)"));
-    note->setObjectName(QStringLiteral("mnuViewLanguageNote"));
-    note->setEnabled(false);
-    menu->addSeparator();
 
     auto* group = new QActionGroup(menu);
     const QString remembered = RememberedLanguage();
@@ -42,15 +40,41 @@ void AddLanguageMenu(QMenu* view, EditorWindow* window) {
         action->setCheckable(true);
         action->setChecked(code == remembered);
         action->setActionGroup(group);
-        QObject::connect(action, &QAction::triggered, window, [window, code, caption] {
+        QObject::connect(action, &QAction::triggered, window, [code] {
             RememberLanguage(code);
-            window->statusBar()->showMessage(
-                EditorWindow::tr("Language: %1, from the next start on.").arg(caption));
+            ShowLanguage(code);
         });
     };
     add(QString(), EditorWindow::tr("System language"));
     for (const lang::Language& language : lang::kLanguages)
         add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+}
+
+// The keys given, and the desktop's own for the same order where it has others.
+QList<QKeySequence> WithStandard(QList<QKeySequence> keys, QKeySequence::StandardKey standard) {
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+// View > Zoom In, Zoom Out and Actual Size, with the keys of other programs: Ctrl++ (also
+// Ctrl+=, the same key without Shift on many keyboards), Ctrl+- and Ctrl+0.
+void AddZoomEntries(QMenu* view, EditorWindow* window) {
+    AddSeparator(view, "mnuViewSepZoom");
+    QAction* in = AddEntry(view, "mnuViewZoomIn", EditorWindow::tr("&Zoom In"));
+    in->setShortcuts(WithStandard(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        QKeySequence::ZoomIn));
+    QObject::connect(in, &QAction::triggered, window, &EditorWindow::viewZoomIn);
+    QAction* out = AddEntry(view, "mnuViewZoomOut", EditorWindow::tr("Zoom Ou&t"));
+    out->setShortcuts(
+        WithStandard({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
+    QObject::connect(out, &QAction::triggered, window, &EditorWindow::viewZoomOut);
+    QAction* actual = AddEntry(view, "mnuViewZoomActual", EditorWindow::tr("&Actual Size"));
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QObject::connect(actual, &QAction::triggered, window, &EditorWindow::viewActualSize);
+    AddSeparator(view, "mnuViewSepLanguage");
 }
 
 // Edit: Undo and Redo of the form's edits, and the clipboard of the focused box.
@@ -89,6 +113,22 @@ void AddEditMenu(QMenuBar* bar, EditorWindow* window, EditorMenus& menus) {
 }
 
 } // namespace
+
+void ShowLanguage(const QString& code) {
+    lang::UseLanguage(lang::PickLanguage(code), true);
+    // The menu entry that asked is one of the entries made anew: not while it is triggered.
+    QTimer::singleShot(0, qApp, [] {
+        // Gathered first: a window shown anew replaces top-level widgets of its own (its help,
+        // its lists' popups).
+        QList<QPointer<EditorWindow>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<EditorWindow*>(widget); window != nullptr)
+                windows << window;
+        for (const QPointer<EditorWindow>& window : windows)
+            if (!window.isNull())
+                window->Retranslate();
+    });
+}
 
 EditorMenus AddEditorMenus(EditorWindow* window) {
     QMenuBar* bar = window->menuBar();
@@ -136,6 +176,7 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     QAction* itemList = AddEntry(view, "mnuViewItemList", EditorWindow::tr("&Item List..."));
     itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
+    AddZoomEntries(view, window);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));

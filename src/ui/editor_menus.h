@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 
 namespace ardentide::ui {
 
@@ -29,5 +30,9 @@ struct EditorMenus {
 };
 
 EditorMenus AddEditorMenus(EditorWindow* window);
+
+// Speaks the language of code (empty: the system's) from now on, and shows every editor window
+// in it at once. The windows are shown anew once the menu that asked for it has closed.
+void ShowLanguage(const QString& code);
 
 } // namespace ardentide::ui

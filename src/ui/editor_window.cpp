@@ -23,6 +23,7 @@
 #include "tab_pane.h"
 #include "tab_strip.h"
 #include "twips.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,8 +135,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     setStatusBar(new StatusBar(this));
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
+    MakeStartHint();
     MakeChangeNotice();
     MakeWaitNotice();
+    WordStatusBar();
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedOnDisk);
 
@@ -161,7 +164,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     WatchEdits(general_);
     UpdateEditActions();
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // the layout is drawn for one size
+    // The layout is drawn for 100%; the window may grow from there, the surface scaling with it.
+    surface_->TakeIn();
+
+    AddTabKeys();
 
     // F1 opens the help; the Topics entry only shows the key beside its caption.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -181,9 +187,8 @@ EditorWindow::~EditorWindow() {
 }
 
 QWidget* EditorWindow::MakeWorkingSurface() {
-    auto* surface = new QWidget(this);
+    auto* surface = new ZoomedSurface(kClientArea.size(), this);
     surface->setObjectName(QStringLiteral("clientArea"));
-    surface->setFixedSize(kClientArea.size());
 
     tabs_ = new TabStrip(surface);
     tabs_->setAccessibleName(tr("General and party slots", "the tab strip, to a screen reader"));
@@ -191,7 +196,10 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     for (int slot = 1; slot <= layout::kSlotCount; ++slot)
         tabs_->addTab(tr("Chr#%1").arg(slot));
     const int tabHeight = tabs_->sizeHint().height();
-    tabs_->setGeometry(kTabStripArea.left(), kTabStripArea.top(), kTabStripArea.width(), tabHeight);
+    // The strip may reach to the window's edge, beyond the pane's: the tabs of a language with
+    // longer captions take that room rather than being cut.
+    tabs_->setGeometry(kTabStripArea.left(), kTabStripArea.top(),
+                       kClientArea.width() - kTabStripArea.left(), tabHeight);
 
     auto* pane = new TabPane(tabs_, surface);
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs_);
@@ -226,6 +234,79 @@ void EditorWindow::MakeCharacterPanels() const {
         // Built on first need, also from const accessors; the window itself is never const.
         const_cast<EditorWindow*>(this)->WatchEdits(panel);
     }
+    surface_->TakeIn(); // placed at the window's zoom
+}
+
+// Ctrl+Tab and Ctrl+PgDown select the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
+// wrapping around, wherever the focus is in the window; the focus follows into the new tab's
+// panel unless it was on the tab strip.
+void EditorWindow::AddTabKeys() {
+    const auto add = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, step] {
+                if (document_.waiter().busy())
+                    return;
+                const int count = tabs_->count();
+                const bool onStrip = QApplication::focusWidget() == tabs_;
+                tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+                if (!onStrip)
+                    FocusFirstControl(panel(tabs_->currentIndex()));
+            });
+        }
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
+}
+
+void EditorWindow::FocusFirstControl(QWidget* panel) {
+    if (panel == nullptr)
+        return;
+    for (QWidget* next = panel->nextInFocusChain(); next != panel && panel->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(panel)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int EditorWindow::zoom() const {
+    return qRound(surface_->factor() * 100);
+}
+
+void EditorWindow::setZoom(int percent) {
+    percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+    surface_->setRequested(percent);
+    // The window keeps its menu and status bars as they are and takes the panels' new size.
+    const QSize chrome =
+        isVisible() ? size() - centralWidget()->size() : sizeHint() - surface_->sizeHint();
+    resize(surface_->sizeHint() + chrome);
+    RememberZoom(percent);
+}
+
+int EditorWindow::firstStartZoom() const {
+    // The window's frame and title bar, which the desktop adds, are not known before it shows.
+    constexpr int kFrameRoom = 48;
+    const QSize chrome = sizeHint() - surface_->sizeHint() + QSize(kFrameRoom / 4, kFrameRoom);
+    return FirstStartZoom(PanelFont(), surface_->actualSize(), chrome,
+                          screen()->availableGeometry().size());
+}
+
+void EditorWindow::viewZoomIn() {
+    setZoom(NextZoomStep(zoom(), +1));
+}
+
+void EditorWindow::viewZoomOut() {
+    setZoom(NextZoomStep(zoom(), -1));
+}
+
+void EditorWindow::viewActualSize() {
+    setZoom(kZoomSteps.front());
 }
 
 void EditorWindow::WatchEdits(QWidget* panel) {
@@ -323,6 +404,7 @@ void EditorWindow::ShowFileName() {
     // Before a load there is nothing to compare with (nor any character panel to build).
     setWindowModified(!document_.path().isEmpty() && document_.HasUnsavedEdits(form()));
     const bool loaded = !document_.path().isEmpty();
+    startHint_->setVisible(!loaded);
     for (QAction* action :
          {menus_.save, menus_.revert, menus_.restore, menus_.compare, menus_.itemList})
         action->setEnabled(loaded);
@@ -333,8 +415,10 @@ void EditorWindow::ShowFileName() {
 void EditorWindow::MakeChangeNotice() {
     changeNotice_ = new QWidget(this);
     changeNotice_->setObjectName(QStringLiteral("changeNotice"));
-    auto* text = new QLabel(tr("The file has changed on disk."), changeNotice_);
-    auto* reload = new QPushButton(tr("&Reload"), changeNotice_);
+    auto* text = new QLabel(changeNotice_);
+    changeNoticeText_ = text;
+    auto* reload = new QPushButton(changeNotice_);
+    reload_ = reload;
     reload->setObjectName(QStringLiteral("reloadButton"));
     auto* layout = new QHBoxLayout(changeNotice_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -345,10 +429,78 @@ void EditorWindow::MakeChangeNotice() {
     connect(reload, &QPushButton::clicked, this, &EditorWindow::fileRevert);
 }
 
-void EditorWindow::MakeWaitNotice() {
-    waitCancel_ = new QPushButton(tr("Cancel"), this);
-    waitCancel_->setObjectName(QStringLiteral("cancelWaitButton"));
+void EditorWindow::MakeStartHint() {
+    startHint_ = new QWidget(this);
+    startHint_->setObjectName(QStringLiteral("startHint"));
+    auto* rows = new QVBoxLayout(startHint_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    startHintText_ = new QLabel(startHint_);
+    startHintText_->setObjectName(QStringLiteral("startHintText"));
+    startHintText_->setWordWrap(true);
+    rows->addWidget(startHintText_);
+    statusBar()->addWidget(startHint_, 1);
+}
+
+// The status bar's own texts in the language in use.
+void EditorWindow::WordStatusBar() {
+    changeNoticeText_->setText(tr("The file has changed on disk."));
+    reload_->setText(tr("&Reload"));
+    waitCancel_->setText(tr("Cancel"));
     waitCancel_->setToolTip(tr("Stop waiting (Esc)"));
+    QStringList emulators;
+    for (const ReadableFormat& format : kReadableFormats)
+        emulators << QString::fromUtf8(format.emulator.data(),
+                                       static_cast<qsizetype>(format.emulator.size()));
+    startHintText_->setText(
+        tr("No save state is open. Drop one on this window, or pick File > Load (Ctrl+O). "
+           "States of %1 are read.")
+            .arg(emulators.join(tr(", ", "between the emulators' names"))));
+}
+
+void EditorWindow::Retranslate() {
+    // Everything the panels and menus show is kept, then shown again in their new words.
+    const EditorForm shown = form();
+    const int tab = tabs_->currentIndex();
+    const int percent = zoom();
+    const bool modified = isWindowModified();
+    setWindowTitle(tr(kCaption));
+
+    menuBar()->clear();
+    qDeleteAll(menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    menus_ = AddEditorMenus(this);
+    connect(menus_.file, &QMenu::aboutToShow, this, [this] {
+        ShowRecentFiles(menus_.recent, [this](const QString& path) { fileOpenRecent(path); });
+    });
+
+    QWidget* old = takeCentralWidget();
+    characters_ = {};
+    panels_ = {};
+    delete old;
+    setCentralWidget(MakeWorkingSurface());
+    surface_->setRequested(percent);
+    surface_->TakeIn();
+    WatchEdits(general_);
+    MakeCharacterPanels();
+    ShowForm(shown);
+    tabs_->setCurrentIndex(tab);
+    SelectPanel(tab);
+    WordStatusBar();
+    ShowFileName();
+    setWindowModified(modified);
+    UpdateEditActions();
+
+    if (help_ != nullptr) {
+        const bool open = help_->isVisible();
+        delete help_;
+        help_ = nullptr;
+        if (open)
+            showHelp();
+    }
+}
+
+void EditorWindow::MakeWaitNotice() {
+    waitCancel_ = new QPushButton(this);
+    waitCancel_->setObjectName(QStringLiteral("cancelWaitButton"));
     statusBar()->addPermanentWidget(waitCancel_);
     waitCancel_->hide();
     waitEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -409,6 +561,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A window resized by hand is kept at the zoom its size gave it, as one zoomed by the menu.
+    if (placed_)
+        RememberZoom(zoom());
     QMainWindow::closeEvent(event);
 }
 

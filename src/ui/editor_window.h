@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QFileSystemWatcher;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShortcut;
@@ -26,6 +27,7 @@ class EditHistory;
 class GeneralPanel;
 class HelpWindow;
 class TabStrip;
+class ZoomedSurface;
 
 inline constexpr int kPanelCount = 1 + layout::kSlotCount;
 
@@ -66,9 +68,23 @@ public:
     EditorForm form() const;
 
     TabStrip* tabStrip() const { return tabs_; }
+    // What a start without a file says to do; hidden once a file is shown. A layout of rows,
+    // with room for more below its text.
+    QWidget* startHint() const { return startHint_; }
     // The notice below the tabs that the file changed on disk, with its Reload button.
     QWidget* changeNotice() const { return changeNotice_; }
     QWidget* panel(int index) const;
+    // The zoom of the panels in percent (100: the table's places), as the window's size gives it.
+    int zoom() const;
+    // Builds the menus, the panels, the status bar's texts and the open help anew in the
+    // language in use, keeping what they show: the values, the tab, the zoom, the edits' history.
+    void Retranslate();
+
+    // The zoom of a first start on this window's screen (see FirstStartZoom).
+    int firstStartZoom() const;
+    // Gives the window the size of its panels at percent, and remembers it for the next start.
+    void setZoom(int percent);
+
     // The status bar's Cancel while the window waits for the engine (Esc does the same).
     QPushButton* cancelButton() const { return waitCancel_; }
 
@@ -91,6 +107,9 @@ public slots:
     void fileRestoreBackup();
     void fileCompareWith();
     void viewItemList();
+    void viewZoomIn();
+    void viewZoomOut();
+    void viewActualSize();
     void helpTopics();
     void helpAbout();
     void showHelp();
@@ -105,6 +124,8 @@ private:
     QWidget* MakeWorkingSurface();
     void MakeCharacterPanels() const;
     void SelectPanel(int index);
+    void AddTabKeys();
+    void FocusFirstControl(QWidget* panel);
     void ShowForm(const EditorForm& form);
     // After a load: the form read, and what the window shows of the file.
     void ShowLoaded(const QString& path, const EditorForm& form);
@@ -122,6 +143,8 @@ private:
     void WatchFile();
     void FileChangedOnDisk();
     void MakeChangeNotice();
+    void MakeStartHint();
+    void WordStatusBar();
     void WatchEdits(QWidget* panel);
     void MakeWaitNotice();
     void WaitStarted(const QString& what, bool cancellable);
@@ -138,7 +161,7 @@ private:
     QString lastPicked_;
     TabStrip* tabs_ = nullptr;
     GeneralPanel* general_ = nullptr;
-    QWidget* surface_ = nullptr;
+    ZoomedSurface* surface_ = nullptr;
     // The item list's entries, which View > Item List shows and edits.
     ItemListEntries itemList_{};
     // Built on first need (see MakeCharacterPanels), also from the const accessors.
@@ -148,6 +171,10 @@ private:
     EditorMenus menus_;
     QFileSystemWatcher* watcher_ = nullptr;
     QWidget* changeNotice_ = nullptr; // in the status bar: the file changed on disk, Reload
+    QWidget* startHint_ = nullptr;
+    QLabel* startHintText_ = nullptr;
+    QLabel* changeNoticeText_ = nullptr;
+    QPushButton* reload_ = nullptr;
     bool placed_ = false;
     // While the engine works off the window's thread: Cancel, Esc, and what was usable before.
     QPushButton* waitCancel_ = nullptr;

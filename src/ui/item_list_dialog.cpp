@@ -3,6 +3,7 @@
 #include "fields/field_table.h"
 #include "item_list_model.h"
 #include "list_box.h"
+#include "model/item_search.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,6 +50,18 @@ ItemListDialog::ItemListDialog(const ItemListEntries& entries, int itemListOrder
         note->setWordWrap(true);
         layout->addWidget(note);
     }
+
+    // The filter finds entries by their item's name, as the lists of the window find an item.
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("itemListFilter"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setPlaceholderText(tr("Part of an item's name"));
+    filter_->setAccessibleName(tr("Find entries"));
+    auto* filterRow = new QFormLayout;
+    auto* filterCaption = new QLabel(tr("&Find:"), this);
+    filterCaption->setBuddy(filter_);
+    filterRow->addRow(filterCaption, filter_);
+    layout->addLayout(filterRow);
 
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("itemListView"));
@@ -88,6 +102,7 @@ ItemListDialog::ItemListDialog(const ItemListEntries& entries, int itemListOrder
 
     picker_ = new ListBox(this);
     picker_->setObjectName(QStringLiteral("itemListPicker"));
+    picker_->setFindsByName(true);
     for (int index = 0; index < kItemCatalogueSize; ++index) {
         const std::string_view label = ItemLabel(index);
         picker_->addItem(
@@ -108,6 +123,21 @@ ItemListDialog::ItemListDialog(const ItemListEntries& entries, int itemListOrder
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
+    connect(filter_, &QLineEdit::textChanged, this, &ItemListDialog::Filter);
+    // Enter in the filter goes to the first entry it leaves, and is no OK of the dialog.
+    auto* toFirst = new QAction(filter_);
+    toFirst->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    toFirst->setShortcutContext(Qt::WidgetShortcut);
+    filter_->addAction(toFirst);
+    connect(toFirst, &QAction::triggered, this, [this] {
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            if (!view_->isRowHidden(row)) {
+                view_->setCurrentIndex(model_->index(row, ItemListModel::kItem));
+                view_->setFocus();
+                return;
+            }
+        }
+    });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ItemListDialog::ShowCurrentEntry);
     connect(model_, &QAbstractItemModel::dataChanged, this, &ItemListDialog::ShowCurrentEntry);
@@ -133,6 +163,25 @@ void ItemListDialog::ShowCurrentEntry() {
     picker_->setNoSelectionText(ItemListModel::ItemText(entry));
     picker_->setCurrentIndex(shown);
     picker_->setAccessibleDescription(tr("The item of entry %1").arg(row + 1));
+}
+
+void ItemListDialog::Filter(const QString& text) {
+    std::vector<bool> holds(kItemCatalogueSize, text.isEmpty());
+    for (const int index : ItemsContaining(text.toStdString()))
+        holds[static_cast<std::size_t>(index)] = true;
+    int first = -1;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const std::optional<int> index =
+            CatalogueIndexOf(model_->entries()[static_cast<std::size_t>(row)]);
+        const bool shown =
+            text.isEmpty() || (index && *index > 0 && holds[static_cast<std::size_t>(*index)]);
+        view_->setRowHidden(row, !shown);
+        if (shown && first < 0)
+            first = row;
+    }
+    // The current entry stays where it is shown; else the first entry shown becomes it.
+    if (first >= 0 && view_->isRowHidden(view_->currentIndex().row()))
+        view_->setCurrentIndex(model_->index(first, ItemListModel::kItem));
 }
 
 void ItemListDialog::PutItem(int index) {

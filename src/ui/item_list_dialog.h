@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QTableView;
 
 namespace ardentide::ui {
@@ -25,14 +26,18 @@ public:
     const ItemListEntries& entries() const;
     QTableView* view() const { return view_; }
     ListBox* picker() const { return picker_; }
+    // The filter above the entries: only the entries whose item contains its text stay shown.
+    QLineEdit* filter() const { return filter_; }
 
 private:
     void ShowCurrentEntry();
     void PutItem(int index);
+    void Filter(const QString& text);
 
     ItemListModel* model_ = nullptr;
     QTableView* view_ = nullptr;
     ListBox* picker_ = nullptr;
+    QLineEdit* filter_ = nullptr;
 };
 
 } // namespace ardentide::ui

@@ -9,11 +9,13 @@ namespace ardentide::ui {
 namespace {
 
 // Qt's own margins of a status bar's message.
-constexpr int kMessageLeft = 6, kMessageRight = 12, kWidgetGap = 2;
+constexpr int kMessageLeft = 6, kMessageRight = 12, kWidgetGap = 2, kMessageMargin = 3;
+constexpr int kTextFlags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap;
 
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+    setFixedHeight(TwoLines());
     connect(this, &QStatusBar::messageChanged, this, &StatusBar::ShowWholeInToolTip);
 }
 
@@ -33,8 +35,33 @@ QRect StatusBar::MessageRect() const {
     return QRect(left, 0, std::max(0, right - left), height());
 }
 
+int StatusBar::TwoLines() const {
+    return 2 * fontMetrics().lineSpacing() + 2 * kMessageMargin;
+}
+
+QSize StatusBar::sizeHint() const {
+    return QSize(QStatusBar::sizeHint().width(), TwoLines());
+}
+
+QSize StatusBar::minimumSizeHint() const {
+    return QSize(QStatusBar::minimumSizeHint().width(), TwoLines());
+}
+
 QString StatusBar::shownMessage() const {
-    return fontMetrics().elidedText(currentMessage(), Qt::ElideMiddle, MessageRect().width());
+    const QString message = currentMessage();
+    const QRect room = MessageRect();
+    const auto fits = [&](const QString& text) {
+        return fontMetrics().boundingRect(room, kTextFlags, text).height() <= room.height();
+    };
+    if (fits(message))
+        return message;
+    // Left out from the middle until both ends fit the two lines.
+    for (int width = 2 * room.width(); width > 0; width -= fontMetrics().averageCharWidth()) {
+        const QString shorter = fontMetrics().elidedText(message, Qt::ElideMiddle, width);
+        if (fits(shorter))
+            return shorter;
+    }
+    return fontMetrics().elidedText(message, Qt::ElideMiddle, room.width());
 }
 
 void StatusBar::ShowWholeInToolTip() {
@@ -67,8 +94,7 @@ void StatusBar::paintEvent(QPaintEvent* event) {
         style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, child);
     }
     painter.setPen(palette().windowText().color());
-    painter.drawText(MessageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shownMessage());
+    painter.drawText(MessageRect(), kTextFlags, shownMessage());
 }
 
 } // namespace ardentide::ui

@@ -75,6 +75,7 @@ ListBox* MakeList(QWidget* parent, BoundControls* bound, std::string_view contro
     list->setAccessibleName(CaptionOnItsTab(info.name, element));
     list->setModel(SharedEntries(info));
     list->setCurrentIndex(-1);
+    list->setFindsByName(info.codec == Codec::ItemCode);
     if (bound != nullptr)
         bound->AddList(list, info, element);
     return list;
@@ -128,11 +129,48 @@ void CentreCaptions(QWidget* container) {
     }
 }
 
+namespace {
+
+// The widget nearest to the right of widget on its row, or none.
+const QWidget* NextOnRow(const QWidget* widget, const QList<QWidget*>& children) {
+    const QWidget* next = nullptr;
+    const QRect at = widget->geometry();
+    for (const QWidget* other : children) {
+        const QRect g = other->geometry();
+        if (other != widget && g.top() <= at.bottom() && g.bottom() >= at.top() &&
+            g.left() > at.left() && (next == nullptr || g.left() < next->x()))
+            next = other;
+    }
+    return next;
+}
+
+// Moves the control a caption labels to the right by what the caption lacks, where the row has
+// that room before its next control (or the container's edge): a language with a longer caption
+// gets its room from the row rather than a narrower font.
+void MakeRoomFor(QLabel* label, const QList<QWidget*>& children, QWidget* container) {
+    QWidget* labelled = const_cast<QWidget*>(LabelledBy(label, children));
+    if (labelled == nullptr)
+        return;
+    const int lacking = label->x() + label->sizeHint().width() + kCaptionGap - labelled->x();
+    if (lacking <= 0)
+        return;
+    const QWidget* after = NextOnRow(labelled, children);
+    const int end = after != nullptr ? after->x() - kCaptionGap : container->width() - kCaptionGap;
+    if (labelled->geometry().right() + lacking <= end)
+        labelled->move(labelled->x() + lacking, labelled->y());
+}
+
+} // namespace
+
 void KeepCaptionsClear(QWidget* container) {
     // A caption of another language may be longer still than closer letters allow: then its
     // letters grow a little smaller, never below what stays readable.
     constexpr qreal kSmallestSize = 85; // percent of the size
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty())
+            MakeRoomFor(label, children, container);
+    }
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().isEmpty())
             continue;

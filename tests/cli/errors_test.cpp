@@ -40,6 +40,8 @@ TEST(CliErrors, ReportOnStandardErrorAndLeaveTheFileAlone) {
         {{"set", "FILE", "cboAge=3-Future"}, 2},
         {{"set", "FILE", "cboAge=-1"}, 2},
         {{"set", "FILE", "cboWEAP.0=320"}, 2},
+        {{"set", "FILE", "cboWEAP.0=excal"}, 2},   // a part of a name is no name
+        {{"set", "FILE", "cboWEAP.0=?weapon"}, 2}, // several items share it: see CliSet
         {{"set", "FILE", "cboCharacter.0=Unknown"}, 2},
         {{"set", "FILE", "cmdTres=on"}, 2},
         {{"set", "FILE", "optItem=4"}, 2},

@@ -55,7 +55,7 @@ TEST(CliLanguage, ShowSpeaksTheLanguageButKeepsTheValues) {
     ASSERT_EQ(german.status, 0) << german.err;
     EXPECT_TRUE(Contains(english.out, "  Money:")) << english.out;
     EXPECT_TRUE(Contains(german.out, "  Geld:")) << german.out;
-    EXPECT_TRUE(Contains(german.out, "Fig. 3\n")) << german.out;
+    EXPECT_TRUE(Contains(german.out, "Held 3\n")) << german.out;
     EXPECT_FALSE(Contains(german.out, "Money:")) << german.out;
     // Line for line, what follows a caption is the same: values, item labels, era names.
     const auto value = [](const std::string& line) {

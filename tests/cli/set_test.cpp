@@ -45,6 +45,9 @@ TEST(CliSet, EachAssignmentStoresItsValueAndNothingElse) {
          "txtCON.1: \"300\" is out of range 0..255; stored 255"},
         {{"cboWEAP.2=267"}, L::InSlot(2, S::Equipment(0)), {11, 1}},
         {{"cboWEAP.2=11-Knight's Sabre"}, L::InSlot(2, S::Equipment(0)), {11, 1}},
+        // An item by its name alone, in any case, where the catalogue has one of that name.
+        {{"cboWEAP.2=excalibur"}, L::InSlot(2, S::Equipment(0)), {139, 0}},
+        {{"cboHAND.1=MITHRIL GLOVES"}, L::InSlot(1, S::Equipment(4)), {229, 0}},
         {{"cboHEAD.0=13"}, L::InSlot(0, S::Equipment(3)), {13, 0}},
         {{"cboAge=1-Past"}, L::kEra, {1}},
         {{"cboAge=2"}, L::kEra, {2}},
@@ -244,6 +247,23 @@ TEST(CliSet, ANameTheGameCannotShowIsRefusedAndNothingIsWritten) {
     const std::string path = dir.Write("f.zst", KnownState());
     ASSERT_EQ(RunCli({"set", path, "txtName.1=AZaz"}).status, 0);
     EXPECT_EQ(nlohmann::json::parse(RunCli({"show", path, "--json"}).out)["txtName"][1], "AZaz");
+}
+
+TEST(CliSet, ANameSeveralItemsShareListsThemAndNothingIsWritten) {
+    const TempDir dir;
+    const Bytes original = KnownState();
+    const std::string path = dir.Write("f.zst", original);
+    const Outcome run = RunCli({"set", path, "cboWEAP.0=?WEAPON"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("\"?WEAPON\" names several items for cboWEAP.0"), std::string::npos)
+        << run.err;
+    // Each candidate by its label, so that the next call can name one.
+    std::size_t candidates = 0;
+    for (std::size_t at = run.err.find("-?Weapon"); at != std::string::npos;
+         at = run.err.find("-?Weapon", at + 1))
+        ++candidates;
+    EXPECT_GE(candidates, 2u) << run.err;
+    EXPECT_EQ(test::ReadBytes(path), original);
 }
 
 TEST(CliSet, APickedCharacterShowsItsStoredNameUnlessTheCallNamesIt) {

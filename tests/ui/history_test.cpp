@@ -180,7 +180,7 @@ private slots:
                                 details = dialog->details()->toPlainText();
                                 dialog->reject();
                             }));
-        QVERIFY2(details.contains(QStringLiteral("\nFig. 2 LP (rechts): \"77\" -> \"")),
+        QVERIFY2(details.contains(QStringLiteral("\nHeld 2 LP (rechts): \"77\" -> \"")),
                  qPrintable(details));
         QVERIFY2(!details.contains(QStringLiteral("txt")), qPrintable(details));
 
@@ -194,7 +194,7 @@ private slots:
                                     names << Cell(dialog->table(), row, 0);
                                 dialog->reject();
                             }));
-        QCOMPARE(names, QStringList{QStringLiteral("Fig. 2 LP (rechts)")});
+        QCOMPARE(names, QStringList{QStringLiteral("Held 2 LP (rechts)")});
     }
 
     void restoreBackupAndCompareWithUseTheStateThePlayerOpened() {

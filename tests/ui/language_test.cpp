@@ -7,11 +7,14 @@
 #include "fields/form_controls.h"
 #include "lang/language.h"
 #include "ui/control_caption.h"
+#include "ui/help_window.h"
 #include "ui/language_setting.h"
 #include "ui/list_box.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -75,6 +78,14 @@ private slots:
         QCOMPARE(editor.window->tabStrip()->tabText(1) == QLatin1String("Chr#1"),
                  code == QLatin1String("en"));
         QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+        // The same at the zoom a first start takes on a screen of 1920x1080 (the default zoom).
+        const int zoom = ui::FirstStartZoom(editor.Find<QWidget>("cboWEAP_0")->font(),
+                                            QSize(362, 400), QSize(12, 108), QSize(1920, 1032));
+        QVERIFY(zoom > 100);
+        editor.window->setZoom(zoom);
+        QTRY_COMPARE(editor.window->zoom(), zoom);
+        QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+        editor.window->setZoom(100);
     }
 
     // Where the window names a control to the player (the notes of a save, Compare With,
@@ -123,22 +134,39 @@ private slots:
         }
     }
 
-    void theLanguageMenuRemembersThePickForTheNextStart() {
+    // A pick applies at once to the menus, the panels and the open help, keeping the values, and
+    // is remembered for the next start.
+    void theLanguageMenuAppliesThePickAtOnceAndRemembersIt() {
         ui::RememberLanguage({});
+        lang::UseLanguage("en", true);
         {
             Editor editor;
+            const TempDir dir;
+            QVERIFY(LoadAndWait(*editor.window, WriteState(dir, "game.zst", MakeSaveState(5))));
+            const QString money = editor.Box("txtMoney")->text();
+            TypeInto(editor.Box("txtMoney"), "4321");
+            ClickTab(*editor.window, 2);
+            editor.window->showHelp();
             QVERIFY(editor.Find<QAction>("mnuViewLanguage_system")->isChecked());
-            QVERIFY(!editor.Find<QAction>("mnuViewLanguageNote")->isEnabled());
-            editor.Find<QAction>("mnuViewLanguage_ja")->trigger();
-            QCOMPARE(ui::RememberedLanguage(), QString("ja"));
-            // The window keeps its language until the next start, and says so.
-            QCOMPARE(editor.window->tabStrip()->tabText(1), QString("Chr#1"));
-            QVERIFY(editor.window->statusBar()->currentMessage().contains("next start"));
+            editor.Find<QAction>("mnuViewLanguage_de")->trigger();
+            QCOMPARE(ui::RememberedLanguage(), QString("de"));
+            QTRY_COMPARE(editor.Find<QMenu>("mnuFile")->title(), QString("&Datei"));
+            QVERIFY(editor.Find<QAction>("mnuViewLanguage_de")->isChecked());
+            QCOMPARE(editor.window->tabStrip()->tabText(0), QString("Allgemein"));
+            QCOMPARE(editor.window->tabStrip()->currentIndex(), 2);
+            QCOMPARE(editor.Box("txtMoney")->text(), QString("4321"));
+            QVERIFY(editor.window->isWindowModified());
+            QVERIFY(editor.window->findChild<ui::HelpWindow*>() != nullptr);
+            QVERIFY(editor.window->findChild<ui::HelpWindow*>()->isVisible());
+            // Undo still takes back the edit made before the pick.
+            editor.Find<QAction>("mnuEditUndo")->trigger();
+            QCOMPARE(editor.Box("txtMoney")->text(), money);
         }
         Editor next;
-        QVERIFY(next.Find<QAction>("mnuViewLanguage_ja")->isChecked());
+        QVERIFY(next.Find<QAction>("mnuViewLanguage_de")->isChecked());
         next.Find<QAction>("mnuViewLanguage_system")->trigger();
         QCOMPARE(ui::RememberedLanguage(), QString());
+        lang::UseLanguage("en", true);
     }
 };
 

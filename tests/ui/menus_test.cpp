@@ -54,18 +54,21 @@ bool Matches(const QStringList& patterns, const QString& name) {
 class MenusTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowHasItsCaptionIconAndFixedSize() {
+    // At Actual Size the window is as the table draws it, and no smaller; it may grow.
+    void windowHasItsCaptionIconAndActualSize() {
         Editor editor;
         QCOMPARE(editor.window->objectName(), QString("frmEditor"));
         QCOMPARE(editor.window->windowTitle(), QString("Ardentide Save State Editor v1.1"));
         QVERIFY(!editor.window->windowIcon().isNull());
         QCOMPARE(editor.window->centralWidget()->size(), QSize(362, 400));
-        QCOMPARE(editor.window->minimumSize(), editor.window->maximumSize());
+        QCOMPARE(editor.window->minimumSize(), editor.window->size());
+        QCOMPARE(editor.window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(editor.window->height(), 400 + editor.window->menuBar()->sizeHint().height() +
                                               editor.window->statusBar()->sizeHint().height());
     }
 
-    // A long message keeps its start and its end in sight, the whole of it in the tooltip.
+    // A message longer than the bar goes on in a second line; one longer than both keeps its
+    // start and its end in sight, the whole of it in the tooltip.
     void longStatusTextsElideInTheMiddle() {
         Editor editor;
         auto* bar = qobject_cast<ui::StatusBar*>(editor.window->statusBar());
@@ -78,8 +81,15 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("Saved. Backup")), qPrintable(shown));
         QVERIFY2(shown.endsWith(QStringLiteral("game.zst.bak")), qPrintable(shown));
         QVERIFY(shown.contains(QChar(0x2026)));
-        QVERIFY(bar->fontMetrics().horizontalAdvance(shown) < bar->width());
+        QVERIFY(bar->fontMetrics().horizontalAdvance(shown) < 2 * bar->width());
         QCOMPARE(bar->toolTip(), longText);
+
+        const QString restored = QStringLiteral(
+            "Restored. Backup of the replaced content: demo.zst.20270104-221503.bak");
+        QVERIFY(bar->fontMetrics().horizontalAdvance(restored) > bar->width());
+        bar->showMessage(restored);
+        QCOMPARE(bar->shownMessage(), restored);
+        QCOMPARE(bar->toolTip(), QString());
 
         bar->showMessage(QStringLiteral("Saved."));
         QCOMPARE(bar->shownMessage(), QStringLiteral("Saved."));

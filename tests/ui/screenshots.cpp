@@ -45,6 +45,8 @@ bool Save(QWidget& widget, const QString& path) {
 // A window on a fresh copy of the demo state.
 std::unique_ptr<Editor> EditorOn(const TempDir& dir, const Bytes& demo) {
     auto editor = std::make_unique<Editor>();
+    // At the zoom a first start takes on this screen, as a player first sees the window.
+    editor->window->setZoom(editor->window->firstStartZoom());
     if (!LoadAndWait(*editor->window, WriteState(dir, "demo.zst", demo)))
         return nullptr;
     return editor;

@@ -88,19 +88,20 @@ private slots:
         QCOMPARE(PanelsOutOfStep(*editor.window), QString());
     }
 
-    void ctrlTabInATextBoxDoesNotSwitch() {
+    // Ctrl+Tab changes the tab from a text box too, as it does on the tab strip.
+    void ctrlTabInATextBoxSwitches() {
         Editor editor;
         QLineEdit* money = editor.Box("txtMoney");
         QTest::mouseClick(money, Qt::LeftButton);
         QTest::keyClick(money, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(editor.window->tabStrip()->currentIndex(), 0);
+        QCOMPARE(editor.window->tabStrip()->currentIndex(), 1);
 
         ClickTab(*editor.window, 3);
         QLineEdit* level = editor.Box("txtLevel_2");
         QTest::mouseClick(level, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), level);
         QTest::keyClick(level, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(editor.window->tabStrip()->currentIndex(), 3);
+        QCOMPARE(editor.window->tabStrip()->currentIndex(), 4);
         QCOMPARE(PanelsOutOfStep(*editor.window), QString());
     }
 

@@ -93,6 +93,13 @@ QStringList CutCaptions(const QWidget* panel) {
     for (const QLabel* label : panel->findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && label->sizeHint().width() > label->width())
             cut << label->objectName();
+        // A caption set closer or smaller than its panel's letters is squeezed, not whole.
+        const QFont own = label->font(), panels = label->parentWidget()->font();
+        const bool closer = own.letterSpacingType() == QFont::PercentageSpacing
+                                ? own.letterSpacing() != 0 && own.letterSpacing() < 100
+                                : own.letterSpacing() < 0;
+        if (!label->text().isEmpty() && (closer || own.pointSizeF() < panels.pointSizeF()))
+            cut << label->objectName() + " squeezed";
     }
     for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
         // A push button's size hint asks for a wide margin; its caption needs only its text.

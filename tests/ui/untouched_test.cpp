@@ -215,7 +215,7 @@ private slots:
                                            "Enemy #2 HP (right): \"-5\" is out of range"};
         QTest::newRow("de") << "de" << QString()
                             << QStringList{"Geld: \"abc\" ist keine Zahl; beibehalten: 1200",
-                                           "Fig. 1 ANG: \"xy\" ist keine Zahl; gespeichert: 0",
+                                           "Held 1 ANG: \"xy\" ist keine Zahl; gespeichert: 0",
                                            "Gegner 2 LP (rechts): \"-5\""};
     }
     void textsNotStoredAsTypedAreListedAfterTheSave() {
