@@ -6,11 +6,12 @@
 #include "editing/save_file.h"
 #include "fields/bulk_changes.h"
 #include "fields/field_table.h"
+#include "fields/form_json.h"
 #include "file_kind.h"
 #include "history.h"
 #include "lang/language.h"
+#include "list.h"
 #include "messages.h"
-#include "fields/form_json.h"
 #include "show_text.h"
 #include "usage.h"
 #include "words.h"
@@ -294,6 +295,8 @@ int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ost
         return Restore(rest, out, err);
     if (args.front() == "diff")
         return Diff(rest, out, err);
+    if (args.front() == "list")
+        return List(rest, out, err);
     return UsageError(err, Utf8(Words::tr("unknown command \"%1\"").arg(Q(args.front()))));
 }
 
