@@ -1,6 +1,7 @@
 #include "editor_menus.h"
 
 #include "editor_window.h"
+#include "find_states_dialog.h"
 #include "lang/language.h"
 #include "language_setting.h"
 
@@ -106,6 +107,9 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     menus.file = file;
     menus.recent = file->addMenu(EditorWindow::tr("Recent &Files"));
     menus.recent->setObjectName(QStringLiteral("mnuFileRecent"));
+    QAction* find = AddEntry(file, "mnuFileFind", EditorWindow::tr("F&ind Save States..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QObject::connect(find, &QAction::triggered, window, [window] { FindSaveStates(window); });
     QAction* save = AddEntry(file, "mnuFileSave", EditorWindow::tr("&Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, window, &EditorWindow::fileSave);
