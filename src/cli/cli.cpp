@@ -8,6 +8,7 @@
 #include "fields/field_table.h"
 #include "fields/form_json.h"
 #include "file_kind.h"
+#include "follow.h"
 #include "history.h"
 #include "lang/language.h"
 #include "list.h"
@@ -122,6 +123,7 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
         return UsageError(err, Utf8(Words::tr("show: %1").arg(Q(wrong))));
+    const bool follow = TakeFlag(args, "--follow");
     bool json = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
@@ -142,7 +144,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
         return kFileError;
     EditorForm form;
     EditingSession session;
-    if (const auto failed = Load(files.front(), entry, form, session, err))
+    Bytes image;
+    if (const auto failed = Load(files.front(), entry, form, session, err, true, &image))
         return *failed;
     if (json)
         out << FormJson(form);
@@ -154,6 +157,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
                               .arg(Q(Quoted(files.front())))));
         return kFileError;
     }
+    if (follow)
+        return Follow(files.front(), session.entry, std::move(form), std::move(image), out, err);
     return kSuccess;
 }
 

@@ -72,7 +72,7 @@ void WriteControls(std::ostream& out) {
 std::string UsageText() {
     std::ostringstream out;
     out << Utf8(Words::tr("Usage:")) << '\n'
-        << "  ardentide-cli show FILE [--json] [--entry NAME]\n"
+        << "  ardentide-cli show FILE [--json] [--entry NAME] [--follow]\n"
            "  ardentide-cli set FILE [--entry NAME] [--force] [--strict] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP] [--force]\n"
@@ -140,6 +140,13 @@ std::string UsageText() {
             "      every value; set keeps it as a backup as above, writes only the bytes that\n"
             "      change (on a cartridge through a routine the console runs at its next frame)\n"
             "      and reads them back.\n"),
+        Words::tr(
+            "--follow keeps show going after it printed FILE's values: about once a second it\n"
+            "      reads FILE again (a running game: one short pause in RetroArch, two agreeing\n"
+            "      reads behind usb2snes) and prints each value that changed, one line each with\n"
+            "      the time (\"22:41:05 txtMoney: \"1111\" -> \"2222\"\"), until Ctrl+C ends it\n"
+            "      (exit status 0). When FILE can no longer be read it says why (exit status "
+            "1).\n"),
         Words::tr(
             "list  finds the save states of Ardentide in the folders where the emulators keep\n"
             "      them on this computer (RetroArch's, its Flatpak's and Snap's, Mednafen's,\n"
