@@ -2,6 +2,7 @@
 
 #include "editor_window.h"
 #include "find_states_dialog.h"
+#include "game_follower.h"
 #include "lang/language.h"
 #include "language_setting.h"
 
@@ -140,6 +141,11 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     QAction* itemList = AddEntry(view, "mnuViewItemList", EditorWindow::tr("&Item List..."));
     itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
+    QAction* follow = AddEntry(view, "mnuViewFollow", EditorWindow::tr("&Follow the Game"));
+    follow->setCheckable(true);
+    follow->setChecked(true); // a running game's values move: showing them as they move is the use
+    follow->setEnabled(false);
+    new GameFollower(window, follow);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));

@@ -64,6 +64,9 @@ public:
 
     // What the controls hold now.
     EditorForm form() const;
+    // Shows values a running game followed holds (View > Follow the Game), as no edit of the
+    // player's: the history of edits stays as it was.
+    void showFollowed(const EditorForm& form) { ShowForm(form); }
 
     TabStrip* tabStrip() const { return tabs_; }
     // The notice below the tabs that the file changed on disk, with its Reload button.
