@@ -753,6 +753,68 @@ mensajes van a la salida de errores, uno por línea.
       una rutina que la consola ejecuta en el siguiente fotograma) y los vuelve a leer.
 </translation>
     </message>
+    <message>
+        <source>list: unknown option &quot;%1&quot;</source>
+        <translation>list: opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found: none of the folders searched exists.</source>
+        <translation>No se encontró ninguna partida de Ardentide: no existe ninguna de las carpetas buscadas.</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in these folders:</source>
+        <translation>No se encontró ninguna partida de Ardentide en estas carpetas:</translation>
+    </message>
+    <message>
+        <source>list: the output could not be written.</source>
+        <translation>list: no se pudo escribir la salida.</translation>
+    </message>
+    <message>
+        <source>list  finds the save states of Ardentide in the folders where the emulators keep
+      them on this computer (RetroArch&apos;s, its Flatpak&apos;s and Snap&apos;s, Mednafen&apos;s,
+      Mesen 2&apos;s, ZSNES&apos;s) and below each FOLDER named (four levels down), and prints
+      one line per state, newest first: the file&apos;s time, the play time, the party,
+      the format and the path (and the state&apos;s name inside a .bsz). It reads only
+      the start of files that are no state, and writes nothing. With --json: an
+      array of {&quot;path&quot;, &quot;entry&quot; (in an archive), &quot;format&quot;, &quot;modified&quot;,
+      &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: five {&quot;character&quot;, &quot;level&quot;}}.
+      Finding nothing is no failure (exit status 0): it says where it looked.
+</source>
+        <translation>list  busca las partidas guardadas de Ardentide en las carpetas donde los emuladores
+      las guardan en este equipo (las de RetroArch, su Flatpak y su Snap, Mednafen,
+      Mesen 2, ZSNES) y bajo cada CARPETA indicada (cuatro niveles), y escribe una
+      línea por partida, la más reciente primero: la hora del archivo, el tiempo de
+      juego, el grupo, el formato y la ruta (y el nombre de la partida dentro de un
+      .bsz). De los archivos que no son partidas solo lee el principio, y no escribe
+      nada. Con --json: un array de {&quot;path&quot;, &quot;entry&quot; (en un archivo comprimido),
+      &quot;format&quot;, &quot;modified&quot;, &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: cinco {&quot;character&quot;,
+      &quot;level&quot;}}. No encontrar nada no es un error (estado de salida 0): dice entonces
+      dónde buscó.
+</translation>
+    </message>
+    <message>
+        <source>Following %1: each value that changes is printed with its time. Ctrl+C ends.</source>
+        <translation>Siguiendo %1: cada valor que cambia se escribe con su hora. Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>Stopped following %1: %2</source>
+        <translation>Se dejó de seguir %1: %2</translation>
+    </message>
+    <message>
+        <source>--follow keeps show going after it printed FILE&apos;s values: about once a second it
+      reads FILE again (a running game: one short pause in RetroArch, two agreeing
+      reads behind usb2snes) and prints each value that changed, one line each with
+      the time (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), until Ctrl+C ends it
+      (exit status 0). When FILE can no longer be read it says why (exit status 1).
+</source>
+        <translation>--follow mantiene show en marcha después de escribir los valores de FILE: más o menos
+      una vez por segundo vuelve a leer FILE (un juego en marcha: una pausa breve en
+      RetroArch, dos lecturas que coinciden tras usb2snes) y escribe cada valor que
+      cambió, una línea cada uno con la hora (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;),
+      hasta que Ctrl+C lo termina (estado de salida 0). Cuando FILE ya no se puede
+      leer, dice por qué (estado de salida 1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1300,6 +1362,132 @@ Restore the backup anyway?</source>
     <message>
         <source>Co&amp;nnect to a Running Game...</source>
         <translation>Co&amp;nectar con un juego en marcha...</translation>
+    </message>
+    <message>
+        <source>F&amp;ind Save States...</source>
+        <translation>&amp;Buscar partidas guardadas...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Game</source>
+        <translation>&amp;Seguir el juego</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesDialog</name>
+    <message>
+        <source>Find Save States</source>
+        <translation>Buscar partidas guardadas</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesPane</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Añadir una carpeta</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Search</source>
+        <translation>&amp;Cancelar búsqueda</translation>
+    </message>
+    <message>
+        <source>Folders searched:</source>
+        <translation>Carpetas buscadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Search Again</source>
+        <translation>Buscar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Searching: %1 files looked at, %2 states found...</source>
+        <translation>Buscando: %1 archivos revisados, %2 partidas encontradas...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search cancelled: %n state(s) found so far.</source>
+        <translation>
+            <numerusform>Búsqueda cancelada: %n partida encontrada hasta ahora.</numerusform>
+            <numerusform>Búsqueda cancelada: %n partidas encontradas hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
+        <translation>No se encontró ninguna partida de Ardentide en las carpetas de abajo. Añada la carpeta donde su emulador guarda sus partidas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n state(s) found, newest first. Double-click one or press Enter to open it.</source>
+        <translation>
+            <numerusform>%n partida encontrada, la más reciente primero. Haga doble clic o pulse Intro para abrirla.</numerusform>
+            <numerusform>%n partidas encontradas, la más reciente primero. Haga doble clic o pulse Intro para abrir una.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GameFollower</name>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; File &gt; Revert reads it again.</source>
+        <translation>Se dejó de seguir el juego: %1 Los valores mostrados son los últimos leídos; Archivo &gt; Revertir lo vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>%1 (the game: %2)</source>
+        <translation>%1 (en el juego: %2)</translation>
+    </message>
+    <message>
+        <source>The game changed this to %1; your value stays and is what Save writes.</source>
+        <translation>El juego cambió esto a %1; su valor se mantiene y es el que Guardar escribe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game changed %n value(s) at %1.</source>
+        <translation>
+            <numerusform>El juego cambió %n valor a las %1.</numerusform>
+            <numerusform>El juego cambió %n valores a las %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game changed values you are editing; yours stay: %1</source>
+        <translation>El juego cambió valores que está editando; los suyos se mantienen: %1</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2342,10 @@ Restore the backup anyway?</source>
     <message>
         <source>%1 sent more than was asked: %2 bytes no request called for.</source>
         <translation>%1 envió más de lo pedido: %2 bytes que ninguna petición esperaba.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>No se puede leer la carpeta %1: %2.</translation>
     </message>
 </context>
 <context>
