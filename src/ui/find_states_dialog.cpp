@@ -34,7 +34,7 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 constexpr int kFolderRole = Qt::UserRole + 2;
 constexpr int kAddedRole = Qt::UserRole + 3;
 
-enum Column { kModified, kPlayTime, kParty, kFormat, kFile, kColumnCount };
+enum Column { kModified, kPlayTime, kParty, kFile, kFormat, kColumnCount };
 
 QSettings Settings() {
     return QSettings(QStringLiteral("ardentide"), QStringLiteral("ardentide"));
@@ -86,7 +86,7 @@ FindStatesPane::FindStatesPane(QWidget* parent) : QWidget(parent) {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstFoundStates"));
     list_->setColumnCount(kColumnCount);
-    list_->setHeaderLabels({tr("Saved"), tr("Play Time"), tr("Party"), tr("Format"), tr("File")});
+    list_->setHeaderLabels({tr("Saved"), tr("Play Time"), tr("Party"), tr("File"), tr("Format")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -248,20 +248,20 @@ void FindStatesPane::finished(const std::shared_ptr<Running>& running) {
         item->setData(kModified, kPathRole, Q(state.path));
         item->setData(kModified, kEntryRole, Q(state.entry));
     }
-    for (int column = 0; column < kFile; ++column)
+    for (int column = 0; column < kColumnCount; ++column)
         list_->resizeColumnToContents(column);
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
     QStringList lines;
     if (result.cancelled)
-        lines << tr("Search cancelled: %n state(s) found so far.", nullptr,
-                    static_cast<int>(found_.size()));
+        lines
+            << tr("Search cancelled; states found so far: %1.").arg(QString::number(found_.size()));
     else if (found_.empty())
         lines << tr("No save state of Ardentide found in the folders below. Add the folder where "
                     "your emulator keeps its states.");
     else
-        lines << tr("%n state(s) found, newest first. Double-click one or press Enter to open it.",
-                    nullptr, static_cast<int>(found_.size()));
+        lines << tr("States found: %1, newest first. Double-click one or press Enter to open it.")
+                     .arg(QString::number(found_.size()));
     for (const Report& unreadable : result.unreadable)
         lines << lang::Word(unreadable);
     status_->setText(lines.join(QLatin1Char('\n')));

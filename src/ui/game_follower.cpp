@@ -1,6 +1,7 @@
 #include "game_follower.h"
 
 #include "connect_dialog.h"
+#include "control_caption.h"
 #include "editing/follow_merge.h"
 #include "editing/load_file.h"
 #include "editor_window.h"
@@ -122,11 +123,11 @@ void GameFollower::Finished() {
     window_->showFollowed(merge.shown);
     if (typing != nullptr && typing->text() == typed)
         typing->setCursorPosition(cursor);
-    QStringList kept;
+    QStringList kept, moved;
     for (const FollowedChange& change : merge.changes) {
         const QString name =
             ControlName(change.control->name, change.element, change.control->elements);
-        const QString label = QString::fromStdString(ControlLabel(*change.control, change.element));
+        const QString label = ControlCaption(change.control->name, change.element);
         const QString game = QString::fromStdString(change.gameText);
         if (change.kept) {
             kept << tr("%1 (the game: %2)").arg(label, game);
@@ -135,14 +136,14 @@ void GameFollower::Finished() {
                      .arg(game),
                  true);
         } else {
+            moved << label;
             Mark(name, {}, false);
         }
     }
     window_->statusBar()->showMessage(
         kept.isEmpty()
-            ? tr("The game changed %n value(s) at %1.", nullptr,
-                 static_cast<int>(merge.changes.size()))
-                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+            ? tr("At %1 the game changed: %2")
+                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), moved.join(", "))
             : tr("The game changed values you are editing; yours stay: %1").arg(kept.join(", ")));
 }
 

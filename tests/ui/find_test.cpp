@@ -81,7 +81,7 @@ private slots:
                 QVERIFY(pane != nullptr);
                 QVERIFY(SearchEnds(pane));
                 for (int i = 0; i < pane->list()->topLevelItemCount(); ++i)
-                    rows << pane->list()->topLevelItem(i)->text(4);
+                    rows << pane->list()->topLevelItem(i)->text(3);
                 for (int i = 0; i < pane->folders()->count(); ++i)
                     folders << pane->folders()->item(i)->text();
                 // The second: the archive's first slot, saved before its second.
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(pane.cancelButton()->isVisible());
         QTest::mouseClick(pane.cancelButton(), Qt::LeftButton);
         QVERIFY(SearchEnds(&pane));
-        QVERIFY2(pane.status()->text().startsWith("Search cancelled"),
+        QVERIFY2(pane.status()->text().startsWith("Search cancelled;"),
                  qPrintable(pane.status()->text()));
         QVERIFY(!pane.cancelButton()->isVisible());
     }
