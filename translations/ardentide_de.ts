@@ -1450,23 +1450,17 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
-    <message numerus="yes">
-        <source>Search cancelled: %n state(s) found so far.</source>
-        <translation>
-            <numerusform>Suche abgebrochen: bisher %n Spielstand gefunden.</numerusform>
-            <numerusform>Suche abgebrochen: bisher %n Spielstände gefunden.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
         <translation>In den Ordnern unten wurde kein Spielstand von Ardentide gefunden. Fügen Sie den Ordner hinzu, in dem Ihr Emulator seine Spielstände ablegt.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n state(s) found, newest first. Double-click one or press Enter to open it.</source>
-        <translation>
-            <numerusform>%n Spielstand gefunden, der neueste zuerst. Zum Öffnen doppelklicken oder Eingabe drücken.</numerusform>
-            <numerusform>%n Spielstände gefunden, der neueste zuerst. Zum Öffnen doppelklicken oder Eingabe drücken.</numerusform>
-        </translation>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Suche abgebrochen; bisher gefundene Spielstände: %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Gefundene Spielstände: %1, der neueste zuerst. Zum Öffnen doppelklicken oder Eingabe drücken.</translation>
     </message>
 </context>
 <context>
@@ -1483,16 +1477,13 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>The game changed this to %1; your value stays and is what Save writes.</source>
         <translation>Das Spiel hat dies auf %1 geändert; Ihr Wert bleibt und wird beim Speichern geschrieben.</translation>
     </message>
-    <message numerus="yes">
-        <source>The game changed %n value(s) at %1.</source>
-        <translation>
-            <numerusform>Das Spiel hat um %1 %n Wert geändert.</numerusform>
-            <numerusform>Das Spiel hat um %1 %n Werte geändert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game changed values you are editing; yours stay: %1</source>
         <translation>Das Spiel hat Werte geändert, die Sie bearbeiten; Ihre bleiben: %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>Um %1 hat das Spiel geändert: %2</translation>
     </message>
 </context>
 <context>

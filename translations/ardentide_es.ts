@@ -1445,23 +1445,17 @@ Restore the backup anyway?</source>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
-    <message numerus="yes">
-        <source>Search cancelled: %n state(s) found so far.</source>
-        <translation>
-            <numerusform>Búsqueda cancelada: %n partida encontrada hasta ahora.</numerusform>
-            <numerusform>Búsqueda cancelada: %n partidas encontradas hasta ahora.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
         <translation>No se encontró ninguna partida de Ardentide en las carpetas de abajo. Añada la carpeta donde su emulador guarda sus partidas.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n state(s) found, newest first. Double-click one or press Enter to open it.</source>
-        <translation>
-            <numerusform>%n partida encontrada, la más reciente primero. Haga doble clic o pulse Intro para abrirla.</numerusform>
-            <numerusform>%n partidas encontradas, la más reciente primero. Haga doble clic o pulse Intro para abrir una.</numerusform>
-        </translation>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Búsqueda cancelada; partidas encontradas hasta ahora: %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Partidas encontradas: %1, la más reciente primero. Haga doble clic en una o pulse Intro para abrirla.</translation>
     </message>
 </context>
 <context>
@@ -1478,16 +1472,13 @@ Restore the backup anyway?</source>
         <source>The game changed this to %1; your value stays and is what Save writes.</source>
         <translation>El juego cambió esto a %1; su valor se mantiene y es el que Guardar escribe.</translation>
     </message>
-    <message numerus="yes">
-        <source>The game changed %n value(s) at %1.</source>
-        <translation>
-            <numerusform>El juego cambió %n valor a las %1.</numerusform>
-            <numerusform>El juego cambió %n valores a las %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game changed values you are editing; yours stay: %1</source>
         <translation>El juego cambió valores que está editando; los suyos se mantienen: %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>A las %1 el juego cambió: %2</translation>
     </message>
 </context>
 <context>

@@ -1446,23 +1446,17 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
-    <message numerus="yes">
-        <source>Search cancelled: %n state(s) found so far.</source>
-        <translation>
-            <numerusform>Recherche annulée : %n sauvegarde trouvée jusqu&apos;ici.</numerusform>
-            <numerusform>Recherche annulée : %n sauvegardes trouvées jusqu&apos;ici.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
         <translation>Aucune sauvegarde d&apos;Ardentide trouvée dans les dossiers ci-dessous. Ajoutez le dossier où votre émulateur range ses sauvegardes.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n state(s) found, newest first. Double-click one or press Enter to open it.</source>
-        <translation>
-            <numerusform>%n sauvegarde trouvée, la plus récente d&apos;abord. Double-cliquez ou appuyez sur Entrée pour l&apos;ouvrir.</numerusform>
-            <numerusform>%n sauvegardes trouvées, la plus récente d&apos;abord. Double-cliquez ou appuyez sur Entrée pour en ouvrir une.</numerusform>
-        </translation>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Recherche annulée ; sauvegardes trouvées jusqu&apos;ici : %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Sauvegardes trouvées : %1, la plus récente d&apos;abord. Double-cliquez sur l&apos;une d&apos;elles ou appuyez sur Entrée pour l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -1479,16 +1473,13 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>The game changed this to %1; your value stays and is what Save writes.</source>
         <translation>Le jeu a changé ceci en %1 ; votre valeur reste et c&apos;est elle qu&apos;Enregistrer écrit.</translation>
     </message>
-    <message numerus="yes">
-        <source>The game changed %n value(s) at %1.</source>
-        <translation>
-            <numerusform>Le jeu a changé %n valeur à %1.</numerusform>
-            <numerusform>Le jeu a changé %n valeurs à %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game changed values you are editing; yours stay: %1</source>
         <translation>Le jeu a changé des valeurs que vous modifiez ; les vôtres restent : %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>À %1, le jeu a changé : %2</translation>
     </message>
 </context>
 <context>

@@ -1440,21 +1440,17 @@ Restore the backup anyway?</source>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
-    <message numerus="yes">
-        <source>Search cancelled: %n state(s) found so far.</source>
-        <translation>
-            <numerusform>検索を中止しました：ここまでに %n 件のステートが見つかりました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
         <translation>下のフォルダーに Ardentide のセーブステートは見つかりませんでした。エミュレーターがステートを置くフォルダーを追加してください。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n state(s) found, newest first. Double-click one or press Enter to open it.</source>
-        <translation>
-            <numerusform>%n 件のステートが見つかりました（新しい順）。ダブルクリックか Enter で開きます。</numerusform>
-        </translation>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>検索を中止しました。ここまでに見つかったステート：%1 件。</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>見つかったステート：%1 件（新しい順）。ダブルクリックか Enter で開きます。</translation>
     </message>
 </context>
 <context>
@@ -1471,15 +1467,13 @@ Restore the backup anyway?</source>
         <source>The game changed this to %1; your value stays and is what Save writes.</source>
         <translation>ゲームがこの値を %1 に変えました。入力した値はそのまま残り、保存で書き込まれます。</translation>
     </message>
-    <message numerus="yes">
-        <source>The game changed %n value(s) at %1.</source>
-        <translation>
-            <numerusform>%1 にゲームが %n 個の値を変えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game changed values you are editing; yours stay: %1</source>
         <translation>編集中の値をゲームが変えました。入力した値はそのまま残ります：%1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>%1 にゲームが変えた値：%2</translation>
     </message>
 </context>
 <context>
