@@ -179,10 +179,16 @@ void FindStatesPane::search() {
 
     auto running = std::make_shared<Running>();
     running_ = running;
-    connect(&running->watcher, &QFutureWatcher<SearchResult>::finished, this,
-            [this, running] { finished(running); });
-    connect(&running->shown, &QTimer::timeout, this,
-            [this, running] { showProgress(running->files, running->states); });
+    // The connections belong to the running search's own objects: they hold it weakly.
+    const std::weak_ptr<Running> weak = running;
+    connect(&running->watcher, &QFutureWatcher<SearchResult>::finished, this, [this, weak] {
+        if (const auto search = weak.lock())
+            finished(search);
+    });
+    connect(&running->shown, &QTimer::timeout, this, [this, weak] {
+        if (const auto search = weak.lock())
+            showProgress(search->files, search->states);
+    });
     running->shown.start(kProgressShownEveryMs);
     Running* shared = running.get();
     running->watcher.setFuture(QtConcurrent::run([folders, shared] {
@@ -229,6 +235,8 @@ void FindStatesPane::finished(const std::shared_ptr<Running>& running) {
     running->shown.stop();
     SearchResult result = running->watcher.result();
     running_.reset();
+    // The search's watcher is telling this very signal: it goes once the signal has returned.
+    QTimer::singleShot(0, this, [keep = running] {});
     progress_->hide();
     cancel_->hide();
     again_->setEnabled(true);
