@@ -1812,6 +1812,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>it sent more bytes than were asked for</source>
         <translation>er hat mehr Bytes gesendet als verlangt</translation>
     </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Ordner öffnen...</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

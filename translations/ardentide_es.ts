@@ -1807,6 +1807,10 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>envió más bytes de los pedidos</translation>
     </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Abrir carpeta...</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1808,6 +1808,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>it sent more bytes than were asked for</source>
         <translation>il a envoyé plus d’octets que demandé</translation>
     </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Ouvrir un dossier...</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1802,6 +1802,10 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>要求より多くのバイトが送られてきました</translation>
     </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>フォルダーを開く...</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
