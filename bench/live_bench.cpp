@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -124,6 +125,56 @@ Bytes ReadFloor(std::uint16_t port) {
     return memory;
 }
 
+// What following costs the game: `show --follow` runs for a while beside a client that only asks
+// the status (which pauses nothing), counting how often the game was paused and for how long.
+struct FollowCost {
+    double pausesPerSecond = 0;
+    double pausedMsPerSecond = 0;
+};
+
+FollowCost MeasureFollowing(std::uint16_t port, const std::string& source,
+                            std::chrono::seconds span) {
+    std::string program = ARDENTIDE_CLI;
+    std::vector<std::string> args{program, "show", source, "--follow"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + program);
+    posix_spawn_file_actions_destroy(&actions);
+    Client watcher(port);
+    int pauses = 0;
+    bool paused = false;
+    std::chrono::steady_clock::duration pausedFor{};
+    auto pausedSince = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < span) {
+        watcher.Send(live::StatusCommand());
+        const bool now = live::ParseStatusReply(watcher.Receive()).state == live::RunState::Paused;
+        const auto at = std::chrono::steady_clock::now();
+        if (now && !paused) {
+            ++pauses;
+            pausedSince = at;
+        } else if (!now && paused) {
+            pausedFor += at - pausedSince;
+        }
+        paused = now;
+        std::this_thread::sleep_for(2ms);
+    }
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const double seconds = std::chrono::duration<double>(span).count();
+    return {pauses / seconds,
+            std::chrono::duration<double, std::milli>(pausedFor).count() / seconds};
+}
+
 void Settle(benchmark::State& state) {
     state.PauseTiming();
     std::this_thread::sleep_for(kSettle);
@@ -183,6 +234,12 @@ int main(int argc, char* argv[]) {
         {{"show of a running game", "live/show", "live/floor:pause_32_reads_at_once_resume", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Following costs the game no more than one pause a second.
+    const bench::FollowCost cost = bench::MeasureFollowing(port, source, std::chrono::seconds(10));
+    std::printf("show --follow: %.2f pauses per second (goal: at most 1), paused %.1f ms per "
+                "second: %s\n",
+                cost.pausesPerSecond, cost.pausedMsPerSecond,
+                cost.pausesPerSecond <= 1.0 ? "met" : "NOT MET");
     retroArch.Stop();
     return 0;
 }

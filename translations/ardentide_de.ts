@@ -777,6 +777,68 @@ Standardfehlerausgabe, je eine Zeile.
         <source>%1 names several items for %2; give one of them by its number or label: %3</source>
         <translation>%1 benennt mehrere Gegenstände für %2; gib einen davon mit seiner Nummer oder Beschriftung an: %3</translation>
     </message>
+    <message>
+        <source>list: unknown option &quot;%1&quot;</source>
+        <translation>list: unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found: none of the folders searched exists.</source>
+        <translation>Kein Spielstand von Ardentide gefunden: keiner der durchsuchten Ordner existiert.</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in these folders:</source>
+        <translation>Kein Spielstand von Ardentide in diesen Ordnern gefunden:</translation>
+    </message>
+    <message>
+        <source>list: the output could not be written.</source>
+        <translation>list: die Ausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>list  finds the save states of Ardentide in the folders where the emulators keep
+      them on this computer (RetroArch&apos;s, its Flatpak&apos;s and Snap&apos;s, Mednafen&apos;s,
+      Mesen 2&apos;s, ZSNES&apos;s) and below each FOLDER named (four levels down), and prints
+      one line per state, newest first: the file&apos;s time, the play time, the party,
+      the format and the path (and the state&apos;s name inside a .bsz). It reads only
+      the start of files that are no state, and writes nothing. With --json: an
+      array of {&quot;path&quot;, &quot;entry&quot; (in an archive), &quot;format&quot;, &quot;modified&quot;,
+      &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: five {&quot;character&quot;, &quot;level&quot;}}.
+      Finding nothing is no failure (exit status 0): it says where it looked.
+</source>
+        <translation>list  sucht die Spielstände von Ardentide in den Ordnern, in denen die Emulatoren
+      sie auf diesem Rechner ablegen (die von RetroArch, seinem Flatpak und Snap,
+      Mednafen, Mesen 2, ZSNES), und unter jedem genannten ORDNER (vier Ebenen tief),
+      und gibt je Spielstand eine Zeile aus, der neueste zuerst: die Zeit der Datei,
+      die Spielzeit, die Gruppe, das Format und den Pfad (und den Namen des Spielstands
+      in einer .bsz). Von Dateien, die kein Spielstand sind, liest es nur den Anfang,
+      und es schreibt nichts. Mit --json: ein Array von {&quot;path&quot;, &quot;entry&quot; (in einem
+      Archiv), &quot;format&quot;, &quot;modified&quot;, &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: fünf
+      {&quot;character&quot;, &quot;level&quot;}}. Nichts zu finden ist kein Fehler (Exit-Status 0): es
+      sagt dann, wo es gesucht hat.
+</translation>
+    </message>
+    <message>
+        <source>Following %1: each value that changes is printed with its time. Ctrl+C ends.</source>
+        <translation>%1 wird verfolgt: jeder Wert, der sich ändert, wird mit der Uhrzeit ausgegeben. Strg+C beendet.</translation>
+    </message>
+    <message>
+        <source>Stopped following %1: %2</source>
+        <translation>Verfolgen von %1 beendet: %2</translation>
+    </message>
+    <message>
+        <source>--follow keeps show going after it printed FILE&apos;s values: about once a second it
+      reads FILE again (a running game: one short pause in RetroArch, two agreeing
+      reads behind usb2snes) and prints each value that changed, one line each with
+      the time (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), until Ctrl+C ends it
+      (exit status 0). When FILE can no longer be read it says why (exit status 1).
+</source>
+        <translation>--follow lässt show weiterlaufen, nachdem es die Werte von FILE ausgegeben hat: etwa
+      einmal pro Sekunde liest es FILE erneut (ein laufendes Spiel: eine kurze Pause
+      in RetroArch, zwei übereinstimmende Lesevorgänge hinter usb2snes) und gibt
+      jeden geänderten Wert in einer eigenen Zeile mit der Uhrzeit aus
+      (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), bis Strg+C es beendet (Exit-Status 0).
+      Kann FILE nicht mehr gelesen werden, sagt es warum (Exit-Status 1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1346,6 +1408,123 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <comment>between the emulators&apos; names</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>F&amp;ind Save States...</source>
+        <translation>Spielstände &amp;finden...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Game</source>
+        <translation>Dem Spiel &amp;folgen</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesDialog</name>
+    <message>
+        <source>Find Save States</source>
+        <translation>Spielstände finden</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesPane</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Search</source>
+        <translation>Suche &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Folders searched:</source>
+        <translation>Durchsuchte Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>Ordner &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>Ordner &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Search Again</source>
+        <translation>Erneut &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Searching: %1 files looked at, %2 states found...</source>
+        <translation>Suche: %1 Dateien angesehen, %2 Spielstände gefunden...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
+        <translation>In den Ordnern unten wurde kein Spielstand von Ardentide gefunden. Fügen Sie den Ordner hinzu, in dem Ihr Emulator seine Spielstände ablegt.</translation>
+    </message>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Suche abgebrochen; bisher gefundene Spielstände: %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Gefundene Spielstände: %1, der neueste zuerst. Zum Öffnen doppelklicken oder Eingabe drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GameFollower</name>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; File &gt; Revert reads it again.</source>
+        <translation>Verfolgen des Spiels beendet: %1 Die angezeigten Werte sind die zuletzt gelesenen; Datei &gt; Zurücksetzen liest es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (the game: %2)</source>
+        <translation>%1 (im Spiel: %2)</translation>
+    </message>
+    <message>
+        <source>The game changed this to %1; your value stays and is what Save writes.</source>
+        <translation>Das Spiel hat dies auf %1 geändert; Ihr Wert bleibt und wird beim Speichern geschrieben.</translation>
+    </message>
+    <message>
+        <source>The game changed values you are editing; yours stay: %1</source>
+        <translation>Das Spiel hat Werte geändert, die Sie bearbeiten; Ihre bleiben: %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>Um %1 hat das Spiel geändert: %2</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1696,6 +1875,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>No item&apos;s name holds %1.</source>
         <translation>Kein Gegenstandsname enthält %1.</translation>
+    </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Ordner öffnen...</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2470,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
         <translation>ein anderes Programm hat sie während des Speicherns geschrieben, und sie enthält, was dieses Programm geschrieben hat</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>

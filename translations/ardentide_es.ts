@@ -772,6 +772,68 @@ mensajes van a la salida de errores, uno por línea.
         <source>%1 names several items for %2; give one of them by its number or label: %3</source>
         <translation>%1 nombra varios objetos para %2; indica uno de ellos por su número o su etiqueta: %3</translation>
     </message>
+    <message>
+        <source>list: unknown option &quot;%1&quot;</source>
+        <translation>list: opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found: none of the folders searched exists.</source>
+        <translation>No se encontró ninguna partida de Ardentide: no existe ninguna de las carpetas buscadas.</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in these folders:</source>
+        <translation>No se encontró ninguna partida de Ardentide en estas carpetas:</translation>
+    </message>
+    <message>
+        <source>list: the output could not be written.</source>
+        <translation>list: no se pudo escribir la salida.</translation>
+    </message>
+    <message>
+        <source>list  finds the save states of Ardentide in the folders where the emulators keep
+      them on this computer (RetroArch&apos;s, its Flatpak&apos;s and Snap&apos;s, Mednafen&apos;s,
+      Mesen 2&apos;s, ZSNES&apos;s) and below each FOLDER named (four levels down), and prints
+      one line per state, newest first: the file&apos;s time, the play time, the party,
+      the format and the path (and the state&apos;s name inside a .bsz). It reads only
+      the start of files that are no state, and writes nothing. With --json: an
+      array of {&quot;path&quot;, &quot;entry&quot; (in an archive), &quot;format&quot;, &quot;modified&quot;,
+      &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: five {&quot;character&quot;, &quot;level&quot;}}.
+      Finding nothing is no failure (exit status 0): it says where it looked.
+</source>
+        <translation>list  busca las partidas guardadas de Ardentide en las carpetas donde los emuladores
+      las guardan en este equipo (las de RetroArch, su Flatpak y su Snap, Mednafen,
+      Mesen 2, ZSNES) y bajo cada CARPETA indicada (cuatro niveles), y escribe una
+      línea por partida, la más reciente primero: la hora del archivo, el tiempo de
+      juego, el grupo, el formato y la ruta (y el nombre de la partida dentro de un
+      .bsz). De los archivos que no son partidas solo lee el principio, y no escribe
+      nada. Con --json: un array de {&quot;path&quot;, &quot;entry&quot; (en un archivo comprimido),
+      &quot;format&quot;, &quot;modified&quot;, &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: cinco {&quot;character&quot;,
+      &quot;level&quot;}}. No encontrar nada no es un error (estado de salida 0): dice entonces
+      dónde buscó.
+</translation>
+    </message>
+    <message>
+        <source>Following %1: each value that changes is printed with its time. Ctrl+C ends.</source>
+        <translation>Siguiendo %1: cada valor que cambia se escribe con su hora. Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>Stopped following %1: %2</source>
+        <translation>Se dejó de seguir %1: %2</translation>
+    </message>
+    <message>
+        <source>--follow keeps show going after it printed FILE&apos;s values: about once a second it
+      reads FILE again (a running game: one short pause in RetroArch, two agreeing
+      reads behind usb2snes) and prints each value that changed, one line each with
+      the time (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), until Ctrl+C ends it
+      (exit status 0). When FILE can no longer be read it says why (exit status 1).
+</source>
+        <translation>--follow mantiene show en marcha después de escribir los valores de FILE: más o menos
+      una vez por segundo vuelve a leer FILE (un juego en marcha: una pausa breve en
+      RetroArch, dos lecturas que coinciden tras usb2snes) y escribe cada valor que
+      cambió, una línea cada uno con la hora (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;),
+      hasta que Ctrl+C lo termina (estado de salida 0). Cuando FILE ya no se puede
+      leer, dice por qué (estado de salida 1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1341,6 +1403,123 @@ Restore the backup anyway?</source>
         <comment>between the emulators&apos; names</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>F&amp;ind Save States...</source>
+        <translation>&amp;Buscar partidas guardadas...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Game</source>
+        <translation>&amp;Seguir el juego</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesDialog</name>
+    <message>
+        <source>Find Save States</source>
+        <translation>Buscar partidas guardadas</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesPane</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Añadir una carpeta</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Search</source>
+        <translation>&amp;Cancelar búsqueda</translation>
+    </message>
+    <message>
+        <source>Folders searched:</source>
+        <translation>Carpetas buscadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Search Again</source>
+        <translation>Buscar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Searching: %1 files looked at, %2 states found...</source>
+        <translation>Buscando: %1 archivos revisados, %2 partidas encontradas...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
+        <translation>No se encontró ninguna partida de Ardentide en las carpetas de abajo. Añada la carpeta donde su emulador guarda sus partidas.</translation>
+    </message>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Búsqueda cancelada; partidas encontradas hasta ahora: %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Partidas encontradas: %1, la más reciente primero. Haga doble clic en una o pulse Intro para abrirla.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GameFollower</name>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; File &gt; Revert reads it again.</source>
+        <translation>Se dejó de seguir el juego: %1 Los valores mostrados son los últimos leídos; Archivo &gt; Revertir lo vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>%1 (the game: %2)</source>
+        <translation>%1 (en el juego: %2)</translation>
+    </message>
+    <message>
+        <source>The game changed this to %1; your value stays and is what Save writes.</source>
+        <translation>El juego cambió esto a %1; su valor se mantiene y es el que Guardar escribe.</translation>
+    </message>
+    <message>
+        <source>The game changed values you are editing; yours stay: %1</source>
+        <translation>El juego cambió valores que está editando; los suyos se mantienen: %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>A las %1 el juego cambió: %2</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1691,6 +1870,10 @@ Restore the backup anyway?</source>
     <message>
         <source>No item&apos;s name holds %1.</source>
         <translation>Ningún nombre de objeto contiene %1.</translation>
+    </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Abrir carpeta...</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2465,10 @@ Restore the backup anyway?</source>
     <message>
         <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
         <translation>otro programa lo escribió mientras se guardaba, y contiene lo que escribió ese programa</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>No se puede leer la carpeta %1: %2.</translation>
     </message>
 </context>
 <context>

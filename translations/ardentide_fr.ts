@@ -772,6 +772,68 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
         <source>%1 names several items for %2; give one of them by its number or label: %3</source>
         <translation>%1 désigne plusieurs objets pour %2 ; indiquez-en un par son numéro ou son libellé : %3</translation>
     </message>
+    <message>
+        <source>list: unknown option &quot;%1&quot;</source>
+        <translation>list : option inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found: none of the folders searched exists.</source>
+        <translation>Aucune sauvegarde d&apos;Ardentide trouvée : aucun des dossiers cherchés n&apos;existe.</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in these folders:</source>
+        <translation>Aucune sauvegarde d&apos;Ardentide trouvée dans ces dossiers :</translation>
+    </message>
+    <message>
+        <source>list: the output could not be written.</source>
+        <translation>list : la sortie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>list  finds the save states of Ardentide in the folders where the emulators keep
+      them on this computer (RetroArch&apos;s, its Flatpak&apos;s and Snap&apos;s, Mednafen&apos;s,
+      Mesen 2&apos;s, ZSNES&apos;s) and below each FOLDER named (four levels down), and prints
+      one line per state, newest first: the file&apos;s time, the play time, the party,
+      the format and the path (and the state&apos;s name inside a .bsz). It reads only
+      the start of files that are no state, and writes nothing. With --json: an
+      array of {&quot;path&quot;, &quot;entry&quot; (in an archive), &quot;format&quot;, &quot;modified&quot;,
+      &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: five {&quot;character&quot;, &quot;level&quot;}}.
+      Finding nothing is no failure (exit status 0): it says where it looked.
+</source>
+        <translation>list  cherche les sauvegardes d&apos;état d&apos;Ardentide dans les dossiers où les émulateurs
+      les rangent sur cet ordinateur (ceux de RetroArch, de son Flatpak et de son
+      Snap, de Mednafen, de Mesen 2, de ZSNES) et sous chaque DOSSIER nommé (quatre
+      niveaux), et écrit une ligne par sauvegarde, la plus récente d&apos;abord : l&apos;heure
+      du fichier, le temps de jeu, l&apos;équipe, le format et le chemin (et le nom de la
+      sauvegarde dans un .bsz). Des fichiers qui ne sont pas des sauvegardes, il ne
+      lit que le début, et il n&apos;écrit rien. Avec --json : un tableau de {&quot;path&quot;,
+      &quot;entry&quot; (dans une archive), &quot;format&quot;, &quot;modified&quot;, &quot;playTime&quot;, &quot;playMinutes&quot;,
+      &quot;party&quot; : cinq {&quot;character&quot;, &quot;level&quot;}}. Ne rien trouver n&apos;est pas une erreur
+      (code de sortie 0) : il dit alors où il a cherché.
+</translation>
+    </message>
+    <message>
+        <source>Following %1: each value that changes is printed with its time. Ctrl+C ends.</source>
+        <translation>Suivi de %1 : chaque valeur qui change est écrite avec l&apos;heure. Ctrl+C arrête.</translation>
+    </message>
+    <message>
+        <source>Stopped following %1: %2</source>
+        <translation>Suivi de %1 arrêté : %2</translation>
+    </message>
+    <message>
+        <source>--follow keeps show going after it printed FILE&apos;s values: about once a second it
+      reads FILE again (a running game: one short pause in RetroArch, two agreeing
+      reads behind usb2snes) and prints each value that changed, one line each with
+      the time (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), until Ctrl+C ends it
+      (exit status 0). When FILE can no longer be read it says why (exit status 1).
+</source>
+        <translation>--follow fait continuer show après l&apos;affichage des valeurs de FILE : environ une fois
+      par seconde, il relit FILE (un jeu en cours : une courte pause dans RetroArch,
+      deux lectures concordantes derrière usb2snes) et écrit chaque valeur qui a
+      changé, une ligne chacune avec l&apos;heure (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;),
+      jusqu&apos;à ce que Ctrl+C l&apos;arrête (code de sortie 0). Quand FILE ne peut plus être
+      lu, il dit pourquoi (code de sortie 1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1341,6 +1403,123 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <comment>between the emulators&apos; names</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>F&amp;ind Save States...</source>
+        <translation>Rec&amp;hercher les sauvegardes...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Game</source>
+        <translation>&amp;Suivre le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesDialog</name>
+    <message>
+        <source>Find Save States</source>
+        <translation>Rechercher les sauvegardes</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesPane</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Search</source>
+        <translation>&amp;Annuler la recherche</translation>
+    </message>
+    <message>
+        <source>Folders searched:</source>
+        <translation>Dossiers cherchés :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>A&amp;jouter un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Retirer le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Search Again</source>
+        <translation>Cherc&amp;her à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Searching: %1 files looked at, %2 states found...</source>
+        <translation>Recherche : %1 fichiers examinés, %2 sauvegardes trouvées...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
+        <translation>Aucune sauvegarde d&apos;Ardentide trouvée dans les dossiers ci-dessous. Ajoutez le dossier où votre émulateur range ses sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>Recherche annulée ; sauvegardes trouvées jusqu&apos;ici : %1.</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>Sauvegardes trouvées : %1, la plus récente d&apos;abord. Double-cliquez sur l&apos;une d&apos;elles ou appuyez sur Entrée pour l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GameFollower</name>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; File &gt; Revert reads it again.</source>
+        <translation>Suivi du jeu arrêté : %1 Les valeurs affichées sont les dernières lues ; Fichier &gt; Rétablir le relit.</translation>
+    </message>
+    <message>
+        <source>%1 (the game: %2)</source>
+        <translation>%1 (dans le jeu : %2)</translation>
+    </message>
+    <message>
+        <source>The game changed this to %1; your value stays and is what Save writes.</source>
+        <translation>Le jeu a changé ceci en %1 ; votre valeur reste et c&apos;est elle qu&apos;Enregistrer écrit.</translation>
+    </message>
+    <message>
+        <source>The game changed values you are editing; yours stay: %1</source>
+        <translation>Le jeu a changé des valeurs que vous modifiez ; les vôtres restent : %1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>À %1, le jeu a changé : %2</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1691,6 +1870,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>No item&apos;s name holds %1.</source>
         <translation>Aucun nom d’objet ne contient %1.</translation>
+    </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Ouvrir un dossier...</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2465,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
         <translation>un autre programme l’a écrit pendant l’enregistrement, et il contient ce que ce programme a écrit</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>Impossible de lire le dossier %1 : %2.</translation>
     </message>
 </context>
 <context>

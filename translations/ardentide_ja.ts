@@ -770,6 +770,66 @@ written. Messages go to standard error, one line each.
         <source>%1 names several items for %2; give one of them by its number or label: %3</source>
         <translation>%1 は %2 の複数のアイテムの名前です。番号か表示名でどれか一つを指定してください: %3</translation>
     </message>
+    <message>
+        <source>list: unknown option &quot;%1&quot;</source>
+        <translation>list: 不明なオプション &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found: none of the folders searched exists.</source>
+        <translation>Ardentide のセーブステートは見つかりませんでした：探したフォルダーはどれも存在しません。</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in these folders:</source>
+        <translation>次のフォルダーに Ardentide のセーブステートは見つかりませんでした：</translation>
+    </message>
+    <message>
+        <source>list: the output could not be written.</source>
+        <translation>list: 出力を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>list  finds the save states of Ardentide in the folders where the emulators keep
+      them on this computer (RetroArch&apos;s, its Flatpak&apos;s and Snap&apos;s, Mednafen&apos;s,
+      Mesen 2&apos;s, ZSNES&apos;s) and below each FOLDER named (four levels down), and prints
+      one line per state, newest first: the file&apos;s time, the play time, the party,
+      the format and the path (and the state&apos;s name inside a .bsz). It reads only
+      the start of files that are no state, and writes nothing. With --json: an
+      array of {&quot;path&quot;, &quot;entry&quot; (in an archive), &quot;format&quot;, &quot;modified&quot;,
+      &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: five {&quot;character&quot;, &quot;level&quot;}}.
+      Finding nothing is no failure (exit status 0): it says where it looked.
+</source>
+        <translation>list  このコンピューターでエミュレーターがセーブステートを置くフォルダー（RetroArch、
+      その Flatpak と Snap、Mednafen、Mesen 2、ZSNES のもの）と、指定した各 FOLDER の
+      下（4 階層まで）から Ardentide のセーブステートを探し、1 件 1 行で新しい順に
+      表示します：ファイルの時刻、プレイ時間、パーティー、形式、パス（.bsz の中の
+      ステートはその名前も）。ステートでないファイルは先頭しか読まず、何も書き込み
+      ません。--json では {&quot;path&quot;, &quot;entry&quot;（アーカイブ内のとき）, &quot;format&quot;,
+      &quot;modified&quot;, &quot;playTime&quot;, &quot;playMinutes&quot;, &quot;party&quot;: 5 つの {&quot;character&quot;, &quot;level&quot;}}
+      の配列を出力します。何も見つからなくても失敗ではなく（終了ステータス 0）、
+      探した場所を表示します。
+</translation>
+    </message>
+    <message>
+        <source>Following %1: each value that changes is printed with its time. Ctrl+C ends.</source>
+        <translation>%1 を追従中：変わった値を時刻付きで表示します。Ctrl+C で終了します。</translation>
+    </message>
+    <message>
+        <source>Stopped following %1: %2</source>
+        <translation>%1 の追従を終了しました：%2</translation>
+    </message>
+    <message>
+        <source>--follow keeps show going after it printed FILE&apos;s values: about once a second it
+      reads FILE again (a running game: one short pause in RetroArch, two agreeing
+      reads behind usb2snes) and prints each value that changed, one line each with
+      the time (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), until Ctrl+C ends it
+      (exit status 0). When FILE can no longer be read it says why (exit status 1).
+</source>
+        <translation>--follow は show が FILE の値を表示したあとも続けます：約 1 秒ごとに FILE を読み直し
+      （実行中のゲームでは RetroArch で短い一時停止 1 回、usb2snes では一致する 2 回の
+      読み取り）、変わった値を 1 つずつ時刻付きで 1 行に表示します
+      （&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;）。Ctrl+C で終了します（終了ステータス 0）。
+      FILE が読めなくなったときは理由を示して終わります（終了ステータス 1）。
+</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::AboutDialog</name>
@@ -1338,6 +1398,123 @@ Restore the backup anyway?</source>
         <comment>between the emulators&apos; names</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>F&amp;ind Save States...</source>
+        <translation>セーブステートを検索(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Game</source>
+        <translation>ゲームに追従(&amp;G)</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesDialog</name>
+    <message>
+        <source>Find Save States</source>
+        <translation>セーブステートを検索</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::FindStatesPane</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Add a Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存日時</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>プレイ時間</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>パーティー</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Search</source>
+        <translation>検索を中止(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Folders searched:</source>
+        <translation>検索するフォルダー：</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>フォルダーを追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>フォルダーを削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Search Again</source>
+        <translation>再検索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Searching: %1 files looked at, %2 states found...</source>
+        <translation>検索中：%1 個のファイルを確認、%2 件のステートを発見...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>No save state of Ardentide found in the folders below. Add the folder where your emulator keeps its states.</source>
+        <translation>下のフォルダーに Ardentide のセーブステートは見つかりませんでした。エミュレーターがステートを置くフォルダーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Search cancelled; states found so far: %1.</source>
+        <translation>検索を中止しました。ここまでに見つかったステート：%1 件。</translation>
+    </message>
+    <message>
+        <source>States found: %1, newest first. Double-click one or press Enter to open it.</source>
+        <translation>見つかったステート：%1 件（新しい順）。ダブルクリックか Enter で開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>ardentide::ui::GameFollower</name>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; File &gt; Revert reads it again.</source>
+        <translation>ゲームの追従を終了しました：%1 表示中の値は最後に読み取ったものです。ファイル &gt; 元に戻す で読み直せます。</translation>
+    </message>
+    <message>
+        <source>%1 (the game: %2)</source>
+        <translation>%1（ゲーム側：%2）</translation>
+    </message>
+    <message>
+        <source>The game changed this to %1; your value stays and is what Save writes.</source>
+        <translation>ゲームがこの値を %1 に変えました。入力した値はそのまま残り、保存で書き込まれます。</translation>
+    </message>
+    <message>
+        <source>The game changed values you are editing; yours stay: %1</source>
+        <translation>編集中の値をゲームが変えました。入力した値はそのまま残ります：%1</translation>
+    </message>
+    <message>
+        <source>At %1 the game changed: %2</source>
+        <translation>%1 にゲームが変えた値：%2</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::GeneralPanel</name>
@@ -1688,6 +1865,10 @@ Restore the backup anyway?</source>
     <message>
         <source>No item&apos;s name holds %1.</source>
         <translation>%1 を含むアイテム名はありません。</translation>
+    </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation>フォルダーを開く...</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2460,10 @@ Restore the backup anyway?</source>
     <message>
         <source>another program wrote it while it was being saved, and it holds what that program wrote</source>
         <translation>保存中に別のプログラムが書き込んだため、ファイルにはそのプログラムが書き込んだ内容が入っています</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>フォルダー %1 を読み込めません：%2。</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ import {
     wireLanguageMenu,
 } from './languages.js';
 import { openFile, pickAndOpen, revert, warmUpEngine } from './open.js';
+import { wireOpenFolder } from './open-folder.js';
 import { buildSlotPanels, buildTabs, tabStripKey, wireLayout } from './panels.js';
 import { save } from './save.js';
 import { state } from './state.js';
@@ -40,6 +41,7 @@ function wireFileInputs() {
     $('loadButton').addEventListener('click', pickAndOpen);
     $('saveButton').addEventListener('click', save);
     $('connectButton').addEventListener('click', connect);
+    wireOpenFolder();
     // A game's Revert reads its memory anew; a file's opens its bytes again.
     $('revertButton').addEventListener('click', () => (state.file?.live ? reloadGame() : revert()));
     $('compareButton').addEventListener('click', () => $('compareInput').click());

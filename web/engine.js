@@ -252,6 +252,33 @@ export class Engine {
         return JSON.parse(this.module.compare(bytes, fileName, entry));
     }
 
+    // ---- Open Folder: the states of the game among a folder's files -------------------------
+
+    /**
+     * Whether a file that starts with these bytes is worth reading whole: some format knows it.
+     * @param {Uint8Array} start its first bytes (4 KiB suffice)
+     */
+    startsLikeAState(start) {
+        return this.module.startsLikeAState(start);
+    }
+
+    /** The largest file that can be a save state; larger ones are never read whole. */
+    largestStateFile() {
+        return this.module.largestStateFile();
+    }
+
+    /**
+     * The states of the game in a file, as `ardentide-cli list --json` gives them (modified in
+     * seconds since 1970), one for each state of an archive, the one saved last first; none for
+     * a file that is no state of this game.
+     * @param {Uint8Array} bytes
+     * @param {string} path     the file as the page names it
+     * @param {number} modified seconds since 1970
+     */
+    statesIn(bytes, path, modified) {
+        return JSON.parse(this.module.statesIn(bytes, path, modified)).states;
+    }
+
     // ---- A running game behind a usb2snes server -------------------------------------------
 
     /** @returns {LiveSettings} */

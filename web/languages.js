@@ -47,6 +47,7 @@ export function showCaptions() {
     document.documentElement.lang = words.code;
     $('loadButton').textContent = tr(WINDOW, '&Load');
     $('connectButton').textContent = tr(PAGE, 'Connect...');
+    $('openFolderButton').textContent = tr(PAGE, 'Open Folder...');
     $('saveButton').textContent = tr(WINDOW, '&Save');
     $('revertButton').textContent = tr(WINDOW, '&Revert');
     $('compareButton').textContent = tr(WINDOW, '&Compare With...');

@@ -8,8 +8,10 @@
 #include "fields/field_table.h"
 #include "fields/form_json.h"
 #include "file_kind.h"
+#include "follow.h"
 #include "history.h"
 #include "lang/language.h"
+#include "list.h"
 #include "messages.h"
 #include "show_text.h"
 #include "usage.h"
@@ -124,6 +126,7 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
     std::string entry;
     if (const std::string wrong = TakeEntry(args, entry); !wrong.empty())
         return UsageError(err, Utf8(Words::tr("show: %1").arg(Q(wrong))));
+    const bool follow = TakeFlag(args, "--follow");
     bool json = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
@@ -144,7 +147,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
         return kFileError;
     EditorForm form;
     EditingSession session;
-    if (const auto failed = Load(files.front(), entry, form, session, err))
+    Bytes image;
+    if (const auto failed = Load(files.front(), entry, form, session, err, true, &image))
         return *failed;
     if (json)
         out << FormJson(form);
@@ -156,6 +160,8 @@ int Show(Args args, std::ostream& out, std::ostream& err) {
                               .arg(Q(Quoted(files.front())))));
         return kFileError;
     }
+    if (follow)
+        return Follow(files.front(), session.entry, std::move(form), std::move(image), out, err);
     return kSuccess;
 }
 
@@ -310,6 +316,8 @@ int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ost
         return Restore(rest, out, err);
     if (args.front() == "diff")
         return Diff(rest, out, err);
+    if (args.front() == "list")
+        return List(rest, out, err);
     return UsageError(err, Utf8(Words::tr("unknown command \"%1\"").arg(Q(args.front()))));
 }
 

@@ -72,11 +72,12 @@ void WriteControls(std::ostream& out) {
 std::string UsageText() {
     std::ostringstream out;
     out << Utf8(Words::tr("Usage:")) << '\n'
-        << "  ardentide-cli show FILE [--json] [--entry NAME]\n"
+        << "  ardentide-cli show FILE [--json] [--entry NAME] [--follow]\n"
            "  ardentide-cli set FILE [--entry NAME] [--force] [--strict] [ASSIGNMENT ...]\n"
            "  ardentide-cli backups FILE [--entry NAME]\n"
            "  ardentide-cli restore FILE [BACKUP] [--force]\n"
            "  ardentide-cli diff A [--entry NAME] B [--entry NAME] [--json]\n"
+           "  ardentide-cli list [FOLDER ...] [--json]\n"
            "  ardentide-cli -h | --help | --version\n"
            "\n";
     // One text per paragraph, so that a translation can wrap its lines its own way.
@@ -141,6 +142,23 @@ std::string UsageText() {
             "      every value; set keeps it as a backup as above, writes only the bytes that\n"
             "      change (on a cartridge through a routine the console runs at its next frame)\n"
             "      and reads them back.\n"),
+        Words::tr(
+            "--follow keeps show going after it printed FILE's values: about once a second it\n"
+            "      reads FILE again (a running game: one short pause in RetroArch, two agreeing\n"
+            "      reads behind usb2snes) and prints each value that changed, one line each with\n"
+            "      the time (\"22:41:05 txtMoney: \"1111\" -> \"2222\"\"), until Ctrl+C ends it\n"
+            "      (exit status 0). When FILE can no longer be read it says why (exit status "
+            "1).\n"),
+        Words::tr(
+            "list  finds the save states of Ardentide in the folders where the emulators keep\n"
+            "      them on this computer (RetroArch's, its Flatpak's and Snap's, Mednafen's,\n"
+            "      Mesen 2's, ZSNES's) and below each FOLDER named (four levels down), and prints\n"
+            "      one line per state, newest first: the file's time, the play time, the party,\n"
+            "      the format and the path (and the state's name inside a .bsz). It reads only\n"
+            "      the start of files that are no state, and writes nothing. With --json: an\n"
+            "      array of {\"path\", \"entry\" (in an archive), \"format\", \"modified\",\n"
+            "      \"playTime\", \"playMinutes\", \"party\": five {\"character\", \"level\"}}.\n"
+            "      Finding nothing is no failure (exit status 0): it says where it looked.\n"),
         Words::tr("--lang CODE speaks the language CODE (%1) instead of the system's. Only the\n"
                   "      messages change: control names, values, the JSON and the exit statuses\n"
                   "      are the same in every language.\n")
@@ -169,6 +187,7 @@ std::string UsageText() {
     out << '\n'
         << Utf8(Words::tr("Examples:")) << '\n'
         << "  ardentide-cli show game.zst\n"
+           "  ardentide-cli list ~/Games --json\n"
            "  ardentide-cli show game.zst --json\n"
            "  ardentide-cli set game.zst txtMoney=5000 cboAge=1-Past txtLevel.0=40\n"
            "  ardentide-cli set game.zst cboWEAP.2=\"10-Pudding\" chkSkills.1=1 cmdTres=ON\n"

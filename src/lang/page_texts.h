@@ -23,6 +23,7 @@ inline constexpr const char* kPageTexts[] = {
                    "The page cannot write into the file it opened here, so each save is "
                    "downloaded: put the downloaded %1 in place of the file you opened."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Connect..."),
+    ARDENTIDE_TEXT("ardentide::web::Page", "Open Folder..."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Connect to a usb2snes server"),
     ARDENTIDE_TEXT("ardentide::web::Page",
                    "The game runs on a console with a flash cartridge, or in an emulator, behind "

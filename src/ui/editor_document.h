@@ -58,6 +58,17 @@ public:
     // save.
     bool HasUnsavedEdits(const EditorForm& form) const;
 
+    // The values as last loaded or saved, or as a running game followed last held them: the
+    // baseline of the player's edits.
+    const std::optional<EditorForm>& shownAtLoad() const { return session_.shownAtLoad; }
+    // A running game read again (View > Follow the Game): its values and names become that
+    // baseline, so that Save writes the player's edits and not the values the game moved on from.
+    void Followed(const EditingSession& read) {
+        session_.shownAtLoad = read.shownAtLoad;
+        session_.rosterBytes = read.rosterBytes;
+        session_.rosterNameText = read.rosterNameText;
+    }
+
     // Whether the file on disk no longer holds what was last loaded or saved.
     bool FileChangedOnDisk() const;
 

@@ -1,6 +1,8 @@
 #include "editor_menus.h"
 
 #include "editor_window.h"
+#include "find_states_dialog.h"
+#include "game_follower.h"
 #include "lang/language.h"
 #include "language_setting.h"
 
@@ -146,6 +148,9 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     menus.file = file;
     menus.recent = file->addMenu(EditorWindow::tr("Recent &Files"));
     menus.recent->setObjectName(QStringLiteral("mnuFileRecent"));
+    QAction* find = AddEntry(file, "mnuFileFind", EditorWindow::tr("F&ind Save States..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QObject::connect(find, &QAction::triggered, window, [window] { FindSaveStates(window); });
     QAction* save = AddEntry(file, "mnuFileSave", EditorWindow::tr("&Save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, window, &EditorWindow::fileSave);
@@ -177,6 +182,11 @@ EditorMenus AddEditorMenus(EditorWindow* window) {
     itemList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(itemList, &QAction::triggered, window, &EditorWindow::viewItemList);
     AddZoomEntries(view, window);
+    QAction* follow = AddEntry(view, "mnuViewFollow", EditorWindow::tr("&Follow the Game"));
+    follow->setCheckable(true);
+    follow->setChecked(true); // a running game's values move: showing them as they move is the use
+    follow->setEnabled(false);
+    new GameFollower(window, follow);
     AddLanguageMenu(view, window);
 
     QMenu* help = bar->addMenu(EditorWindow::tr("&Help"));

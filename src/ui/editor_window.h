@@ -66,6 +66,9 @@ public:
 
     // What the controls hold now.
     EditorForm form() const;
+    // Shows values a running game followed holds (View > Follow the Game), as no edit of the
+    // player's: the history of edits stays as it was.
+    void showFollowed(const EditorForm& form) { ShowForm(form); }
 
     TabStrip* tabStrip() const { return tabs_; }
     // What a start without a file says to do; hidden once a file is shown. A layout of rows,

@@ -2,11 +2,13 @@
 // throws for a value the page should never send (an unknown control, a list index out of range)
 // crosses as {"bug": ...}, which engine.js throws as an Error.
 
+#include "finding/found_state.h"
 #include "web/live_game.h"
 #include "web/web_engine.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -49,6 +51,42 @@ template <typename Body> std::string Guarded(Body&& body) {
     } catch (const std::exception& thrown) {
         return Bug(thrown);
     }
+}
+
+// Open Folder: whether a file's first bytes are worth reading whole, and the states of the game
+// in a file, as `ardentide-cli list --json` gives them (the path as the page names the file).
+bool StartsLikeAState(const emscripten::val& start) {
+    return ardentide::StartsLikeAState(BytesOf(start));
+}
+
+double LargestStateFile() {
+    return static_cast<double>(ardentide::LargestStateFile());
+}
+
+std::string StatesIn(const emscripten::val& bytes, const std::string& path, double modified) {
+    return Guarded([&] {
+        nlohmann::ordered_json states = nlohmann::ordered_json::array();
+        for (const FoundState& found :
+             ardentide::StatesIn(path, BytesOf(bytes), static_cast<std::int64_t>(modified))) {
+            nlohmann::ordered_json party = nlohmann::ordered_json::array();
+            for (const PartyMember& member : found.party)
+                party.push_back(
+                    member.character.empty()
+                        ? nlohmann::ordered_json{{"character", nullptr}, {"level", nullptr}}
+                        : nlohmann::ordered_json{{"character", member.character},
+                                                 {"level", member.level}});
+            nlohmann::ordered_json state{{"path", found.path}};
+            if (!found.entry.empty())
+                state["entry"] = found.entry;
+            state["format"] = found.format;
+            state["modified"] = found.modified;
+            state["playTime"] = PlayTimeText(found);
+            state["playMinutes"] = found.playHours * 60 + found.playMinutes;
+            state["party"] = std::move(party);
+            states.push_back(std::move(state));
+        }
+        return nlohmann::ordered_json{{"ok", true}, {"states", std::move(states)}}.dump();
+    });
 }
 
 std::string FieldsJson() {
@@ -180,6 +218,9 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("savedBytes", &SavedBytes);
     emscripten::function("written", &Written);
     emscripten::function("compare", &Compare);
+    emscripten::function("startsLikeAState", &StartsLikeAState);
+    emscripten::function("largestStateFile", &LargestStateFile);
+    emscripten::function("statesIn", &StatesIn);
     emscripten::function("liveSettings", &LiveSettings);
     emscripten::function("liveRequests", &LiveRequests);
     emscripten::function("liveDevices", &LiveDevices);

@@ -33,10 +33,16 @@ std::string ReadText(const fs::path& path) {
 // The environment of this process without the variables that pick a language, plus those given.
 std::vector<std::string> Environment(const std::vector<std::string>& language) {
     std::vector<std::string> result;
+    // A variable given (HOME=... for a home laid out by a test) replaces the one inherited.
+    const auto given = [&](const std::string& name) {
+        return std::any_of(language.begin(), language.end(), [&](const std::string& variable) {
+            return variable.rfind(name + "=", 0) == 0;
+        });
+    };
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
-        if (name != "LANG" && name != "LANGUAGE" && name.rfind("LC_", 0) != 0)
+        if (name != "LANG" && name != "LANGUAGE" && name.rfind("LC_", 0) != 0 && !given(name))
             result.push_back(variable);
     }
     result.insert(result.end(), language.begin(), language.end());

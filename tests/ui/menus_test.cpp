@@ -114,6 +114,7 @@ private slots:
             {"mnuFileLoad", "&Load", QKeySequence(Qt::CTRL | Qt::Key_O)},
             {"mnuFileConnect", "Co&nnect to a Running Game...",
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+            {"mnuFileFind", "F&ind Save States...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
             {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"mnuFileSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
             {"mnuFileRevert", "&Revert", QKeySequence(Qt::CTRL | Qt::Key_R)},
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(Action(editor, "mnuFileSep1")->isSeparator());
         QVERIFY(Action(editor, "mnuFileSep2")->isSeparator());
         QVERIFY(Action(editor, "mnuHelpSep")->isSeparator());
-        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 9);
+        QCOMPARE(menus[0]->menu()->actions().indexOf(Action(editor, "mnuFileSep2")), 10);
         QCOMPARE(menus[0]->menu()->actions().value(2),
                  editor.window->findChild<QMenu*>("mnuFileRecent")->menuAction());
         QCOMPARE(menus[0]->menu()->actions().value(2)->text(), QString("Recent &Files"));

@@ -1,5 +1,6 @@
 # Read by ctest for one window test: runs the program with -functions and adds a test of its own
-# for every test function it lists, named "<prefix>.<function>". Set before: program, prefix.
+# for every test function it lists, named "<prefix>.<function>". Set before: program, prefix,
+# and lock where the tests share a resource with others (RESOURCE_LOCK).
 if(NOT EXISTS "${program}")
     add_test("${prefix}_NOT_BUILT" "${program}")
     return()
@@ -26,4 +27,8 @@ foreach(function IN LISTS functions)
     string(REGEX REPLACE "\\(\\)$" "" function "${function}")
     add_test("${prefix}.${function}" "${program}" "${function}")
     set_tests_properties("${prefix}.${function}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(DEFINED lock)
+        set_tests_properties("${prefix}.${function}" PROPERTIES RESOURCE_LOCK "${lock}")
+    endif()
 endforeach()
+unset(lock)

@@ -686,6 +686,59 @@ async function checkDownloadSaidOnce() {
     }
 }
 
+// ---- Open Folder ------------------------------------------------------------------------------
+
+// Open Folder where the browser offers a folder picker (chromium): a stand-in folder with two
+// states of the game (one a level below, older), another file and a file that merely looks like
+// a state, listed newest first through the engine; Enter on the older one opens it. Elsewhere the
+// button stays hidden.
+async function checkOpenFolder() {
+    const page = await newPage();
+    try {
+        const offered = await page.evaluate(() => typeof window.showDirectoryPicker === 'function');
+        const hidden = await page.$eval('[data-action=open-folder]', (b) => b.hidden);
+        check(hidden === !offered, `Open Folder is shown exactly where the browser has a folder picker (shown: ${!hidden})`);
+        if (!offered)
+            return;
+        const demo = await readFile(demoArg);
+        const older = await cliSets(demo, ['txtMoney=4321']);
+        await page.evaluate((newer, old) => {
+            const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+            const file = (name, bytes, lastModified) => ({
+                kind: 'file', name,
+                getFile: async () => new File([bytes], name, { lastModified }),
+            });
+            const folder = (name, children) => ({
+                kind: 'directory', name,
+                entries: async function* entries() {
+                    for (const child of children)
+                        yield [child.name, child];
+                },
+            });
+            const lookalike = new TextEncoder().encode('ZSNES Save State File V143 but nothing after it');
+            window.showDirectoryPicker = async () => folder('games', [
+                file('new.zst', fromBase64(newer), Date.UTC(2026, 5, 2)),
+                file('notes.txt', new TextEncoder().encode('not a state'), Date.UTC(2026, 5, 3)),
+                file('short.zst', lookalike, Date.UTC(2026, 5, 4)),
+                folder('snes', [file('old.zst', fromBase64(old), Date.UTC(2026, 5, 1))]),
+            ]);
+        }, demo.toString('base64'), older.toString('base64'));
+        await page.click('[data-action=open-folder]');
+        await page.waitForSelector('#dialog[open] #foundStates');
+        const rows = await page.$$eval('#foundStates tbody tr', (list) => list.map((r) => r.cells[3].textContent));
+        check(JSON.stringify(rows) === JSON.stringify(['games/new.zst', 'games/snes/old.zst']),
+            `Open Folder lists the game's states newest first, and nothing else (${rows.join(', ')})`);
+        await page.focus('#foundStates tbody tr:nth-child(2)');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.querySelector('[data-control=txtMoney]').value === '4321',
+            { timeout: 10000 });
+    } catch (error) {
+        check(false, `Open Folder: ${error.message}`);
+    } finally {
+        await closePage(page);
+    }
+}
+
 // ---- A stand-in for the browser's file handle --------------------------------------------------
 
 // The File System Access API as the page uses it, with the file in the page's memory: the open
@@ -1231,6 +1284,7 @@ try {
     await checkGames();
     await checkAccessibleNames();
     await checkPhone();
+    await checkOpenFolder();
     if (FIREFOX) {
         console.log('NOTE: the File System Access API is chromium\'s: the writes in place and ' +
             'the changed file are tried there');
