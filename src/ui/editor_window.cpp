@@ -465,9 +465,14 @@ void EditorWindow::Retranslate() {
     const bool modified = isWindowModified();
     setWindowTitle(tr(kCaption));
 
+    // View > Follow the Game keeps the player's choice through the new menus.
+    const QAction* followed = findChild<QAction*>(QStringLiteral("mnuViewFollow"));
+    const bool follow = followed == nullptr || followed->isChecked();
     menuBar()->clear();
     qDeleteAll(menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     menus_ = AddEditorMenus(this);
+    if (QAction* toggle = findChild<QAction*>(QStringLiteral("mnuViewFollow")))
+        toggle->setChecked(follow);
     connect(menus_.file, &QMenu::aboutToShow, this, [this] {
         ShowRecentFiles(menus_.recent, [this](const QString& path) { fileOpenRecent(path); });
     });

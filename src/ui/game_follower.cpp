@@ -34,7 +34,9 @@ struct GameFollower::Read {
 };
 
 GameFollower::GameFollower(EditorWindow* window, QAction* toggle)
-    : QObject(window), window_(window), toggle_(toggle) {
+    // Owned by its toggle: a language picked rebuilds the menus, and the follower goes with the
+    // entry it reads, never outliving it.
+    : QObject(toggle), window_(window), toggle_(toggle) {
     timer_.setInterval(kFollowEveryMs);
     connect(&timer_, &QTimer::timeout, this, &GameFollower::Tick);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &GameFollower::Finished);
@@ -56,6 +58,8 @@ GameFollower::GameFollower(EditorWindow* window, QAction* toggle)
         else
             StopReading();
     });
+    // Made anew with the menus (a language picked), the entry is usable at once for the game open.
+    toggle_->setEnabled(IsLivePath(window->currentPath()));
     timer_.start();
 }
 

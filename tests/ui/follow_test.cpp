@@ -8,8 +8,10 @@
 #include "emulator/test_rom.h"
 #include "stores/retroarch_commands.h"
 #include "ui/game_follower.h"
+#include "ui/language_setting.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -97,11 +99,23 @@ private slots:
         QTest::qWait(2500);
         QCOMPARE(editor.Box("txtMoney")->text(), QString("2222"));
 
+        // A language picked builds the menus anew: the choice stays, and one follower reads.
+        editor.Find<QAction>("mnuViewLanguage_de")->trigger();
+        QTRY_COMPARE(editor.Find<QMenu>("mnuFile")->title(), QString("&Datei"));
+        follow = editor.Find<QAction>("mnuViewFollow");
+        QVERIFY(!follow->isChecked());
+        QCOMPARE(editor.window->findChildren<ui::GameFollower*>().size(), 1);
+        editor.Find<QAction>("mnuViewLanguage_system")->trigger();
+        QTRY_COMPARE(editor.Find<QMenu>("mnuFile")->title(), QString("&File"));
+        follow = editor.Find<QAction>("mnuViewFollow");
+        ui::RememberLanguage({});
+
         // A game that stops answering stops the following, said so; the values stay.
         follow->trigger();
         QVERIFY(retroArch.Stop());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            editor.window->statusBar()->currentMessage().startsWith("Stopped following"), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            editor.window->statusBar()->currentMessage().startsWith("Stopped following"),
+            qPrintable(editor.window->statusBar()->currentMessage()), 15000);
         QCOMPARE(editor.Box("txtBattles")->text(), QString("77"));
         qunsetenv("XDG_DATA_HOME");
     }
