@@ -10,6 +10,7 @@
 #include "editing/restore_backup.h"
 #include "editor_menus.h"
 #include "fields/panel_places.h"
+#include "find_states_dialog.h"
 #include "fonts.h"
 #include "formats/readable_formats.h"
 #include "general_panel.h"
@@ -437,7 +438,14 @@ void EditorWindow::MakeStartHint() {
     startHintText_ = new QLabel(startHint_);
     startHintText_->setObjectName(QStringLiteral("startHintText"));
     startHintText_->setWordWrap(true);
-    rows->addWidget(startHintText_);
+    // The player who does not know where the emulators keep their states is one press from them.
+    startFind_ = new QPushButton(startHint_);
+    startFind_->setObjectName(QStringLiteral("startFindStates"));
+    connect(startFind_, &QPushButton::clicked, this, [this] { FindSaveStates(this); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(startHintText_, 1);
+    row->addWidget(startFind_, 0, Qt::AlignVCenter);
+    rows->addLayout(row);
     statusBar()->addWidget(startHint_, 1);
 }
 
@@ -455,6 +463,7 @@ void EditorWindow::WordStatusBar() {
         tr("No save state is open. Drop one on this window, or pick File > Load (Ctrl+O). "
            "States of %1 are read.")
             .arg(emulators.join(tr(", ", "between the emulators' names"))));
+    startFind_->setText(tr("F&ind Save States..."));
 }
 
 void EditorWindow::Retranslate() {

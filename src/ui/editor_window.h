@@ -176,6 +176,7 @@ private:
     QWidget* changeNotice_ = nullptr; // in the status bar: the file changed on disk, Reload
     QWidget* startHint_ = nullptr;
     QLabel* startHintText_ = nullptr;
+    QPushButton* startFind_ = nullptr;
     QLabel* changeNoticeText_ = nullptr;
     QPushButton* reload_ = nullptr;
     bool placed_ = false;

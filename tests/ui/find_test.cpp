@@ -103,6 +103,32 @@ private slots:
         QCOMPARE(editor.window->form().txtMoney, std::string("2222"));
     }
 
+    void theStartWithoutAFileOffersTheSearch() {
+        Put(home.path() / ".config/retroarch/states/start.state",
+            layers::RzipCompress(RastateOf(Snes9xStateWithRam(Memory(5, 4444)))), 0);
+        ui::RememberStateFolders({});
+        Editor editor;
+        auto* find = editor.Find<QPushButton>("startFindStates");
+        QVERIFY(find != nullptr);
+        QVERIFY(editor.window->startHint()->isVisibleTo(editor.window.get()));
+        const bool opened =
+            AnswerModal([&] { find->click(); },
+                        [&](QWidget* modal) {
+                            auto* pane = modal->findChild<ui::FindStatesPane*>();
+                            QVERIFY(pane != nullptr);
+                            QVERIFY(SearchEnds(pane));
+                            QVERIFY(pane->list()->topLevelItemCount() >= 1);
+                            pane->list()->setCurrentItem(pane->list()->topLevelItem(0));
+                            QTest::keyClick(pane->list(), Qt::Key_Return);
+                        });
+        QVERIFY(opened);
+        WaitForWindows();
+        QCOMPARE(editor.window->form().txtMoney, std::string("4444"));
+        // A state shown, the hint and its button go.
+        QVERIFY(!editor.window->startHint()->isVisibleTo(editor.window.get()));
+        fs::remove(home.path() / ".config/retroarch/states/start.state");
+    }
+
     void aFolderAddedIsRememberedAndASearchCanBeCancelled() {
         ui::RememberStateFolders({});
         const TempDir added;

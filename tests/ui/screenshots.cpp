@@ -137,6 +137,12 @@ int main(int argc, char** argv) {
 
     lang::UseLanguage(QStringLiteral("en"), true);
     {
+        // Started without a file: what to do, and the search for the player's states.
+        const Editor empty;
+        empty.window->setZoom(empty.window->firstStartZoom());
+        ok = Save(*empty.window, out.filePath(QStringLiteral("start.png"))) && ok;
+    }
+    {
         const auto editor = EditorOn(dir, demo);
         if (editor == nullptr)
             return 1;
