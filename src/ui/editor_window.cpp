@@ -441,6 +441,8 @@ void EditorWindow::MakeStartHint() {
     // The player who does not know where the emulators keep their states is one press from them.
     startFind_ = new QPushButton(startHint_);
     startFind_->setObjectName(QStringLiteral("startFindStates"));
+    // Tab walks the panel shown, as everywhere in the window; the shortcut reaches the search.
+    startFind_->setFocusPolicy(Qt::NoFocus);
     connect(startFind_, &QPushButton::clicked, this, [this] { FindSaveStates(this); });
     auto* row = new QHBoxLayout;
     row->addWidget(startHintText_, 1);
@@ -463,7 +465,11 @@ void EditorWindow::WordStatusBar() {
         tr("No save state is open. Drop one on this window, or pick File > Load (Ctrl+O). "
            "States of %1 are read.")
             .arg(emulators.join(tr(", ", "between the emulators' names"))));
-    startFind_->setText(tr("F&ind Save States..."));
+    // No access key: the menu's File > Find Save States (Ctrl+Shift+F) is the keyboard's way, and
+    // the panels' captions keep their keys to themselves.
+    startFind_->setText(tr("Find Save States..."));
+    startFind_->setToolTip(
+        tr("Lists the states of the game in the emulators' folders (Ctrl+Shift+F)"));
 }
 
 void EditorWindow::Retranslate() {

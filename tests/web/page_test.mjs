@@ -625,6 +625,9 @@ async function checkPhone() {
                 const outside = [];
                 for (const c of document.querySelectorAll(`#panel-${tab} [data-control]:not(img), ` +
                     '#toolbar button, #toolbar select, [role=tab]')) {
+                    // A control the browser does not offer (Open Folder in firefox) is not tapped.
+                    if (c.hidden || c.getClientRects().length === 0)
+                        continue;
                     const box = (c.closest('label.choice') ?? c).getBoundingClientRect();
                     const name = c.dataset.control ?? c.id;
                     if (box.height < least)
