@@ -1416,6 +1416,14 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>&amp;Follow the Game</source>
         <translation>Dem Spiel &amp;folgen</translation>
     </message>
+    <message>
+        <source>Find Save States...</source>
+        <translation>Spielstände finden...</translation>
+    </message>
+    <message>
+        <source>Lists the states of the game in the emulators&apos; folders (Ctrl+Shift+F)</source>
+        <translation>Listet die Spielstände des Spiels in den Ordnern der Emulatoren auf (Strg+Umschalt+F)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::FindStatesDialog</name>

@@ -1411,6 +1411,14 @@ Restore the backup anyway?</source>
         <source>&amp;Follow the Game</source>
         <translation>&amp;Seguir el juego</translation>
     </message>
+    <message>
+        <source>Find Save States...</source>
+        <translation>Buscar partidas guardadas...</translation>
+    </message>
+    <message>
+        <source>Lists the states of the game in the emulators&apos; folders (Ctrl+Shift+F)</source>
+        <translation>Enumera las partidas guardadas del juego en las carpetas de los emuladores (Ctrl+Mayús+F)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::FindStatesDialog</name>

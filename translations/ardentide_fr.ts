@@ -1411,6 +1411,14 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>&amp;Follow the Game</source>
         <translation>&amp;Suivre le jeu</translation>
     </message>
+    <message>
+        <source>Find Save States...</source>
+        <translation>Rechercher les sauvegardes...</translation>
+    </message>
+    <message>
+        <source>Lists the states of the game in the emulators&apos; folders (Ctrl+Shift+F)</source>
+        <translation>Liste les sauvegardes du jeu dans les dossiers des émulateurs (Ctrl+Maj+F)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::FindStatesDialog</name>

@@ -1406,6 +1406,14 @@ Restore the backup anyway?</source>
         <source>&amp;Follow the Game</source>
         <translation>ゲームに追従(&amp;G)</translation>
     </message>
+    <message>
+        <source>Find Save States...</source>
+        <translation>セーブステートを検索...</translation>
+    </message>
+    <message>
+        <source>Lists the states of the game in the emulators&apos; folders (Ctrl+Shift+F)</source>
+        <translation>エミュレーターのフォルダーにあるこのゲームのセーブステートを一覧にします (Ctrl+Shift+F)</translation>
+    </message>
 </context>
 <context>
     <name>ardentide::ui::FindStatesDialog</name>
