@@ -16,6 +16,9 @@ import { DOCUMENT, PAGE, fill, tr, word } from './words.js';
 // The writes of a plan, then their read back; written counts the changes written whole.
 async function writeAndReadBack(link, plan, throughRoutine, progress) {
     for (const message of plan.messages) {
+        // A routine goes up once the one before it ran.
+        if (message.waitFirst)
+            await link.waitForRoutine(plan.wait);
         progress.begun = true;
         link.put(message);
         progress.written = message.whole;
@@ -24,7 +27,9 @@ async function writeAndReadBack(link, plan, throughRoutine, progress) {
     for (let n = 1; ; ++n) {
         let back;
         try {
-            back = await link.read(plan.readBack, 'readBack');
+            if (n === 1 && plan.wait)
+                await link.waitForRoutine(plan.wait, 'readBack');
+            back = await link.readAll(plan.readBack, 'readBack');
         } catch (failure) {
             // Sent is not written: without the read back nothing is known to be in the game.
             progress.written = 0;
@@ -70,7 +75,7 @@ export async function saveLive() {
         let memory;
         try {
             attached = await attach(engine, live.host, live.port, live.device, () => null);
-            memory = await attached.link.readSteady(engine, attached.requests.read);
+            memory = await attached.link.readSteady(engine, attached.info.reads);
         } catch (failure) {
             if (attached)
                 failure.problem = { server: attached.requests.server,
@@ -95,7 +100,7 @@ export async function saveLive() {
             showStatus(tr('io', 'Nothing to save: the file already holds these values.'));
             return;
         }
-        const plan = engine.livePlan(memory, result.bytes, info.throughRoutine);
+        const plan = engine.livePlan(memory, result.bytes, info.throughRoutine, info.cartridge);
         const progress = { begun: false, written: 0 };
         try {
             await writeAndReadBack(link, plan, info.throughRoutine, progress);

@@ -162,14 +162,29 @@ export class Link {
     }
 
     /**
+     * Reads in the pieces the device serves, joined.
+     * @param {{request: string, address: number, length: number}[]} reads
+     * @param {string} [during]
+     */
+    async readAll(reads, during = undefined) {
+        const into = new Uint8Array(reads.reduce((sum, read) => sum + read.length, 0));
+        let at = 0;
+        for (const read of reads) {
+            into.set(await this.read(read, during), at);
+            at += read.length;
+        }
+        return into;
+    }
+
+    /**
      * The work memory, read until two reads in a row agree where the editor reads its values.
      * @param {import('./engine.js').Engine} engine
-     * @param {{request: string, address: number, length: number}} read
+     * @param {{request: string, address: number, length: number}[]} reads Info's reads
      */
-    async readSteady(engine, read) {
+    async readSteady(engine, reads) {
         let last = null;
         for (let n = 0; n < this.settings.mostReads; ++n) {
-            const now = await this.read(read);
+            const now = await this.readAll(reads);
             if (last && engine.liveAgree(last, now))
                 return now;
             last = now;
@@ -177,11 +192,29 @@ export class Link {
         throw this.fail({ kind: 'unsteady' });
     }
 
-    /** A PutAddress and its data, each piece a binary message of its own. */
+    /** A PutAddress and its data, one binary message: a server may take no more of it. */
     put(message) {
         this.send(message.request, 'PutAddress');
         for (const piece of message.data)
             this.send(piece, 'PutAddress');
+    }
+
+    /**
+     * Waits until the cartridge's command buffer holds no routine still to run: a routine
+     * uploaded over one that waits for its frame would cancel it.
+     * @param {string} request the plan's wait, a read of the buffer's first byte
+     */
+    async waitForRoutine(request, during = undefined) {
+        const read = { request, address: 0x2C00, length: 1 };
+        let held = 0;
+        for (let n = 0; n < this.settings.routineWaitTries; ++n) {
+            if (n > 0)
+                await sleep(this.settings.routineWaitPauseMs);
+            held = (await this.read(read, during))[0];
+            if (held === 0)
+                return;
+        }
+        throw this.fail({ kind: 'routineWaits', got: held });
     }
 
     pause() {
@@ -220,7 +253,9 @@ export async function attach(engine, host, port, device, choose) {
         }
         link.tell(requests.attach);
         link.tell(requests.name);
-        const info = engine.liveInfo(requests.server, await link.ask(requests.info));
+        const infoReply = await link.ask(requests.info);
+        // Which server it is tells whether it writes a cartridge's work memory itself.
+        const info = engine.liveInfo(requests.server, infoReply, await link.ask(requests.appVersion));
         if (!info.ok)
             throw new LiveReport(info.error);
         return { link, requests, info, device };

@@ -44,14 +44,35 @@ inline constexpr std::uint32_t kSaveMemoryAddress = 0xE00000;
 // The console's own address of the work memory's first byte, which a routine's stores name.
 inline constexpr std::uint32_t kConsoleWorkMemory = 0x7E0000;
 
-// The most bytes of data a client sends in one binary message; the first server also sent its
-// replies in pieces of this size.
-inline constexpr std::size_t kMostBytesPerMessage = 1024;
+// A server that bridges an emulator answers a read by one network command to it, whose reply
+// must fit one datagram, and an emulator reads such a command into a buffer of 2048 bytes: the
+// work memory is read in pieces of this size from such a device. A cartridge takes a read of any
+// size, so its memory is read whole.
+inline constexpr std::size_t kMostBytesPerBridgeRead = 2048;
+// The most bytes one PutAddress writes directly: an emulator's write command spells three
+// characters per byte in that same 2048-byte buffer, and cuts what does not fit. The data of a
+// PutAddress always goes in one binary message: a server may take only the first message of it
+// and fill the rest with zeros.
+inline constexpr std::size_t kMostBytesPerWrite = 512;
 
 // The cartridge's command buffer: the routine is put at kRoutineAddress and runs once its first
-// byte is written, which is why that byte goes last.
+// byte is written, which is why that byte goes last. The buffer holds 512 bytes; what goes past it
+// lands on the cartridge's own hook and crashes the game. Servers keep the size of each vector of
+// a PutAddress in one byte, so a routine goes up in vectors of at most 255 bytes.
+inline constexpr std::string_view kCommandSpace = "CMD";
 inline constexpr std::uint32_t kRoutineAddress = 0x2C00;
-inline constexpr std::size_t kMostRoutineBytes = 1024;
+inline constexpr std::size_t kMostRoutineBytes = 512;
+inline constexpr std::size_t kMostVectorBytes = 255;
+// A routine uploaded while the one before still waits for its frame would cancel it, or be
+// overwritten under the running console: before each upload, and before the read back, the
+// buffer's first byte is read until it is 00 (the routine ran and disarmed itself), this many
+// times, this long apart.
+inline constexpr int kRoutineWaitTries = 50;
+inline constexpr std::chrono::milliseconds kRoutineWaitPause{20};
+
+// The AppVersion of a server that writes a cartridge's work memory itself (through its own
+// routine) begins so: such a server takes writes to the work memory directly.
+inline constexpr std::string_view kWritesForCartridge = "SNI-";
 
 // How the editor names itself to a server, which shows it in its list of clients.
 inline constexpr std::string_view kClientName = "Ardentide save-state editor";
@@ -92,12 +113,34 @@ struct DeviceInfo {
     std::string type; // "SD2SNES", "RETROARCH", ...
     std::string rom;  // the name of the game it runs
     std::vector<std::string> flags;
+    std::string server; // the server's AppVersion: "QUsb2Snes-...", "SNI-..."
 };
 std::optional<DeviceInfo> ParseInfo(std::span<const std::string> results);
 
+// Whether the device is a flash cartridge rather than an emulator.
+bool IsCartridge(const DeviceInfo& info);
 // Whether the work memory on this device is written through the cartridge's routine rather than
-// directly: a flash cartridge's, which cannot write the console's memory any other way.
+// directly: a flash cartridge's, which cannot write the console's memory any other way, unless
+// the server writes it itself.
 bool WritesThroughRoutine(const DeviceInfo& info);
+
+// One request's share of a read or a write: length bytes at address (the protocol's), which are
+// bytes offset.. of what is read or written.
+struct Piece {
+    std::uint32_t address = 0;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+// The reads that together read length bytes at address from the device info describes.
+std::vector<Piece> ReadPieces(const DeviceInfo& info, std::uint32_t address, std::size_t length);
+// The direct writes of length bytes at offset of the work memory, each a PutAddress of its own.
+std::vector<Piece> WritePieces(std::size_t offset, std::size_t length);
+// The vectors that upload routine into the command buffer, each a PutAddress (space CMD) of its
+// own: the buffer from its first byte (the placeholder, which keeps the routine from starting),
+// then last the byte that arms it.
+std::vector<Piece> RoutineVectors(const Bytes& routine);
+// The read of the command buffer's first byte, which is 00 when no routine waits.
+std::string RoutineWaitRequest();
 
 // A run of bytes that differ between the memory as read and as it is to be (offsets in the work
 // memory).
@@ -109,8 +152,7 @@ std::vector<Change> Changes(ByteView before, ByteView after);
 
 // The routines that store the bytes of after at changes, each at most kMostRoutineBytes long and
 // in the form the cartridge runs it: a placeholder first byte, the code, and last the byte that
-// goes to kRoutineAddress after the rest and so starts it. Sent as one PutAddress in space CMD
-// with the operands of RoutineOperands.
+// goes to kRoutineAddress after the rest and so starts it. Sent in the vectors of RoutineVectors.
 std::vector<Bytes> Routines(std::span<const Change> changes, ByteView after);
 // How many bytes each routine but the last stores.
 std::size_t BytesPerRoutine();
@@ -119,7 +161,8 @@ std::size_t WholeChanges(std::span<const Change> changes, std::size_t stored);
 // The read back of changes: bytes from the first change's start to the last one's end. The index
 // of the first change it does not hold as after has it, or changes.size() when it holds them all.
 std::size_t FirstWrong(std::span<const Change> changes, ByteView back, ByteView after);
-std::vector<std::string> RoutineOperands(const Bytes& routine);
+// The operands of a PutAddress or GetAddress of piece.
+std::vector<std::string> Operands(const Piece& piece);
 
 // Whether two reads of the work memory agree on every byte the editor shows: a game that runs on
 // changes its memory between reads, and only a read that holds still where it matters is taken.
@@ -151,6 +194,7 @@ enum class Fault {
     ReadClosed,         // address, length, got
     ReadWrong,          // address, length, why
     Unsteady,           // no two reads agreed where the editor reads
+    RoutineWaits,       // got: the byte the command buffer still held
     NoDevice,           // the device list is empty
 };
 struct FaultDetail {

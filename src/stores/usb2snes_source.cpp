@@ -67,11 +67,13 @@ Attached Attach(Client& client, const Address& address) {
 }
 
 // The work memory, read until two reads in a row agree on what the editor shows.
-Report ReadSteady(Client& client, Bytes& memory) {
+Report ReadSteady(Client& client, const DeviceInfo& info, Bytes& memory) {
     Bytes last;
     for (int read = 0; read < kMostReads; ++read) {
         Bytes now;
-        if (Report error = client.Read(kWorkMemoryAddress, L::kWorkMemorySize, now); !error.empty())
+        if (Report error =
+                client.Read(ReadPieces(info, kWorkMemoryAddress, L::kWorkMemorySize), now);
+            !error.empty())
             return error;
         if (read > 0 && Agree(last, now)) {
             memory = std::move(now);
@@ -83,14 +85,21 @@ Report ReadSteady(Client& client, Bytes& memory) {
 }
 
 // Whether the game holds after at every change, read back a few frames long.
-Report ReadBack(Client& client, std::span<const Change> changes, ByteView after,
-                bool throughRoutine, std::size_t& wrong) {
+Report ReadBack(Client& client, const DeviceInfo& info, std::span<const Change> changes,
+                ByteView after, std::size_t& wrong) {
+    const bool throughRoutine = WritesThroughRoutine(info);
     const std::size_t first = changes.front().offset;
     const std::size_t end = changes.back().offset + changes.back().length;
+    // The last routine is read back once it ran.
+    if (throughRoutine)
+        if (Report error = client.WaitForRoutine(); !error.empty())
+            return error;
     for (int tries = 0;; ++tries) {
         Bytes back;
-        if (Report error = client.Read(static_cast<std::uint32_t>(kWorkMemoryAddress + first),
-                                       end - first, back);
+        if (Report error =
+                client.Read(ReadPieces(info, static_cast<std::uint32_t>(kWorkMemoryAddress + first),
+                                       end - first),
+                            back);
             !error.empty())
             return Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
                           std::move(error));
@@ -130,7 +139,7 @@ public:
         Report error = std::move(attached_.error);
         Bytes memory;
         if (error.empty())
-            error = ReadSteady(*client_, memory);
+            error = ReadSteady(*client_, attached_.info, memory);
         SourceRead read;
         if (error.empty()) {
             read.bytes = layers::LiveMemoryFile(attached_.info.rom, memory);
@@ -203,16 +212,16 @@ private:
         } else {
             for (const Change& change : changes) {
                 writeBegun_ = true;
-                if (Report error = client_->Write(
-                        static_cast<std::uint32_t>(kWorkMemoryAddress + change.offset),
-                        to.subspan(change.offset, change.length));
-                    !error.empty())
-                    return error;
+                for (const Piece& piece : WritePieces(change.offset, change.length))
+                    if (Report error =
+                            client_->Write(piece.address, to.subspan(piece.offset, piece.length));
+                        !error.empty())
+                        return error;
                 ++written;
             }
         }
         std::size_t wrong = 0;
-        if (Report error = ReadBack(*client_, changes, to, throughRoutine, wrong); !error.empty()) {
+        if (Report error = ReadBack(*client_, attached_.info, changes, to, wrong); !error.empty()) {
             written = std::min(written, wrong);
             return error;
         }

@@ -111,8 +111,9 @@ std::string LiveDevices(const std::string& server, const std::string& reply) {
     return Guarded([&] { return LiveGame::Devices(server, reply); });
 }
 
-std::string LiveInfo(const std::string& server, const std::string& reply) {
-    return Guarded([&] { return LiveGame::Info(server, reply); });
+std::string LiveInfo(const std::string& server, const std::string& reply,
+                     const std::string& versionReply) {
+    return Guarded([&] { return LiveGame::Info(server, reply, versionReply); });
 }
 
 bool LiveAgree(const emscripten::val& first, const emscripten::val& second) {
@@ -140,8 +141,9 @@ std::string LiveProblem(const std::string& problem) {
 }
 
 std::string LivePlan(const emscripten::val& memory, const emscripten::val& saved,
-                     bool throughRoutine) {
-    return Guarded([&] { return Live().Plan(BytesOf(memory), BytesOf(saved), throughRoutine); });
+                     bool throughRoutine, bool cartridge) {
+    return Guarded(
+        [&] { return Live().Plan(BytesOf(memory), BytesOf(saved), throughRoutine, cartridge); });
 }
 
 // The plan's data, which its pieces cut: a view valid until the next call.

@@ -839,7 +839,7 @@ async function checkGame(kind, memoryFile, memory) {
         await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled ||
             document.querySelector('#dialog').open, { timeout: 15000 });
         check(!(await dialogOpen(page)), `${kind}: the game opens (${await page.$eval('#dialog', (d) => d.textContent)})`);
-        const device = kind === 'fxpak' ? 'SD2SNES COM3' : 'EMU RetroArch';
+        const device = { fxpak: 'SD2SNES COM3', sni: 'FX Pak Pro' }[kind] ?? 'EMU RetroArch';
         const title = await page.title();
         check(title.startsWith(`ARDENTIDE on ${device} - `), `${kind}: the title names the game and device (${title})`);
         const shown = JSON.parse(execFileSync(cli, ['show', '--json', demoArg], { encoding: 'utf8' })).txtMoney;
@@ -882,7 +882,7 @@ async function checkGame(kind, memoryFile, memory) {
 // began, the page says what was written, offers the memory as it was, and says nothing was saved.
 async function checkGameFailures(memoryFile, memory) {
     const failures = [
-        { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F6FFFF\.$/ },
+        { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F507FF\.$/ },
         { kind: 'closewrite', at: 'save', said: /^Cannot save to "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": .*closed the connection.* The game's memory as it was is offered as a download, ARDENTIDE-memory\.bak; "ardentide-cli restore usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch ARDENTIDE-memory\.bak" puts it back\.$/ },
     ];
     for (const f of failures) {
@@ -931,7 +931,8 @@ async function checkGames() {
     const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
     const memoryFile = join(scratch, 'demo.wram');
     await writeFile(memoryFile, memory);
-    for (const kind of ['emulator', 'fxpak']) {
+    // sni: a cartridge behind a server that writes its work memory itself, written directly.
+    for (const kind of ['emulator', 'fxpak', 'sni']) {
         console.log(`case: a game behind a usb2snes server (${kind})`);
         await checkGame(kind, memoryFile, memory);
     }
