@@ -174,6 +174,20 @@ bool WritesThroughRoutine(const DeviceInfo& info) {
     return IsCartridge(info) && info.server.rfind(kWritesForCartridge, 0) != 0;
 }
 
+bool ReadsRomHeader(const DeviceInfo& info) {
+    return IsCartridge(info) &&
+           std::find(info.flags.begin(), info.flags.end(), "NO_ROM_READ") == info.flags.end();
+}
+
+std::string RunningGame(const DeviceInfo& info, ByteView header) {
+    if (header.size() < kRomHeaderLength)
+        return info.rom;
+    std::string checksum =
+        Hex(static_cast<std::uint32_t>(header[kRomChecksumAt] | header[kRomChecksumAt + 1] << 8));
+    checksum.insert(0, 4 - checksum.size(), '0');
+    return info.rom + " (ROM checksum " + checksum + ")";
+}
+
 namespace {
 
 std::vector<Piece> Cut(std::uint32_t address, std::size_t offset, std::size_t length,
@@ -364,6 +378,15 @@ Report Worded(Fault fault, const Report& who, const FaultDetail& d) {
                                        "in a row, where the editor reads its values; pause the "
                                        "game (its own pause or menu) and try again."),
                   std::to_string(kMostReads));
+}
+
+Report NotTheGameLoaded(const std::string& source, const std::string& loaded,
+                        const std::string& running) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: the game running is not the one loaded "
+                                       "(%2 was loaded, %3 runs now), and its memory would take "
+                                       "the values of the other. Nothing was written to the "
+                                       "game; start the game loaded again, or load this one."),
+                  Quoted(source), Quoted(loaded), Quoted(running));
 }
 
 Report HoldsOther(const Change& change) {

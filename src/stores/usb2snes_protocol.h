@@ -70,6 +70,14 @@ inline constexpr std::size_t kMostVectorBytes = 255;
 inline constexpr int kRoutineWaitTries = 50;
 inline constexpr std::chrono::milliseconds kRoutineWaitPause{20};
 
+// A cartridge's ROM is read at the protocol's address 0; the bytes at kRomHeaderAddress hold the
+// header of a game of the console's common memory map, whose checksum (kRomChecksumAt, two
+// bytes, little-endian) tells one ROM from another where their names are alike. An emulator's
+// bridge may not reach the ROM (its Info flags say NO_ROM_READ), nor is it asked.
+inline constexpr std::uint32_t kRomHeaderAddress = 0x7FC0;
+inline constexpr std::size_t kRomHeaderLength = 32;
+inline constexpr std::size_t kRomChecksumAt = 0x1E;
+
 // The AppVersion of a server that writes a cartridge's work memory itself (through its own
 // routine) begins so: such a server takes writes to the work memory directly.
 inline constexpr std::string_view kWritesForCartridge = "SNI-";
@@ -123,6 +131,13 @@ bool IsCartridge(const DeviceInfo& info);
 // directly: a flash cartridge's, which cannot write the console's memory any other way, unless
 // the server writes it itself.
 bool WritesThroughRoutine(const DeviceInfo& info);
+
+// Whether the ROM's header is read from the device to tell the game running: a cartridge's that
+// its flags do not refuse.
+bool ReadsRomHeader(const DeviceInfo& info);
+// The game running, as the editor tells one from another: the ROM's name as Info gives it, with
+// the checksum of header (the kRomHeaderLength bytes at kRomHeaderAddress) where one was read.
+std::string RunningGame(const DeviceInfo& info, ByteView header);
 
 // One request's share of a read or a write: length bytes at address (the protocol's), which are
 // bytes offset.. of what is read or written.
@@ -207,6 +222,11 @@ struct FaultDetail {
 };
 // The sentence that completes "Cannot ...: ", who being Who().
 Report Worded(Fault fault, const Report& who, const FaultDetail& detail = {});
+
+// A save into source refused: the game running is not the one loaded (loaded and running as
+// RunningGame names them). Shared by both running-game sources and the page.
+Report NotTheGameLoaded(const std::string& source, const std::string& loaded,
+                        const std::string& running);
 
 // "the game holds other bytes at 7E0010-7E0011 than were written."
 Report HoldsOther(const Change& change);

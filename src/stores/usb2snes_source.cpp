@@ -28,6 +28,7 @@ struct Attached {
     Report error;
     DeviceInfo info;
     std::string device;
+    Bytes header; // the ROM's header, where it is read
 };
 
 // Connects, lists the devices and attaches to the one the address names, or the only one.
@@ -63,6 +64,8 @@ Attached Attach(Client& client, const Address& address) {
         return attached;
     }
     attached.error = client.Attach(attached.device, attached.info);
+    if (attached.error.empty() && ReadsRomHeader(attached.info))
+        attached.error = client.Read(kRomHeaderAddress, kRomHeaderLength, attached.header);
     return attached;
 }
 
@@ -147,6 +150,10 @@ public:
         }
         read.error = ReadFailed(use, backup, std::move(error));
         return read;
+    }
+
+    std::string RunningGame() const override {
+        return usb2snes::RunningGame(attached_.info, attached_.header);
     }
 
     BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
