@@ -19,6 +19,9 @@ ARDENTIDE_TEST_PACKAGES+=(mednafen)
 # The usb2snes tests run a stand-in WebSocket server, and the WebSocket link's tests a server,
 # under Debian's Python with its websockets package.
 ARDENTIDE_TEST_PACKAGES+=(python3-websockets)
+# The real usb2snes server, QUsb2Snes, is built by a test from its source in ../shared with Qt's
+# WebSockets and serial port modules.
+ARDENTIDE_TEST_PACKAGES+=(qt6-base-dev qt6-websockets-dev qt6-serialport-dev)
 # The install test checks the installed files with the desktop's own tools (the file types
 # through GIO's gio), and the man pages' test renders them with groff.
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd
