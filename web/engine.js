@@ -280,12 +280,33 @@ export class Engine {
      * @returns {{ok: true, version: string, type: string, rom: string, flags: string[],
      *           server: string, throughRoutine: boolean, cartridge: boolean,
      *           reads: {request: string, address: number, length: number}[],
+     *           header: {request: string, address: number, length: number}|null,
      *           backupName: string}|{ok: false, error: Report}}
      *          reads: the work memory in the pieces the device serves; backupName: the name to
      *          download the game's memory as it was under
      */
     liveInfo(server, reply, versionReply = '') {
         return parsed(this.module.liveInfo(server, reply, versionReply));
+    }
+
+    /**
+     * The game running, as the engine tells one game from another: Info's ROM with the
+     * checksum of its header where Info's header read was made.
+     * @param {string} reply Info's reply
+     * @param {Uint8Array} header the bytes of Info's header read, or none
+     * @returns {string}
+     */
+    liveRunningGame(reply, header = new Uint8Array()) {
+        return parsed(this.module.liveRunningGame(reply, header));
+    }
+
+    /**
+     * The refusal of a save into a game other than the one loaded (each as liveRunningGame
+     * names it).
+     * @returns {Report}
+     */
+    liveOtherGame(source, loaded, running) {
+        return parsed(this.module.liveOtherGame(source, loaded, running));
     }
 
     /**

@@ -85,6 +85,14 @@ export async function saveLive() {
             return;
         }
         const { info, requests, link } = attached;
+        // Another game started since the load would take the loaded game's values into its own
+        // memory (and its battery save): nothing is written, and the edits stay.
+        if (live.info.game !== info.game) {
+            showStatus('');
+            await showProblem(tr(DOCUMENT, 'Cannot save'),
+                word(engine.liveOtherGame(requests.source, live.info.game, info.game)));
+            return;
+        }
         // The game's memory as it was, kept before anything is written.
         const backup = engine.liveFile(memory, info.rom);
         const result = engine.save(values, { current: backup });

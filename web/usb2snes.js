@@ -258,6 +258,10 @@ export async function attach(engine, host, port, device, choose) {
         const info = engine.liveInfo(requests.server, infoReply, await link.ask(requests.appVersion));
         if (!info.ok)
             throw new LiveReport(info.error);
+        // The game running, told from another of the same name by its ROM's header where the
+        // device reads it: a save goes only into the game loaded.
+        info.game = engine.liveRunningGame(infoReply,
+            info.header ? await link.read(info.header) : undefined);
         return { link, requests, info, device };
     } catch (failure) {
         link?.close();

@@ -116,6 +116,15 @@ std::string LiveInfo(const std::string& server, const std::string& reply,
     return Guarded([&] { return LiveGame::Info(server, reply, versionReply); });
 }
 
+std::string LiveRunningGame(const std::string& reply, const emscripten::val& header) {
+    return Guarded([&] { return LiveGame::RunningGame(reply, BytesOf(header)); });
+}
+
+std::string LiveOtherGame(const std::string& source, const std::string& loaded,
+                          const std::string& running) {
+    return Guarded([&] { return LiveGame::OtherGame(source, loaded, running); });
+}
+
 bool LiveAgree(const emscripten::val& first, const emscripten::val& second) {
     return LiveGame::Agree(BytesOf(first), BytesOf(second));
 }
@@ -182,6 +191,8 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("liveDevices", &LiveDevices);
     emscripten::function("liveInfo", &LiveInfo);
     emscripten::function("liveAgree", &LiveAgree);
+    emscripten::function("liveRunningGame", &LiveRunningGame);
+    emscripten::function("liveOtherGame", &LiveOtherGame);
     emscripten::function("liveOpen", &LiveOpen);
     emscripten::function("liveFile", &LiveFile);
     emscripten::function("liveProblem", &LiveProblem);

@@ -139,7 +139,23 @@ std::string LiveGame::Info(const std::string& server, const std::string& reply,
                      {"throughRoutine", U::WritesThroughRoutine(*info)},
                      {"cartridge", U::IsCartridge(*info)},
                      {"reads", ReadsJson(*info, U::kWorkMemoryAddress, layout::kWorkMemorySize)},
+                     {"header", U::ReadsRomHeader(*info)
+                                    ? ReadJson(U::kRomHeaderAddress, U::kRomHeaderLength)
+                                    : Json(nullptr)},
                      {"backupName", BackupName(info->rom)}});
+}
+
+std::string LiveGame::RunningGame(const std::string& reply, const Bytes& header) {
+    const auto results = U::Results(reply);
+    const auto info = results ? U::ParseInfo(*results) : std::nullopt;
+    if (!info)
+        throw std::invalid_argument("no Info reply");
+    return Text(Json(U::RunningGame(*info, header)));
+}
+
+std::string LiveGame::OtherGame(const std::string& source, const std::string& loaded,
+                                const std::string& running) {
+    return Text(ReportJson(U::NotTheGameLoaded(source, loaded, running)));
 }
 
 bool LiveGame::Agree(const Bytes& first, const Bytes& second) {

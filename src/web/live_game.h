@@ -33,6 +33,13 @@ public:
     static std::string Info(const std::string& server, const std::string& reply,
                             const std::string& versionReply);
 
+    // The game running as Info's reply and the ROM's header (Info's header read; empty where
+    // there is none) name it, as the desktop tells one game from another: a JSON string.
+    static std::string RunningGame(const std::string& reply, const Bytes& header);
+    // The refusal of a save into source, where the game running is not the one loaded: a report.
+    static std::string OtherGame(const std::string& source, const std::string& loaded,
+                                 const std::string& running);
+
     static bool Agree(const Bytes& first, const Bytes& second);
 
     // The memory as a live memory file of game, which the engine opens like any state.

@@ -445,6 +445,20 @@ if (options.group === 'live') {
         assert.equal(engine.liveInfo(server, '{"Results":["1.0","SD2SNES"]}').ok, false);
     });
 
+    test('the game running is told by its ROM and header, and a save into another refused', () => {
+        const reply = '{"Results":["1.11.0","SD2SNES","ARDENTIDE"]}';
+        const info = engine.liveInfo('localhost:23074', reply, '{"Results":["QUsb2Snes-0.8.0"]}');
+        assert.deepEqual(JSON.parse(info.header.request).Operands, ['7FC0', '20']);
+        const header = new Uint8Array(32);
+        header[0x1E] = 0x34;
+        header[0x1F] = 0x12;
+        assert.equal(engine.liveRunningGame(reply, header), 'ARDENTIDE (ROM checksum 1234)');
+        assert.equal(engine.liveRunningGame(reply), 'ARDENTIDE');
+        assert.equal(engine.liveInfo('localhost:23074', '{"Results":["1.14.0","RetroArch","A"]}').header, null);
+        assert.match(english(engine.liveOtherGame('usb2snes://localhost:23074', 'A', 'B')),
+            /^Cannot save to "usb2snes:\/\/localhost:23074": the game running is not the one loaded \("A" was loaded, "B" runs now\)/);
+    });
+
     test('two reads agree where they are alike, not where every byte differs', () => {
         assert.equal(engine.liveAgree(memory, memory.slice()), true);
         assert.equal(engine.liveAgree(memory, memory.map((b) => b ^ 0xFF)), false);

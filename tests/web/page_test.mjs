@@ -780,11 +780,11 @@ const LIVE_EDITS = [
 ];
 
 // A stand-in server of one kind, started from memory: its port, dump and log.
-async function startStandIn(kind, memoryFile, name) {
+async function startStandIn(kind, memoryFile, name, onPort = 0, extra = []) {
     const dump = join(scratch, `${name}.dump`);
     const log = join(scratch, `${name}.log`);
-    const child = spawn(PYTHON, [STAND_IN, '--kind', kind, '--port', '0', '--memory', memoryFile,
-        '--dump', dump, '--log', log], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(PYTHON, [STAND_IN, '--kind', kind, '--port', String(onPort), '--memory', memoryFile,
+        '--dump', dump, '--log', log, ...extra], { stdio: ['ignore', 'pipe', 'inherit'] });
     const port = await new Promise((ready, fail) => {
         let said = '';
         child.stdout.on('data', (data) => {
@@ -926,6 +926,33 @@ async function checkGameFailures(memoryFile, memory) {
     }
 }
 
+// Another game started on the same device between the load and the save takes nothing: the page
+// says so, and the edits stay to be saved into the game loaded.
+async function checkOtherGame(memoryFile, memory) {
+    let game = await startStandIn('fxpak', memoryFile, 'loaded-game');
+    const page = await newPage();
+    try {
+        await connectTo(page, game.port);
+        await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled,
+            { timeout: 15000 });
+        const port = game.port;
+        await game.stop();
+        game = await startStandIn('fxpak', memoryFile, 'other-game', port, ['--rom-name', 'ANOTHER']);
+        await edit(page, { control: 'txtMoney', type: '54321' });
+        await page.click('[data-action=save]');
+        await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 15000 });
+        const said = await page.$eval('#dialogText', (t) => t.textContent);
+        check(/the game running is not the one loaded \("ARDENTIDE \(ROM checksum 0000\)" was loaded, "ANOTHER \(ROM checksum 0000\)" runs now\)/.test(said),
+            `another game: the page says the game is not the one loaded (${said})`);
+        await pressDialogButton(page, 'button');
+        check(Buffer.compare(await readFile(game.dump), memory) === 0, 'another game: nothing is written into it');
+        check((await page.title()).includes('*'), 'another game: the edits are still to save');
+    } finally {
+        await closePage(page);
+        await game.stop();
+    }
+}
+
 async function checkGames() {
     const demo = await readFile(demoArg);
     const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
@@ -937,6 +964,7 @@ async function checkGames() {
         await checkGame(kind, memoryFile, memory);
     }
     await checkGameFailures(memoryFile, memory);
+    await checkOtherGame(memoryFile, memory);
 }
 
 // ---- Offline, and an update of the site ---------------------------------------------------------
