@@ -16,6 +16,9 @@ export class LiveFailure extends Error {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// The WebSocket close code of a server that refuses a connection by its policy.
+const POLICY_VIOLATION = 1008;
+
 export class Link {
     constructor(socket, settings) {
         this.socket = socket;
@@ -23,8 +26,11 @@ export class Link {
         this.queue = []; // messages not yet taken
         this.waiter = null; // the one taker waiting for the next message
         this.closed = false;
+        this.received = 0; // messages that came, taken or not
+        this.closeCode = 0; // the server's, once it closed the connection
         socket.addEventListener('message', (event) => this.arrive(event.data));
-        socket.addEventListener('close', () => {
+        socket.addEventListener('close', (event) => {
+            this.closeCode = event.code;
             this.closed = true;
             this.wake();
         });
@@ -64,6 +70,7 @@ export class Link {
     }
 
     arrive(data) {
+        ++this.received;
         this.queue.push(data);
         this.wake();
     }
@@ -100,6 +107,13 @@ export class Link {
     fail(problem) {
         this.close();
         return new LiveFailure(problem);
+    }
+
+    // Whether the server closed the connection before it answered anything, as a policy it keeps:
+    // QUsb2Snes closes so a page from an origin it does not trust yet, and asks the player in its
+    // own window whether to trust it.
+    untrusted() {
+        return this.closed && this.received === 0 && this.closeCode === POLICY_VIOLATION;
     }
 
     close() {
@@ -264,7 +278,12 @@ export async function attach(engine, host, port, device, choose) {
             info.header ? await link.read(info.header) : undefined);
         return { link, requests, info, device };
     } catch (failure) {
+        const untrusted = link?.untrusted();
         link?.close();
+        if (untrusted)
+            throw withServer(new LiveFailure({ kind: 'unreachable', why: tr(PAGE, 'it closed the ' +
+                'connection as it opened, as it does for a page it does not trust yet: allow this ' +
+                'page in the server\'s window (QUsb2Snes asks once), then Connect again') }));
         throw withServer(failure);
     }
 }

@@ -43,6 +43,10 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page",
                    "the browser could not connect (is QUsb2Snes or SNI running, on this port?)"),
     ARDENTIDE_TEXT("ardentide::web::Page", "it sent more bytes than were asked for"),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "it closed the connection as it opened, as it does for a page it does not "
+                   "trust yet: allow this page in the server's window (QUsb2Snes asks once), then "
+                   "Connect again"),
 };
 
 } // namespace ardentide::lang

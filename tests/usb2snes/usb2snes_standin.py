@@ -8,7 +8,7 @@ that tests can check how the editor fails.
 
     usb2snes_standin.py --kind KIND [--port N] [--memory FILE] [--rom-name NAME]
                         [--device NAME ...] [--retroarch HOST:PORT] [--log FILE] [--dump FILE]
-                        [--drift OFFSET ...]
+                        [--drift OFFSET ...] [--trusted-origin ORIGIN ...]
 
 Once listening on 127.0.0.1 it prints one line "LISTENING <port>"; it runs until SIGTERM or
 SIGINT. Run it with Debian's /usr/bin/python3 (python3-websockets 10.4).
@@ -455,6 +455,11 @@ class Connection:
 
     async def serve(self):
         try:
+            trusted = self.console.options.trusted_origin
+            if trusted is not None and self.ws.request_headers.get("Origin", "") not in trusted:
+                # As QUsb2Snes does: a policy violation, before any request.
+                await self.ws.close(1008, "Not in trusted origin")
+                return
             if self.ws.path != "/":
                 raise ProtocolError("no server at " + self.ws.path)
             async for message in self.ws:
@@ -615,6 +620,9 @@ def parse_options(argv):
                         help="emulator kind: the work memory of a running RetroArch")
     parser.add_argument("--log", help="append one JSON line per event here")
     parser.add_argument("--dump", help="the whole work memory, rewritten after every change")
+    parser.add_argument("--trusted-origin", action="append",
+                        help="close a connection from any other Origin at once, code 1008, "
+                             "as QUsb2Snes does (repeatable; \"\" for none)")
     parser.add_argument("--drift", action="append", default=[], type=lambda t: int(t, 0),
                         help="a work-memory offset incremented before each GetAddress")
     options = parser.parse_args(argv)

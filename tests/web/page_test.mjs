@@ -883,10 +883,13 @@ async function checkGame(kind, memoryFile, memory) {
 async function checkGameFailures(memoryFile, memory) {
     const failures = [
         { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F507FF\.$/ },
+        // A server that does not trust the page's origin yet closes the connection as it opens.
+        { kind: 'emulator', extra: ['--trusted-origin', 'http://localhost'], at: 'load',
+            said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+": the usb2snes server on 127\.0\.0\.1:\d+ cannot be reached: it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server's window \(QUsb2Snes asks once\), then Connect again\.$/ },
         { kind: 'closewrite', at: 'save', said: /^Cannot save to "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": .*closed the connection.* The game's memory as it was is offered as a download, ARDENTIDE-memory\.bak; "ardentide-cli restore usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch ARDENTIDE-memory\.bak" puts it back\.$/ },
     ];
     for (const f of failures) {
-        const game = await startStandIn(f.kind, memoryFile, `fail-${f.kind}`);
+        const game = await startStandIn(f.kind, memoryFile, `fail-${f.kind}`, 0, f.extra ?? []);
         const page = await newPage();
         try {
             await connectTo(page, game.port);
