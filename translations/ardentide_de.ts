@@ -1633,6 +1633,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>it sent more bytes than were asked for</source>
         <translation>er hat mehr Bytes gesendet als verlangt</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>sie hat die Verbindung beim Öffnen geschlossen, wie sie es bei einer Seite tut, der sie noch nicht vertraut: Erlauben Sie diese Seite im Fenster des Servers (QUsb2Snes fragt einmal) und verbinden Sie sich dann erneut</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

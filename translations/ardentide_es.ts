@@ -1628,6 +1628,10 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>envió más bytes de los pedidos</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>cerró la conexión al abrirse, como hace con una página en la que aún no confía: permita esta página en la ventana del servidor (QUsb2Snes lo pregunta una vez) y luego vuelva a conectar</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

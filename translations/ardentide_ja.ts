@@ -1625,6 +1625,10 @@ Restore the backup anyway?</source>
         <source>it sent more bytes than were asked for</source>
         <translation>要求より多くのバイトが送られてきました</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>まだ信頼していないページに対して行うように、接続を開いた直後に閉じました。サーバーのウィンドウでこのページを許可してから(QUsb2Snes は一度だけ尋ねます)、もう一度接続してください</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
