@@ -6,6 +6,8 @@
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
     libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The WebSocket of the usb2snes servers is Boost.Beast's (header-only, with Boost.Asio).
+ARDENTIDE_PACKAGES+=(libboost-dev)
 
 # Only the tests need these. The emulator test runs RetroArch headless on builds of one SNES
 # core. Recommends stay out: RetroArch's bring libgamemode0, whose client aborts RetroArch where

@@ -61,6 +61,26 @@ Report Client::Connect() {
     return Fail(Fault::Unreachable, {.why = why});
 }
 
+Report Client::Finish() {
+    if (!link_)
+        return Fail(Fault::NotConnected);
+    live::WebSocketMessage stray;
+    std::string why;
+    const auto got = link_->Close(stray, timing_.replyWait, why);
+    switch (got) {
+    case live::WebSocketLink::Got::Message:
+        return Fail(Fault::MoreThanAsked, {.got = stray.data.size()});
+    case live::WebSocketLink::Got::Cancelled:
+        return Fail(Fault::Cancelled);
+    case live::WebSocketLink::Got::Closed:
+    case live::WebSocketLink::Got::Timeout: // a server that does not answer a close sent nothing
+    case live::WebSocketLink::Got::Failed:
+        break;
+    }
+    link_.reset();
+    return {};
+}
+
 Report Client::Send(const std::string& request) {
     if (!link_)
         return Fail(Fault::NotConnected);

@@ -50,6 +50,9 @@ public:
     // before it ran.
     Report Run(const Bytes& routine);
     bool Cancelled() const;
+    // Ends the conversation, reading the connection until the server answers its close: a
+    // message it sent after the last reply is more than was asked, and fails.
+    Report Finish();
 
     // "the usb2snes server on localhost:23074", worded for the player.
     Report Who() const;

@@ -143,6 +143,10 @@ public:
         Bytes memory;
         if (error.empty())
             error = ReadSteady(*client_, attached_.info, memory);
+        // A load asks nothing after its last read: what the server sends after it is read
+        // before the connection ends, not left unseen.
+        if (error.empty() && use == SourceUse::Load)
+            error = client_->Finish();
         SourceRead read;
         if (error.empty()) {
             read.bytes = layers::LiveMemoryFile(attached_.info.rom, memory);
