@@ -212,13 +212,15 @@ private:
         const bool throughRoutine = WritesThroughRoutine(attached_.info);
         if (throughRoutine) {
             const std::vector<Bytes> routines = Routines(changes, to);
-            std::size_t stored = 0; // bytes stored by the routines run
+            // A routine has stored its bytes once the cartridge's buffer reads 00 again, which
+            // the next upload (and the read back) waits for: until then it is only sent.
+            std::size_t stored = 0; // bytes stored by the routines that ran
             for (const Bytes& routine : routines) {
                 writeBegun_ = true;
                 if (Report error = client_->Run(routine); !error.empty())
                     return error;
-                stored += BytesPerRoutine();
                 written = WholeChanges(changes, stored);
+                stored += BytesPerRoutine();
             }
         } else {
             for (const Change& change : changes) {
@@ -231,7 +233,12 @@ private:
                 ++written;
             }
         }
-        std::size_t wrong = 0;
+        // The changes the read back finds wrong from; none read: what is not known to be there
+        // is not counted as written, but a routine known to have run is.
+        std::size_t wrong = throughRoutine ? written : 0;
+        // Where the read back reads, every routine ran: which changes hold is what it finds.
+        if (throughRoutine)
+            written = changes.size();
         if (Report error = ReadBack(*client_, attached_.info, changes, to, wrong); !error.empty()) {
             written = std::min(written, wrong);
             return error;
