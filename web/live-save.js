@@ -23,12 +23,13 @@ async function writeAndReadBack(link, plan, throughRoutine, progress) {
         link.put(message);
         progress.written = message.whole;
     }
+    // The last routine ran once the buffer reads 00; the ones before it are written.
+    if (plan.wait)
+        await link.waitForRoutine(plan.wait, 'readBack');
     const tries = throughRoutine ? state.engine.liveSettings().readBackTries : 1;
     for (let n = 1; ; ++n) {
         let back;
         try {
-            if (n === 1 && plan.wait)
-                await link.waitForRoutine(plan.wait, 'readBack');
             back = await link.readAll(plan.readBack, 'readBack');
         } catch (failure) {
             // Sent is not written: without the read back nothing is known to be in the game.

@@ -242,20 +242,16 @@ std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool through
         data_.insert(data_.end(), data.begin(), data.end());
     };
     if (throughRoutine) {
-        // The changes each routine completes, as the desktop counts them after each run; each
-        // routine goes up once the one before ran.
+        // Each routine goes up once the one before ran (waitFirst), and only then does that one
+        // count as written, as the desktop counts it: the changes the routines before complete.
         std::size_t stored = 0;
         for (const Bytes& routine : U::Routines(changes_, after_)) {
+            const std::size_t ran = U::WholeChanges(changes_, stored);
             stored += U::BytesPerRoutine();
-            const std::size_t whole = U::WholeChanges(changes_, stored);
             const std::vector<U::Piece> vectors = U::RoutineVectors(routine);
             for (std::size_t v = 0; v < vectors.size(); ++v)
                 add(U::kCommandSpace, vectors[v],
-                    ByteView(routine).subspan(vectors[v].offset, vectors[v].length),
-                    v + 1 == vectors.size()
-                        ? whole
-                        : U::WholeChanges(changes_, stored - U::BytesPerRoutine()),
-                    v == 0);
+                    ByteView(routine).subspan(vectors[v].offset, vectors[v].length), ran, v == 0);
         }
     } else {
         for (std::size_t i = 0; i < changes_.size(); ++i) {

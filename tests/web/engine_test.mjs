@@ -478,7 +478,8 @@ if (options.group === 'live') {
         assert.deepEqual(JSON.parse(message.request).Operands, message.operands);
         assert.deepEqual([...message.data[0], ...start.data[0]], routine);
         assert.deepEqual([message.waitFirst, start.waitFirst], [true, false]);
-        assert.deepEqual([message.whole, start.whole], [0, 1]);
+        // Sent is not written: a routine counts once the next upload or the read back saw it ran.
+        assert.deepEqual([message.whole, start.whole], [0, 0]);
         assert.deepEqual(JSON.parse(plan.wait), {Opcode: 'GetAddress', Space: 'CMD', Operands: ['2C00', '1']});
         assert.deepEqual(JSON.parse(plan.readBack[0].request).Operands, ['F50010', '1']);
     });
@@ -508,11 +509,12 @@ if (options.group === 'live') {
                 assert.equal(plan.messages.slice(0, 6).reduce((n, m) => n + m.data[0].length, 0), 3000);
                 assert.equal(plan.wait, null);
             } else {
-                // The 3000 bytes take many routines; the first change is whole only at its end.
+                // The 3000 bytes take many routines; both changes end in the last one, which
+                // counts only once the read back sees that it ran.
                 const whole = plan.messages.map((m) => m.whole);
                 assert.ok(plan.messages.length > 2);
                 assert.equal(whole[0], 0);
-                assert.equal(whole.at(-1), 2);
+                assert.equal(whole.at(-1), 0);
                 assert.ok(whole.every((n, i) => i === 0 || n >= whole[i - 1]));
             }
         }
