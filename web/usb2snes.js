@@ -19,6 +19,13 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 // The WebSocket close code of a server that refuses a connection by its policy.
 const POLICY_VIOLATION = 1008;
 
+// What a server that closed the connection by its policy as it opened is said to have done.
+function untrustedFailure() {
+    return new LiveFailure({ kind: 'unreachable', why: tr(PAGE, 'it closed the connection as it ' +
+        'opened, as it does for a page it does not trust yet: allow this page in the server\'s ' +
+        'window (QUsb2Snes asks once), then Connect again') });
+}
+
 export class Link {
     constructor(socket, settings) {
         this.socket = socket;
@@ -62,9 +69,13 @@ export class Link {
                 clearTimeout(timer);
                 resolve(new Link(socket, settings));
             }, { once: true });
-            socket.addEventListener('close', () => {
+            socket.addEventListener('close', (event) => {
                 clearTimeout(timer);
-                refuse();
+                // Some browsers tell a server's policy close only here, before any open.
+                if (event.code === POLICY_VIOLATION)
+                    reject(untrustedFailure());
+                else
+                    refuse();
             }, { once: true });
         });
     }
@@ -281,9 +292,7 @@ export async function attach(engine, host, port, device, choose) {
         const untrusted = link?.untrusted();
         link?.close();
         if (untrusted)
-            throw withServer(new LiveFailure({ kind: 'unreachable', why: tr(PAGE, 'it closed the ' +
-                'connection as it opened, as it does for a page it does not trust yet: allow this ' +
-                'page in the server\'s window (QUsb2Snes asks once), then Connect again') }));
+            throw withServer(untrustedFailure());
         throw withServer(failure);
     }
 }

@@ -24,7 +24,8 @@
 
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { cp, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
+import { connect as connectNet, createServer as createNetServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -956,6 +957,71 @@ async function checkOtherGame(memoryFile, memory) {
     }
 }
 
+// The real QUsb2Snes (built from ../shared/peers/qusb2snes into the build tree, as the desktop's
+// test builds it) trusts a page from http://localhost and closes the connection of a page from
+// any other origin as it opens: the page reaches it from there (a server with no device, since
+// no emulator runs here), and from 127.0.0.1 says that the server does not trust it yet.
+async function checkRealServerTrust() {
+    const script = resolve(sharedArg ?? join(here, '../../../shared/fixtures'), '../peers/qusb2snes/build');
+    if (!existsSync(script)) {
+        if (process.env.ARDENTIDE_REQUIRE_QUSB2SNES)
+            check(false, `QUsb2Snes's source is absent (${script})`);
+        else
+            console.log(`case skipped: QUsb2Snes's source is absent (${script})`);
+        return;
+    }
+    const program = execFileSync(script, [resolve(cli, '../../../qusb2snes')], { encoding: 'utf8' })
+        .trim().split('\n').at(-1);
+    const home = await mkdtemp(join(scratch, 'qusb2snes-'));
+    const port = await new Promise((ready) => {
+        const probe = createNetServer().listen(0, '127.0.0.1', () => {
+            const { port: free } = probe.address();
+            probe.close(() => ready(free));
+        });
+    });
+    await mkdir(join(home, '.config/nyo.fr'), { recursive: true });
+    await writeFile(join(home, '.config/nyo.fr/QUsb2Snes.conf'), `[General]\nlisten=127.0.0.1\nport=${port}\n`);
+    const child = spawn(program, ['-retroarch'], { stdio: 'ignore', env: { ...process.env, HOME: home,
+        XDG_CONFIG_HOME: join(home, '.config'), QT_QPA_PLATFORM: 'offscreen' } });
+    standInSockets.push(`ws://127.0.0.1:${port}/`, `http://127.0.0.1:${port}/`);
+    let trusted = null;
+    try {
+        for (const deadline = Date.now() + 15000; Date.now() < deadline;) {
+            const listening = await new Promise((done) => {
+                const socket = connectNet(port, '127.0.0.1', () => { socket.destroy(); done(true); });
+                socket.on('error', () => done(false));
+            });
+            if (listening)
+                break;
+            await new Promise((r) => setTimeout(r, 100));
+        }
+        try {
+            trusted = await serveSite(site, 80);
+        } catch (error) {
+            console.log(`case skipped in part: the page cannot be served at http://localhost (${error.code})`);
+        }
+        const cases = [
+            { origin: server.origin, said: /cannot be reached: it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server's window \(QUsb2Snes asks once\), then Connect again\.$/ },
+            ...(trusted ? [{ origin: trusted.origin, said: /has no device; connect the cartridge or start the emulator, then try again\.$/ }] : []),
+        ];
+        for (const c of cases) {
+            const page = await openPage(c.origin);
+            try {
+                await connectTo(page, port);
+                await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 15000 });
+                const said = await page.$eval('#dialogText', (t) => t.textContent);
+                check(c.said.test(said), `QUsb2Snes, the page from ${c.origin}: ${said}`);
+                await pressDialogButton(page, 'button');
+            } finally {
+                await closePage(page);
+            }
+        }
+    } finally {
+        child.kill('SIGTERM');
+        await trusted?.stop();
+    }
+}
+
 async function checkGames() {
     const demo = await readFile(demoArg);
     const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
@@ -968,6 +1034,8 @@ async function checkGames() {
     }
     await checkGameFailures(memoryFile, memory);
     await checkOtherGame(memoryFile, memory);
+    console.log('case: the real QUsb2Snes and the page\'s origin');
+    await checkRealServerTrust();
 }
 
 // ---- Offline, and an update of the site ---------------------------------------------------------
