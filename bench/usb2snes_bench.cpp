@@ -1,9 +1,11 @@
 // A game behind a usb2snes server: `ardentide-cli show usb2snes://...` beside its floor in the
-// same run, through the same server (the suite's stand-in, as an emulator behind it and as a
-// cartridge that answers in pieces of 1 KiB): a bare client (usb2snes_floor.cpp), a process as
-// the tool is, that connects, attaches to the device and reads the work memory twice, as a
-// reader of a game that cannot be paused must.
+// same run, through the same server (the real QUsb2Snes in front of the real RetroArch, and the
+// suite's stand-in, as an emulator behind it and as a cartridge that answers in pieces of 1 KiB):
+// a bare client (usb2snes_floor.cpp), a process as the tool is, that connects, attaches to the
+// device and reads the work memory twice in the same pieces, as a reader of a game that cannot be
+// paused must.
 
+#include "emulator/qusb2snes.h"
 #include "emulator/retroarch.h"
 #include "emulator/test_rom.h"
 #include "support/fixture.h"
@@ -83,11 +85,14 @@ int main(int argc, char* argv[]) {
     // runs the test program, where RetroArch and its core are installed.
     std::unique_ptr<test::RetroArch> retroArch;
     std::unique_ptr<test::Usb2SnesStandIn> bridge;
+    std::unique_ptr<test::QUsb2Snes> qusb2snes;
     if (const auto why = test::RetroArchUnavailable(bench::kCore)) {
         std::cerr << "Without the RetroArch bridge: " << *why << "\n";
     } else {
         const std::string content = dir.Write("test.sfc", test::TestRom(bench::kBatteryKiB));
-        retroArch = std::make_unique<test::RetroArch>(dir.path(), bench::kCore, content);
+        // On the port QUsb2Snes reaches RetroArch on.
+        retroArch = std::make_unique<test::RetroArch>(dir.path(), bench::kCore, content,
+                                                      test::kQUsb2SnesRetroArchPort);
         if (!retroArch->WaitUntilPlaying()) {
             std::cerr << "RetroArch did not start the test program:\n" << retroArch->Log();
             return 1;
@@ -103,15 +108,32 @@ int main(int argc, char* argv[]) {
         }
         bench::Register("retroarch-bridge", static_cast<std::uint16_t>(bridge->Port()),
                         bridge->Source());
+        std::string notBuilt;
+        if (const auto program = test::BuildQUsb2Snes(notBuilt)) {
+            qusb2snes = std::make_unique<test::QUsb2Snes>(*program, dir.path());
+            if (!qusb2snes->WaitForDevice() ||
+                bench::RunProgram(ARDENTIDE_USB2SNES_FLOOR, {std::to_string(qusb2snes->Port())}) !=
+                    0) {
+                std::cerr << "The game behind QUsb2Snes cannot be read:\n" << qusb2snes->Log();
+                return 1;
+            }
+            bench::Register("qusb2snes", qusb2snes->Port(), qusb2snes->Source());
+        } else {
+            std::cerr << "Without QUsb2Snes: " << notBuilt << "\n";
+        }
     }
-    bench::RatioReporter reporter({{"show, emulator (stand-in)", "usb2snes/emulator/show",
-                                    "usb2snes/emulator/floor:attach_two_reads", 1.5},
-                                   {"show, cartridge (stand-in)", "usb2snes/cartridge/show",
-                                    "usb2snes/cartridge/floor:attach_two_reads", 1.5},
-                                   {"show, RetroArch bridge", "usb2snes/retroarch-bridge/show",
-                                    "usb2snes/retroarch-bridge/floor:attach_two_reads", 1.5}});
+    bench::RatioReporter reporter(
+        {{"show, emulator (stand-in)", "usb2snes/emulator/show",
+          "usb2snes/emulator/floor:attach_two_reads", 1.5},
+         {"show, cartridge (stand-in)", "usb2snes/cartridge/show",
+          "usb2snes/cartridge/floor:attach_two_reads", 1.5},
+         {"show, RetroArch bridge", "usb2snes/retroarch-bridge/show",
+          "usb2snes/retroarch-bridge/floor:attach_two_reads", 1.5},
+         {"show, QUsb2Snes in front of RetroArch", "usb2snes/qusb2snes/show",
+          "usb2snes/qusb2snes/floor:attach_two_reads", 1.2}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    qusb2snes.reset();
     bridge.reset();
     if (retroArch)
         retroArch->Stop();

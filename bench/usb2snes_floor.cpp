@@ -1,7 +1,8 @@
 // The floor of `show` behind a usb2snes server (usb2snes_bench.cpp): the least a client does to
 // read a game that cannot be paused. It connects to the server on 127.0.0.1:PORT, lists the
-// devices, attaches to the first, asks its information and reads the work memory twice; it
-// exits with status 0 once both reads are whole.
+// devices, attaches to the first, asks its information and the server's version and reads the
+// work memory twice, in the pieces the device serves (as the editor reads it); it exits with
+// status 0 once both reads are whole.
 //   ardentide-bench-usb2snes-floor PORT
 
 #include "model/layout.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,18 +57,25 @@ std::size_t ReadFloor(std::uint16_t port) {
         throw std::runtime_error("the server lists no device");
     Send(*link, usb2snes::Request("Attach", "SNES", std::vector<std::string>{devices->front()}));
     Send(*link, usb2snes::Request("Info"));
-    Next(*link);
-    const std::vector<std::string> whole{usb2snes::Hex(usb2snes::kWorkMemoryAddress),
-                                         usb2snes::Hex(layout::kWorkMemorySize)};
+    const auto results = usb2snes::Results(Text(Next(*link)));
+    auto info = results ? usb2snes::ParseInfo(*results) : std::nullopt;
+    if (!info)
+        throw std::runtime_error("the server's Info names no device");
+    Send(*link, usb2snes::Request("AppVersion"));
+    if (const auto version = usb2snes::Results(Text(Next(*link))); version && !version->empty())
+        info->server = version->front();
+    const std::vector<usb2snes::Piece> pieces =
+        usb2snes::ReadPieces(*info, usb2snes::kWorkMemoryAddress, layout::kWorkMemorySize);
     std::size_t read = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        Send(*link, usb2snes::Request("GetAddress", "SNES", whole));
-        for (std::size_t got = 0; got < layout::kWorkMemorySize;) {
-            const live::WebSocketMessage piece = Next(*link);
-            got += piece.data.size();
-            read += piece.data.size();
+    for (int pass = 0; pass < 2; ++pass)
+        for (const usb2snes::Piece& piece : pieces) {
+            Send(*link, usb2snes::Request("GetAddress", "SNES", usb2snes::Operands(piece)));
+            for (std::size_t got = 0; got < piece.length;) {
+                const live::WebSocketMessage message = Next(*link);
+                got += message.data.size();
+                read += message.data.size();
+            }
         }
-    }
     return read;
 }
 

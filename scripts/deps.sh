@@ -6,6 +6,8 @@
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
     libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The WebSocket of the usb2snes servers is Boost.Beast's (header-only, with Boost.Asio).
+ARDENTIDE_PACKAGES+=(libboost-dev)
 
 # Only the tests need these. The emulator test runs RetroArch headless on builds of one SNES
 # core. Recommends stay out: RetroArch's bring libgamemode0, whose client aborts RetroArch where
@@ -19,6 +21,9 @@ ARDENTIDE_TEST_PACKAGES+=(mednafen)
 # The usb2snes tests run a stand-in WebSocket server, and the WebSocket link's tests a server,
 # under Debian's Python with its websockets package.
 ARDENTIDE_TEST_PACKAGES+=(python3-websockets)
+# The real usb2snes server, QUsb2Snes, is built by a test from its source in ../shared with Qt's
+# WebSockets and serial port modules.
+ARDENTIDE_TEST_PACKAGES+=(qt6-base-dev qt6-websockets-dev qt6-serialport-dev)
 # The install test checks the installed files with the desktop's own tools (the file types
 # through GIO's gio), and the man pages' test renders them with groff.
 ARDENTIDE_TEST_PACKAGES+=(desktop-file-utils appstream shared-mime-info libxml2-utils zstd

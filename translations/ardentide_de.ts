@@ -1888,6 +1888,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>Open Folder...</source>
         <translation>Ordner öffnen...</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>sie hat die Verbindung beim Öffnen geschlossen, wie sie es bei einer Seite tut, der sie noch nicht vertraut: Erlauben Sie diese Seite im Fenster des Servers (QUsb2Snes fragt einmal) und verbinden Sie sich dann erneut</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -2482,6 +2486,18 @@ Die Sicherung trotzdem wiederherstellen?</translation>
     <message>
         <source>Cannot read the folder %1: %2.</source>
         <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the game running is not the one loaded (%3 was loaded, %4 runs now). Nothing was written to the game.</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: Das laufende Spiel ist nicht das geladene (%3 wurde geladen, jetzt läuft %4). In das Spiel wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the cartridge on %1 did not run the routine it was given: its command buffer still held %2 after %3 ms; is the game running (not in the cartridge&apos;s menu)?</source>
+        <translation>die Cartridge an %1 hat die ihr übergebene Routine nicht ausgeführt: Ihr Befehlspuffer enthielt nach %3 ms noch %2; läuft das Spiel (nicht im Menü der Cartridge)?</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: the game running is not the one loaded (%2 was loaded, %3 runs now), and its memory would take the values of the other. Nothing was written to the game; start the game loaded again, or load this one.</source>
+        <translation>In %1 kann nicht gespeichert werden: Das laufende Spiel ist nicht das geladene (%2 wurde geladen, jetzt läuft %3), und sein Speicher bekäme die Werte des anderen. In das Spiel wurde nichts geschrieben; starten Sie das geladene Spiel wieder oder laden Sie dieses.</translation>
     </message>
 </context>
 <context>

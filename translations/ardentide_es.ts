@@ -1883,6 +1883,10 @@ Restore the backup anyway?</source>
         <source>Open Folder...</source>
         <translation>Abrir carpeta...</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>cerró la conexión al abrirse, como hace con una página en la que aún no confía: permita esta página en la ventana del servidor (QUsb2Snes lo pregunta una vez) y luego vuelva a conectar</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -2477,6 +2481,18 @@ Restore the backup anyway?</source>
     <message>
         <source>Cannot read the folder %1: %2.</source>
         <translation>No se puede leer la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the game running is not the one loaded (%3 was loaded, %4 runs now). Nothing was written to the game.</source>
+        <translation>No se puede restaurar %1 desde %2: el juego en marcha no es el que se cargó (se cargó %3, ahora se ejecuta %4). No se escribió nada en el juego.</translation>
+    </message>
+    <message>
+        <source>the cartridge on %1 did not run the routine it was given: its command buffer still held %2 after %3 ms; is the game running (not in the cartridge&apos;s menu)?</source>
+        <translation>el cartucho en %1 no ejecutó la rutina que recibió: su búfer de órdenes aún contenía %2 tras %3 ms; ¿está el juego en marcha (no en el menú del cartucho)?</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: the game running is not the one loaded (%2 was loaded, %3 runs now), and its memory would take the values of the other. Nothing was written to the game; start the game loaded again, or load this one.</source>
+        <translation>No se puede guardar en %1: el juego en marcha no es el que se cargó (se cargó %2, ahora se ejecuta %3) y su memoria recibiría los valores del otro. No se escribió nada en el juego; vuelva a iniciar el juego cargado o cargue este.</translation>
     </message>
 </context>
 <context>

@@ -1883,6 +1883,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>Open Folder...</source>
         <translation>Ouvrir un dossier...</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>il a fermé la connexion dès son ouverture, comme il le fait pour une page à laquelle il ne fait pas encore confiance : autorisez cette page dans la fenêtre du serveur (QUsb2Snes le demande une fois), puis connectez-vous à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -2477,6 +2481,18 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
     <message>
         <source>Cannot read the folder %1: %2.</source>
         <translation>Impossible de lire le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the game running is not the one loaded (%3 was loaded, %4 runs now). Nothing was written to the game.</source>
+        <translation>Impossible de restaurer %1 depuis %2 : le jeu en cours n’est pas celui qui a été chargé (%3 a été chargé, %4 tourne maintenant). Rien n’a été écrit dans le jeu.</translation>
+    </message>
+    <message>
+        <source>the cartridge on %1 did not run the routine it was given: its command buffer still held %2 after %3 ms; is the game running (not in the cartridge&apos;s menu)?</source>
+        <translation>la cartouche sur %1 n’a pas exécuté la routine reçue : son tampon de commandes contenait encore %2 après %3 ms ; le jeu tourne-t-il (hors du menu de la cartouche) ?</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: the game running is not the one loaded (%2 was loaded, %3 runs now), and its memory would take the values of the other. Nothing was written to the game; start the game loaded again, or load this one.</source>
+        <translation>Impossible d’enregistrer dans %1 : le jeu en cours n’est pas celui qui a été chargé (%2 a été chargé, %3 tourne maintenant), et sa mémoire recevrait les valeurs de l’autre. Rien n’a été écrit dans le jeu ; relancez le jeu chargé, ou chargez celui-ci.</translation>
     </message>
 </context>
 <context>

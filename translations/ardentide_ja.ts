@@ -1878,6 +1878,10 @@ Restore the backup anyway?</source>
         <source>Open Folder...</source>
         <translation>フォルダーを開く...</translation>
     </message>
+    <message>
+        <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
+        <translation>まだ信頼していないページに対して行うように、接続を開いた直後に閉じました。サーバーのウィンドウでこのページを許可してから(QUsb2Snes は一度だけ尋ねます)、もう一度接続してください</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -2472,6 +2476,18 @@ Restore the backup anyway?</source>
     <message>
         <source>Cannot read the folder %1: %2.</source>
         <translation>フォルダー %1 を読み込めません：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot restore %1 from %2: the game running is not the one loaded (%3 was loaded, %4 runs now). Nothing was written to the game.</source>
+        <translation>%2 から %1 を復元できません: 実行中のゲームは読み込んだゲームではありません(読み込んだのは %3、現在実行中なのは %4)。ゲームには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>the cartridge on %1 did not run the routine it was given: its command buffer still held %2 after %3 ms; is the game running (not in the cartridge&apos;s menu)?</source>
+        <translation>%1 のカートリッジは渡されたルーチンを実行しませんでした: %3 ミリ秒後もコマンドバッファーに %2 が残っています。ゲームは実行中ですか(カートリッジのメニューではなく)?</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: the game running is not the one loaded (%2 was loaded, %3 runs now), and its memory would take the values of the other. Nothing was written to the game; start the game loaded again, or load this one.</source>
+        <translation>%1 に保存できません: 実行中のゲームは読み込んだゲームではありません(読み込んだのは %2、現在実行中なのは %3)。このままではそのメモリーに別のゲームの値が書き込まれます。ゲームには何も書き込まれていません。読み込んだゲームを起動し直すか、このゲームを読み込んでください。</translation>
     </message>
 </context>
 <context>

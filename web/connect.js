@@ -125,7 +125,7 @@ async function loadGame(host, port, device) {
             showStatus('');
             return false;
         }
-        memory = await attached.link.readSteady(state.engine, attached.requests.read);
+        memory = await attached.link.readSteady(state.engine, attached.info.reads);
     } catch (failure) {
         showStatus('');
         if (attached)

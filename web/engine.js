@@ -101,7 +101,10 @@ import createArdentideEngine from './ardentide-engine.js';
  * @property {number} defaultPort  today's servers' port
  * @property {number} legacyPort   the first server's port
  * @property {number} memoryLength the work memory's bytes
- * @property {number} mostBytesPerMessage the most bytes of one binary message
+ * @property {number} mostBytesPerWrite the most bytes of one direct PutAddress
+ * @property {number} mostVectorBytes   the most bytes of one vector of a routine
+ * @property {number} routineWaitTries, routineWaitPauseMs  how long the cartridge's command
+ *           buffer is read before a routine goes up: this many reads, this long apart
  * @property {number} mostReads    reads a load takes before it gives up on a changing memory
  * @property {number} replyWaitMs  how long one reply is waited for
  * @property {number} readBackTries, readBackPauseMs  how a write through the cartridge's routine
@@ -113,15 +116,15 @@ import createArdentideEngine from './ardentide-engine.js';
  * @typedef {object} LiveRequests
  * @property {string} server "localhost:23074", for the reports
  * @property {string} source "usb2snes://localhost:23074/DEVICE", the name reports give the game
- * @property {string} deviceList, attach, name, info  each request's text
- * @property {{request: string, address: number, length: number}} read the work memory's read
+ * @property {string} deviceList, attach, name, info, appVersion  each request's text
  */
 
 /**
  * What went wrong on the connection, for `liveProblem` to word. kind: 'unreachable' (why),
  * 'noAnswer', 'refused', 'dataInsteadOfReply' (opcode), 'readText', 'readNoAnswer', 'readPart',
  * 'readClosed' (got), 'readWrong' (why) with the read's address and length, 'unsteady',
- * 'holdsOther' (wrong: the change read back wrong).
+ * 'holdsOther' (wrong: the change read back wrong), 'routineWaits' (got: the byte the
+ * cartridge's command buffer still held).
  * @typedef {object} LiveProblem
  * @property {string} kind
  * @property {string} server      LiveRequests.server
@@ -134,13 +137,14 @@ import createArdentideEngine from './ardentide-engine.js';
  */
 
 /**
- * One PutAddress of a save: its request, then its data as binary messages.
+ * One PutAddress of a save: its request, then its data as one binary message.
  * @typedef {object} LiveMessage
  * @property {'SNES'|'CMD'} space  CMD: a routine the cartridge runs at the console's next frame
  * @property {string} request
  * @property {string[]} operands
- * @property {Uint8Array[]} data   the binary messages, each at most mostBytesPerMessage long
+ * @property {Uint8Array[]} data   the one binary message
  * @property {number} whole        the changes written whole once this message is sent
+ * @property {boolean} waitFirst   sent once the plan's wait reads 00 (the routine before ran)
  */
 
 /**
@@ -311,12 +315,37 @@ export class Engine {
      * through the cartridge's routine.
      * @param {string} server
      * @param {string} reply
+     * @param {string} versionReply AppVersion's reply
      * @returns {{ok: true, version: string, type: string, rom: string, flags: string[],
-     *           throughRoutine: boolean, backupName: string}|{ok: false, error: Report}}
-     *          backupName: the name to download the game's memory as it was under
+     *           server: string, throughRoutine: boolean, cartridge: boolean,
+     *           reads: {request: string, address: number, length: number}[],
+     *           header: {request: string, address: number, length: number}|null,
+     *           backupName: string}|{ok: false, error: Report}}
+     *          reads: the work memory in the pieces the device serves; backupName: the name to
+     *          download the game's memory as it was under
      */
-    liveInfo(server, reply) {
-        return parsed(this.module.liveInfo(server, reply));
+    liveInfo(server, reply, versionReply = '') {
+        return parsed(this.module.liveInfo(server, reply, versionReply));
+    }
+
+    /**
+     * The game running, as the engine tells one game from another: Info's ROM with the
+     * checksum of its header where Info's header read was made.
+     * @param {string} reply Info's reply
+     * @param {Uint8Array} header the bytes of Info's header read, or none
+     * @returns {string}
+     */
+    liveRunningGame(reply, header = new Uint8Array()) {
+        return parsed(this.module.liveRunningGame(reply, header));
+    }
+
+    /**
+     * The refusal of a save into a game other than the one loaded (each as liveRunningGame
+     * names it).
+     * @returns {Report}
+     */
+    liveOtherGame(source, loaded, running) {
+        return parsed(this.module.liveOtherGame(source, loaded, running));
     }
 
     /**
@@ -366,11 +395,12 @@ export class Engine {
      * @param {Uint8Array} memory
      * @param {Uint8Array} saved
      * @param {boolean} throughRoutine Info's throughRoutine
-     * @returns {{messages: LiveMessage[], changes: number,
-     *           readBack: {request: string, address: number, length: number}|null}}
+     * @param {boolean} cartridge Info's cartridge
+     * @returns {{messages: LiveMessage[], changes: number, wait: string|null,
+     *           readBack: {request: string, address: number, length: number}[]|null}}
      */
-    livePlan(memory, saved, throughRoutine) {
-        const plan = parsed(this.module.livePlan(memory, saved, throughRoutine));
+    livePlan(memory, saved, throughRoutine, cartridge = false) {
+        const plan = parsed(this.module.livePlan(memory, saved, throughRoutine, cartridge));
         const data = this.module.livePlanData();
         for (const message of plan.messages) {
             message.data = message.pieces.map(([at, length]) => data.slice(at, at + length));

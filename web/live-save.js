@@ -16,15 +16,21 @@ import { DOCUMENT, PAGE, fill, tr, word } from './words.js';
 // The writes of a plan, then their read back; written counts the changes written whole.
 async function writeAndReadBack(link, plan, throughRoutine, progress) {
     for (const message of plan.messages) {
+        // A routine goes up once the one before it ran.
+        if (message.waitFirst)
+            await link.waitForRoutine(plan.wait);
         progress.begun = true;
         link.put(message);
         progress.written = message.whole;
     }
+    // The last routine ran once the buffer reads 00; the ones before it are written.
+    if (plan.wait)
+        await link.waitForRoutine(plan.wait, 'readBack');
     const tries = throughRoutine ? state.engine.liveSettings().readBackTries : 1;
     for (let n = 1; ; ++n) {
         let back;
         try {
-            back = await link.read(plan.readBack, 'readBack');
+            back = await link.readAll(plan.readBack, 'readBack');
         } catch (failure) {
             // Sent is not written: without the read back nothing is known to be in the game.
             progress.written = 0;
@@ -70,7 +76,7 @@ export async function saveLive() {
         let memory;
         try {
             attached = await attach(engine, live.host, live.port, live.device, () => null);
-            memory = await attached.link.readSteady(engine, attached.requests.read);
+            memory = await attached.link.readSteady(engine, attached.info.reads);
         } catch (failure) {
             if (attached)
                 failure.problem = { server: attached.requests.server,
@@ -80,6 +86,14 @@ export async function saveLive() {
             return;
         }
         const { info, requests, link } = attached;
+        // Another game started since the load would take the loaded game's values into its own
+        // memory (and its battery save): nothing is written, and the edits stay.
+        if (live.info.game !== info.game) {
+            showStatus('');
+            await showProblem(tr(DOCUMENT, 'Cannot save'),
+                word(engine.liveOtherGame(requests.source, live.info.game, info.game)));
+            return;
+        }
         // The game's memory as it was, kept before anything is written.
         const backup = engine.liveFile(memory, info.rom);
         const result = engine.save(values, { current: backup });
@@ -95,7 +109,7 @@ export async function saveLive() {
             showStatus(tr('io', 'Nothing to save: the file already holds these values.'));
             return;
         }
-        const plan = engine.livePlan(memory, result.bytes, info.throughRoutine);
+        const plan = engine.livePlan(memory, result.bytes, info.throughRoutine, info.cartridge);
         const progress = { begun: false, written: 0 };
         try {
             await writeAndReadBack(link, plan, info.throughRoutine, progress);

@@ -16,6 +16,16 @@ export class LiveFailure extends Error {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// The WebSocket close code of a server that refuses a connection by its policy.
+const POLICY_VIOLATION = 1008;
+
+// What a server that closed the connection by its policy as it opened is said to have done.
+function untrustedFailure() {
+    return new LiveFailure({ kind: 'unreachable', why: tr(PAGE, 'it closed the connection as it ' +
+        'opened, as it does for a page it does not trust yet: allow this page in the server\'s ' +
+        'window (QUsb2Snes asks once), then Connect again') });
+}
+
 export class Link {
     constructor(socket, settings) {
         this.socket = socket;
@@ -23,8 +33,11 @@ export class Link {
         this.queue = []; // messages not yet taken
         this.waiter = null; // the one taker waiting for the next message
         this.closed = false;
+        this.received = 0; // messages that came, taken or not
+        this.closeCode = 0; // the server's, once it closed the connection
         socket.addEventListener('message', (event) => this.arrive(event.data));
-        socket.addEventListener('close', () => {
+        socket.addEventListener('close', (event) => {
+            this.closeCode = event.code;
             this.closed = true;
             this.wake();
         });
@@ -56,14 +69,19 @@ export class Link {
                 clearTimeout(timer);
                 resolve(new Link(socket, settings));
             }, { once: true });
-            socket.addEventListener('close', () => {
+            socket.addEventListener('close', (event) => {
                 clearTimeout(timer);
-                refuse();
+                // Some browsers tell a server's policy close only here, before any open.
+                if (event.code === POLICY_VIOLATION)
+                    reject(untrustedFailure());
+                else
+                    refuse();
             }, { once: true });
         });
     }
 
     arrive(data) {
+        ++this.received;
         this.queue.push(data);
         this.wake();
     }
@@ -100,6 +118,13 @@ export class Link {
     fail(problem) {
         this.close();
         return new LiveFailure(problem);
+    }
+
+    // Whether the server closed the connection before it answered anything, as a policy it keeps:
+    // QUsb2Snes closes so a page from an origin it does not trust yet, and asks the player in its
+    // own window whether to trust it.
+    untrusted() {
+        return this.closed && this.received === 0 && this.closeCode === POLICY_VIOLATION;
     }
 
     close() {
@@ -162,14 +187,29 @@ export class Link {
     }
 
     /**
+     * Reads in the pieces the device serves, joined.
+     * @param {{request: string, address: number, length: number}[]} reads
+     * @param {string} [during]
+     */
+    async readAll(reads, during = undefined) {
+        const into = new Uint8Array(reads.reduce((sum, read) => sum + read.length, 0));
+        let at = 0;
+        for (const read of reads) {
+            into.set(await this.read(read, during), at);
+            at += read.length;
+        }
+        return into;
+    }
+
+    /**
      * The work memory, read until two reads in a row agree where the editor reads its values.
      * @param {import('./engine.js').Engine} engine
-     * @param {{request: string, address: number, length: number}} read
+     * @param {{request: string, address: number, length: number}[]} reads Info's reads
      */
-    async readSteady(engine, read) {
+    async readSteady(engine, reads) {
         let last = null;
         for (let n = 0; n < this.settings.mostReads; ++n) {
-            const now = await this.read(read);
+            const now = await this.readAll(reads);
             if (last && engine.liveAgree(last, now))
                 return now;
             last = now;
@@ -177,11 +217,29 @@ export class Link {
         throw this.fail({ kind: 'unsteady' });
     }
 
-    /** A PutAddress and its data, each piece a binary message of its own. */
+    /** A PutAddress and its data, one binary message: a server may take no more of it. */
     put(message) {
         this.send(message.request, 'PutAddress');
         for (const piece of message.data)
             this.send(piece, 'PutAddress');
+    }
+
+    /**
+     * Waits until the cartridge's command buffer holds no routine still to run: a routine
+     * uploaded over one that waits for its frame would cancel it.
+     * @param {string} request the plan's wait, a read of the buffer's first byte
+     */
+    async waitForRoutine(request, during = undefined) {
+        const read = { request, address: 0x2C00, length: 1 };
+        let held = 0;
+        for (let n = 0; n < this.settings.routineWaitTries; ++n) {
+            if (n > 0)
+                await sleep(this.settings.routineWaitPauseMs);
+            held = (await this.read(read, during))[0];
+            if (held === 0)
+                return;
+        }
+        throw this.fail({ kind: 'routineWaits', got: held });
     }
 
     pause() {
@@ -220,12 +278,21 @@ export async function attach(engine, host, port, device, choose) {
         }
         link.tell(requests.attach);
         link.tell(requests.name);
-        const info = engine.liveInfo(requests.server, await link.ask(requests.info));
+        const infoReply = await link.ask(requests.info);
+        // Which server it is tells whether it writes a cartridge's work memory itself.
+        const info = engine.liveInfo(requests.server, infoReply, await link.ask(requests.appVersion));
         if (!info.ok)
             throw new LiveReport(info.error);
+        // The game running, told from another of the same name by its ROM's header where the
+        // device reads it: a save goes only into the game loaded.
+        info.game = engine.liveRunningGame(infoReply,
+            info.header ? await link.read(info.header) : undefined);
         return { link, requests, info, device };
     } catch (failure) {
+        const untrusted = link?.untrusted();
         link?.close();
+        if (untrusted)
+            throw withServer(untrustedFailure());
         throw withServer(failure);
     }
 }

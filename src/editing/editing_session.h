@@ -22,6 +22,9 @@ struct EditingSession {
     // (SaveOptions::trustFileIdentity).
     std::optional<FileIdentity> loadedIdentity;
     std::string entry; // the state of an archive that was loaded, and that a save rewrites
+    // The running game that was loaded (Source::RunningGame), which alone takes a save; empty
+    // for a file.
+    std::string loadedGame;
 };
 
 } // namespace ardentide

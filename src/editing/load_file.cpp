@@ -27,6 +27,8 @@ LoadResult Load(const std::string& path, EditorForm& form, EditingSession& sessi
     OpenedState state = OpenState(path, std::move(read.bytes), source->Entry(entry));
     result = LoadOpened(path, state, form, session, image);
     result.format = source->Format(result.format);
+    if (result.status == LoadStatus::Loaded)
+        session.loadedGame = source->RunningGame();
     if (!source->ComparesWithLoaded())
         session.loadedImage.clear();
     else if (result.status == LoadStatus::Loaded)

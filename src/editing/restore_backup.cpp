@@ -73,6 +73,9 @@ RestoreResult Restore(const std::string& path, const std::string& backup,
     const auto failed = [&](const char* text, auto... values) {
         return failedWith(Report(text, Quoted(path), Quoted(backup), std::move(values)...));
     };
+    if (Report other = source->OtherThanLoaded(options.loadedGame, SourceUse::Restore, backup);
+        !other.empty())
+        return failedWith(std::move(other));
     if (Report refused = source->Refuses(old.bytes, current.bytes, backup); !refused.empty())
         return failedWith(std::move(refused));
     // A file that no longer reads as a state at all is what backups are for: only a backup that

@@ -19,6 +19,9 @@ struct RestoreOptions {
     const std::atomic<bool>* cancel = nullptr;
     // How long a running game's commands wait; its cancel, when set, stands for cancel.
     SourceTiming timing{};
+    // The running game the editor loaded (EditingSession::loadedGame), which alone takes the
+    // restore; empty: any game the backup's own name fits.
+    std::string loadedGame{};
 };
 
 struct RestoreResult {

@@ -187,6 +187,11 @@ SaveResult Save(const std::string& path, EditorForm& form, EditingSession& sessi
         result.message = std::move(current.error);
         return result;
     }
+    if (Report other = source->OtherThanLoaded(session.loadedGame, SourceUse::Save);
+        !other.empty()) {
+        result.message = source->Failed(std::move(other));
+        return result;
+    }
     const bool asLoaded = compared && (trusted || current.bytes == session.loadedImage);
     if (compared && !asLoaded && !options.saveIfChangedOnDisk) {
         result.status = SaveStatus::ChangedOnDisk;

@@ -47,6 +47,10 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page", "Find:"),
     ARDENTIDE_TEXT("ardentide::web::Page", "Part of an item's name"),
     ARDENTIDE_TEXT("ardentide::web::Page", "No item's name holds %1."),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "it closed the connection as it opened, as it does for a page it does not "
+                   "trust yet: allow this page in the server's window (QUsb2Snes asks once), then "
+                   "Connect again"),
 };
 
 } // namespace ardentide::lang

@@ -41,6 +41,7 @@ std::vector<Change> Changes(layers::ByteView before, layers::ByteView after) {
 struct Reading {
     Report error;
     std::string game;
+    std::string crc32;
     Bytes memory;
     bool pausedHere = false; // the read paused the game, and it is still paused
 };
@@ -78,6 +79,7 @@ Reading ReadGame(RetroArchConsole& console, bool stayPaused, bool resumeWithRead
     if (!reading.error.empty())
         return reading;
     reading.game = status.content;
+    reading.crc32 = status.crc32;
     const RetroArchConsole::Range whole{kWorkMemoryAddress, L::kWorkMemorySize};
     std::vector<Bytes> read;
     std::size_t failed = 0;
@@ -266,6 +268,10 @@ public:
         }
         read.error = ReadFailed(use, backup, reading_.error);
         return read;
+    }
+
+    std::string RunningGame() const override {
+        return reading_.game + " (CRC32 " + reading_.crc32 + ")";
     }
 
     BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,

@@ -137,6 +137,7 @@ StatusReply ParseStatusReply(std::string_view reply) {
     }
     status.system = Printable(info.substr(0, comma));
     status.content = Printable(info.substr(comma + 1, checksum - comma - 1));
+    status.crc32 = Printable(info.substr(checksum + kChecksum.size()));
     return status;
 }
 

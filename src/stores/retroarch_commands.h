@@ -41,6 +41,7 @@ struct StatusReply {
     RunState state = RunState::Contentless;
     std::string system;  // "super_nes"
     std::string content; // the content file's name without its extension, printable ASCII only
+    std::string crc32;   // the content's checksum as RetroArch spells it ("1a2b3c4d")
     std::string error;   // not a status reply
 };
 

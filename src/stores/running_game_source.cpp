@@ -1,6 +1,7 @@
 #include "stores/running_game_source.h"
 
 #include "formats/live_memory_layer.h"
+#include "stores/usb2snes_protocol.h"
 
 namespace ardentide {
 
@@ -64,6 +65,19 @@ Report RunningGameSource::Refuses(const Bytes& backup, const Bytes& present,
         return {};
     return Report(otherGame_, Quoted(source_), Quoted(backupPath), Quoted(backupGame),
                   Quoted(running));
+}
+
+Report RunningGameSource::OtherThanLoaded(const std::string& loaded, SourceUse use,
+                                          const std::string& backup) const {
+    const std::string running = RunningGame();
+    if (loaded.empty() || running == loaded)
+        return {};
+    if (use == SourceUse::Restore)
+        return Report(ARDENTIDE_TEXT("io", "Cannot restore %1 from %2: the game running is not "
+                                           "the one loaded (%3 was loaded, %4 runs now). Nothing "
+                                           "was written to the game."),
+                      Quoted(source_), Quoted(backup), Quoted(loaded), Quoted(running));
+    return usb2snes::NotTheGameLoaded(source_, loaded, running);
 }
 
 } // namespace ardentide

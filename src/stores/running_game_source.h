@@ -25,6 +25,8 @@ public:
     // Every live backup prunes the game's backups as it is written.
     void PruneBackups(int) override {}
     std::vector<BackupInfo> Backups() const override { return ListLiveBackups(); }
+    Report OtherThanLoaded(const std::string& loaded, SourceUse use,
+                           const std::string& backup) const override;
 
 protected:
     // otherGame words a backup of another game than the one running: "Cannot restore %1 from

@@ -114,6 +114,17 @@ public:
                               SourceUse use, const std::string& keptAs,
                               const std::string& restoring = {}) = 0;
 
+    // Why a save or a restore must not go into the source as Read found it, loaded being what
+    // RunningGame() gave when the form was loaded: another game runs now, whose battery memory
+    // would take the loaded game's values. Nothing for a file, or where loaded is empty.
+    virtual Report OtherThanLoaded(const std::string& /*loaded*/, SourceUse /*use*/,
+                                   const std::string& /*backup*/ = {}) const {
+        return {};
+    }
+    // The game the last Read found running, as the source tells one from another (its name with
+    // its checksum); empty for a file.
+    virtual std::string RunningGame() const { return {}; }
+
     // Removes the oldest backups beyond keep, where the backup did not already.
     virtual void PruneBackups(int keep) = 0;
 

@@ -4,6 +4,7 @@
 #include "stores/websocket_link.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace ardentide::usb2snes {
 namespace {
@@ -60,6 +61,26 @@ Report Client::Connect() {
     return Fail(Fault::Unreachable, {.why = why});
 }
 
+Report Client::Finish() {
+    if (!link_)
+        return Fail(Fault::NotConnected);
+    live::WebSocketMessage stray;
+    std::string why;
+    const auto got = link_->Close(stray, timing_.replyWait, why);
+    switch (got) {
+    case live::WebSocketLink::Got::Message:
+        return Fail(Fault::MoreThanAsked, {.got = stray.data.size()});
+    case live::WebSocketLink::Got::Cancelled:
+        return Fail(Fault::Cancelled);
+    case live::WebSocketLink::Got::Closed:
+    case live::WebSocketLink::Got::Timeout: // a server that does not answer a close sent nothing
+    case live::WebSocketLink::Got::Failed:
+        break;
+    }
+    link_.reset();
+    return {};
+}
+
 Report Client::Send(const std::string& request) {
     if (!link_)
         return Fail(Fault::NotConnected);
@@ -88,12 +109,9 @@ Report Client::Send(const std::string& request) {
 }
 
 Report Client::SendData(ByteView bytes) {
-    for (std::size_t at = 0; at < bytes.size(); at += kMostBytesPerMessage) {
-        std::string why;
-        if (!link_->SendBinary(bytes.subspan(at, std::min(kMostBytesPerMessage, bytes.size() - at)),
-                               why))
-            return Fail(Fault::Lost, {.why = why});
-    }
+    std::string why;
+    if (!link_->SendBinary(bytes, why))
+        return Fail(Fault::Lost, {.why = why});
     return {};
 }
 
@@ -153,12 +171,31 @@ Report Client::Attach(const std::string& device, DeviceInfo& info) {
     if (!parsed)
         return Fail(Fault::NoInfo, {.reply = reply});
     info = *parsed;
+    // Which server it is tells whether it writes a cartridge's work memory itself.
+    constexpr std::string_view version = "AppVersion";
+    if (Report error = Send(Request(version)); !error.empty())
+        return error;
+    if (Report error = ReceiveText(version, reply); !error.empty())
+        return error;
+    if (const auto named = Results(reply); named && !named->empty())
+        info.server = named->front();
     return {};
 }
 
-Report Client::Read(std::uint32_t address, std::size_t count, Bytes& into) {
+Report Client::Read(std::span<const Piece> pieces, Bytes& into) {
+    into.clear();
+    Bytes piece;
+    for (const Piece& p : pieces) {
+        if (Report error = Read(p.address, p.length, piece); !error.empty())
+            return error;
+        into.insert(into.end(), piece.begin(), piece.end());
+    }
+    return {};
+}
+
+Report Client::Read(std::uint32_t address, std::size_t count, Bytes& into, std::string_view space) {
     const std::string request =
-        Request("GetAddress", "SNES",
+        Request("GetAddress", space,
                 std::vector<std::string>{Hex(address), Hex(static_cast<std::uint32_t>(count))});
     if (Report error = Send(request); !error.empty())
         return error;
@@ -191,19 +228,42 @@ Report Client::Read(std::uint32_t address, std::size_t count, Bytes& into) {
     return {};
 }
 
-Report Client::Write(std::uint32_t address, ByteView bytes) {
+Report Client::Write(std::uint32_t address, ByteView bytes, std::string_view space) {
     const std::string request = Request(
-        "PutAddress", "SNES",
+        "PutAddress", space,
         std::vector<std::string>{Hex(address), Hex(static_cast<std::uint32_t>(bytes.size()))});
     if (Report error = Send(request); !error.empty())
         return error;
     return SendData(bytes);
 }
 
+Report Client::WaitForRoutine() {
+    std::uint8_t held = 0;
+    for (int tries = 0; tries < kRoutineWaitTries; ++tries) {
+        if (tries > 0)
+            std::this_thread::sleep_for(kRoutineWaitPause);
+        Bytes first;
+        if (Report error = Read(kRoutineAddress, 1, first, kCommandSpace); !error.empty())
+            return error;
+        held = first.front();
+        if (held == 0)
+            return {};
+        if (Cancelled())
+            return Fail(Fault::Cancelled);
+    }
+    return Worded(Fault::RoutineWaits, Who(), {.got = held});
+}
+
 Report Client::Run(const Bytes& routine) {
-    if (Report error = Send(Request("PutAddress", "CMD", RoutineOperands(routine))); !error.empty())
+    if (Report error = WaitForRoutine(); !error.empty())
         return error;
-    return SendData(routine);
+    for (const Piece& vector : RoutineVectors(routine))
+        if (Report error =
+                Write(vector.address, ByteView(routine).subspan(vector.offset, vector.length),
+                      kCommandSpace);
+            !error.empty())
+            return error;
+    return {};
 }
 
 } // namespace ardentide::usb2snes

@@ -33,15 +33,26 @@ public:
     Report Connect();
     Report Devices(std::vector<std::string>& devices);
     // Attaches to device and asks its information (which also tells that the attach was taken:
-    // a refused one closes the connection) and names this program to the server.
+    // a refused one closes the connection) and the server's version, and names this program to
+    // the server.
     Report Attach(const std::string& device, DeviceInfo& info);
-    // Reads count bytes at address (in space SNES), joining the pieces they come in.
-    Report Read(std::uint32_t address, std::size_t count, Bytes& into);
-    // Writes bytes at address in space SNES, in messages of at most kMostBytesPerMessage bytes.
-    Report Write(std::uint32_t address, ByteView bytes);
-    // Puts routine into the cartridge's command buffer, its first byte last.
+    // Reads count bytes at address (in space SNES) by one GetAddress, joining the pieces the
+    // reply comes in.
+    Report Read(std::uint32_t address, std::size_t count, Bytes& into,
+                std::string_view space = "SNES");
+    // Reads the memory pieces name (ReadPieces), joined.
+    Report Read(std::span<const Piece> pieces, Bytes& into);
+    // Writes bytes at address in space by one PutAddress, its data one binary message.
+    Report Write(std::uint32_t address, ByteView bytes, std::string_view space = "SNES");
+    // Waits until the cartridge's command buffer holds no routine that has yet to run.
+    Report WaitForRoutine();
+    // Puts routine into the cartridge's command buffer, its first byte last, once the one
+    // before it ran.
     Report Run(const Bytes& routine);
     bool Cancelled() const;
+    // Ends the conversation, reading the connection until the server answers its close: a
+    // message it sent after the last reply is more than was asked, and fails.
+    Report Finish();
 
     // "the usb2snes server on localhost:23074", worded for the player.
     Report Who() const;

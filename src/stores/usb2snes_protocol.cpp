@@ -158,16 +158,67 @@ std::optional<DeviceInfo> ParseInfo(std::span<const std::string> results) {
     // Version, type and game come first; flags, if any, after them.
     if (results.size() < 3)
         return std::nullopt;
-    DeviceInfo info{results[0], results[1], results[2], {}};
+    DeviceInfo info{results[0], results[1], results[2], {}, {}};
     info.flags.assign(results.begin() + 3, results.end());
     return info;
 }
 
-bool WritesThroughRoutine(const DeviceInfo& info) {
+bool IsCartridge(const DeviceInfo& info) {
     std::string type = Upper(info.type);
     type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
     return std::any_of(kCartridgeTypes.begin(), kCartridgeTypes.end(),
                        [&type](std::string_view t) { return type.rfind(t, 0) == 0; });
+}
+
+bool WritesThroughRoutine(const DeviceInfo& info) {
+    return IsCartridge(info) && info.server.rfind(kWritesForCartridge, 0) != 0;
+}
+
+bool ReadsRomHeader(const DeviceInfo& info) {
+    return IsCartridge(info) &&
+           std::find(info.flags.begin(), info.flags.end(), "NO_ROM_READ") == info.flags.end();
+}
+
+std::string RunningGame(const DeviceInfo& info, ByteView header) {
+    if (header.size() < kRomHeaderLength)
+        return info.rom;
+    std::string checksum =
+        Hex(static_cast<std::uint32_t>(header[kRomChecksumAt] | header[kRomChecksumAt + 1] << 8));
+    checksum.insert(0, 4 - checksum.size(), '0');
+    return info.rom + " (ROM checksum " + checksum + ")";
+}
+
+namespace {
+
+std::vector<Piece> Cut(std::uint32_t address, std::size_t offset, std::size_t length,
+                       std::size_t most) {
+    std::vector<Piece> pieces;
+    for (std::size_t at = 0; at < length; at += most)
+        pieces.push_back(
+            {static_cast<std::uint32_t>(address + at), offset + at, std::min(most, length - at)});
+    return pieces;
+}
+
+} // namespace
+
+std::vector<Piece> ReadPieces(const DeviceInfo& info, std::uint32_t address, std::size_t length) {
+    return Cut(address, 0, length, IsCartridge(info) ? length : kMostBytesPerBridgeRead);
+}
+
+std::vector<Piece> WritePieces(std::size_t offset, std::size_t length) {
+    return Cut(static_cast<std::uint32_t>(kWorkMemoryAddress + offset), offset, length,
+               kMostBytesPerWrite);
+}
+
+std::vector<Piece> RoutineVectors(const Bytes& routine) {
+    std::vector<Piece> vectors = Cut(kRoutineAddress, 0, routine.size() - 1, kMostVectorBytes);
+    vectors.push_back({kRoutineAddress, routine.size() - 1, 1});
+    return vectors;
+}
+
+std::string RoutineWaitRequest() {
+    return Request("GetAddress", kCommandSpace,
+                   std::vector<std::string>{Hex(kRoutineAddress), Hex(1)});
 }
 
 std::vector<Change> Changes(ByteView before, ByteView after) {
@@ -241,10 +292,8 @@ std::size_t FirstWrong(std::span<const Change> changes, ByteView back, ByteView 
     return changes.size();
 }
 
-std::vector<std::string> RoutineOperands(const Bytes& routine) {
-    // All but the last byte from the buffer's start, then the last byte over the first.
-    return {Hex(kRoutineAddress), Hex(static_cast<std::uint32_t>(routine.size() - 1)),
-            Hex(kRoutineAddress), Hex(1)};
+std::vector<std::string> Operands(const Piece& piece) {
+    return {Hex(piece.address), Hex(static_cast<std::uint32_t>(piece.length))};
 }
 
 bool Agree(ByteView first, ByteView second) {
@@ -315,6 +364,13 @@ Report Worded(Fault fault, const Report& who, const FaultDetail& d) {
         return Report(ARDENTIDE_TEXT("io", "%1 has no device; connect the cartridge or start the "
                                            "emulator, then try again."),
                       who);
+    case Fault::RoutineWaits:
+        return Report(ARDENTIDE_TEXT("io", "the cartridge on %1 did not run the routine it was "
+                                           "given: its command buffer still held %2 after %3 "
+                                           "ms; is the game running (not in the cartridge's "
+                                           "menu)?"),
+                      who, (d.got < 0x10 ? "0" : "") + Hex(static_cast<std::uint32_t>(d.got)),
+                      std::to_string(kRoutineWaitTries * kRoutineWaitPause.count()));
     case Fault::Unsteady:
         break;
     }
@@ -322,6 +378,15 @@ Report Worded(Fault fault, const Report& who, const FaultDetail& d) {
                                        "in a row, where the editor reads its values; pause the "
                                        "game (its own pause or menu) and try again."),
                   std::to_string(kMostReads));
+}
+
+Report NotTheGameLoaded(const std::string& source, const std::string& loaded,
+                        const std::string& running) {
+    return Report(ARDENTIDE_TEXT("io", "Cannot save to %1: the game running is not the one loaded "
+                                       "(%2 was loaded, %3 runs now), and its memory would take "
+                                       "the values of the other. Nothing was written to the "
+                                       "game; start the game loaded again, or load this one."),
+                  Quoted(source), Quoted(loaded), Quoted(running));
 }
 
 Report HoldsOther(const Change& change) {

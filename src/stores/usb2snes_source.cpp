@@ -28,6 +28,7 @@ struct Attached {
     Report error;
     DeviceInfo info;
     std::string device;
+    Bytes header; // the ROM's header, where it is read
 };
 
 // Connects, lists the devices and attaches to the one the address names, or the only one.
@@ -63,15 +64,19 @@ Attached Attach(Client& client, const Address& address) {
         return attached;
     }
     attached.error = client.Attach(attached.device, attached.info);
+    if (attached.error.empty() && ReadsRomHeader(attached.info))
+        attached.error = client.Read(kRomHeaderAddress, kRomHeaderLength, attached.header);
     return attached;
 }
 
 // The work memory, read until two reads in a row agree on what the editor shows.
-Report ReadSteady(Client& client, Bytes& memory) {
+Report ReadSteady(Client& client, const DeviceInfo& info, Bytes& memory) {
     Bytes last;
     for (int read = 0; read < kMostReads; ++read) {
         Bytes now;
-        if (Report error = client.Read(kWorkMemoryAddress, L::kWorkMemorySize, now); !error.empty())
+        if (Report error =
+                client.Read(ReadPieces(info, kWorkMemoryAddress, L::kWorkMemorySize), now);
+            !error.empty())
             return error;
         if (read > 0 && Agree(last, now)) {
             memory = std::move(now);
@@ -83,14 +88,21 @@ Report ReadSteady(Client& client, Bytes& memory) {
 }
 
 // Whether the game holds after at every change, read back a few frames long.
-Report ReadBack(Client& client, std::span<const Change> changes, ByteView after,
-                bool throughRoutine, std::size_t& wrong) {
+Report ReadBack(Client& client, const DeviceInfo& info, std::span<const Change> changes,
+                ByteView after, std::size_t& wrong) {
+    const bool throughRoutine = WritesThroughRoutine(info);
     const std::size_t first = changes.front().offset;
     const std::size_t end = changes.back().offset + changes.back().length;
+    // The last routine is read back once it ran.
+    if (throughRoutine)
+        if (Report error = client.WaitForRoutine(); !error.empty())
+            return error;
     for (int tries = 0;; ++tries) {
         Bytes back;
-        if (Report error = client.Read(static_cast<std::uint32_t>(kWorkMemoryAddress + first),
-                                       end - first, back);
+        if (Report error =
+                client.Read(ReadPieces(info, static_cast<std::uint32_t>(kWorkMemoryAddress + first),
+                                       end - first),
+                            back);
             !error.empty())
             return Report(ARDENTIDE_TEXT("io", "the bytes written could not be read back: %1"),
                           std::move(error));
@@ -130,7 +142,11 @@ public:
         Report error = std::move(attached_.error);
         Bytes memory;
         if (error.empty())
-            error = ReadSteady(*client_, memory);
+            error = ReadSteady(*client_, attached_.info, memory);
+        // A load asks nothing after its last read: what the server sends after it is read
+        // before the connection ends, not left unseen.
+        if (error.empty() && use == SourceUse::Load)
+            error = client_->Finish();
         SourceRead read;
         if (error.empty()) {
             read.bytes = layers::LiveMemoryFile(attached_.info.rom, memory);
@@ -138,6 +154,10 @@ public:
         }
         read.error = ReadFailed(use, backup, std::move(error));
         return read;
+    }
+
+    std::string RunningGame() const override {
+        return usb2snes::RunningGame(attached_.info, attached_.header);
     }
 
     BackupResult KeepBackup(const Bytes& present, std::chrono::system_clock::time_point now,
@@ -192,27 +212,34 @@ private:
         const bool throughRoutine = WritesThroughRoutine(attached_.info);
         if (throughRoutine) {
             const std::vector<Bytes> routines = Routines(changes, to);
-            std::size_t stored = 0; // bytes stored by the routines run
+            // A routine has stored its bytes once the cartridge's buffer reads 00 again, which
+            // the next upload (and the read back) waits for: until then it is only sent.
+            std::size_t stored = 0; // bytes stored by the routines that ran
             for (const Bytes& routine : routines) {
                 writeBegun_ = true;
                 if (Report error = client_->Run(routine); !error.empty())
                     return error;
-                stored += BytesPerRoutine();
                 written = WholeChanges(changes, stored);
+                stored += BytesPerRoutine();
             }
         } else {
             for (const Change& change : changes) {
                 writeBegun_ = true;
-                if (Report error = client_->Write(
-                        static_cast<std::uint32_t>(kWorkMemoryAddress + change.offset),
-                        to.subspan(change.offset, change.length));
-                    !error.empty())
-                    return error;
+                for (const Piece& piece : WritePieces(change.offset, change.length))
+                    if (Report error =
+                            client_->Write(piece.address, to.subspan(piece.offset, piece.length));
+                        !error.empty())
+                        return error;
                 ++written;
             }
         }
-        std::size_t wrong = 0;
-        if (Report error = ReadBack(*client_, changes, to, throughRoutine, wrong); !error.empty()) {
+        // The changes the read back finds wrong from; none read: what is not known to be there
+        // is not counted as written, but a routine known to have run is.
+        std::size_t wrong = throughRoutine ? written : 0;
+        // Where the read back reads, every routine ran: which changes hold is what it finds.
+        if (throughRoutine)
+            written = changes.size();
+        if (Report error = ReadBack(*client_, attached_.info, changes, to, wrong); !error.empty()) {
             written = std::min(written, wrong);
             return error;
         }

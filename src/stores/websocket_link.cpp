@@ -1,267 +1,78 @@
 #include "stores/websocket_link.h"
 
-#include "stores/base64.h"
 #include "stores/host_lookup.h"
 #include "stores/retroarch_commands.h"
-#include "stores/sha1.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cerrno>
 #include <cstring>
-#include <random>
+#include <limits>
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/random.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace ardentide::live {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = net::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
+struct WebSocketLink::Stream {
+    net::io_context io;
+    websocket::stream<beast::tcp_stream> ws{io};
+    // One read may wait from one Receive to the next: a message that has not come (or not
+    // whole) by the end of a wait is taken by a later call, never lost.
+    beast::flat_buffer buffer;
+    bool reading = false, readDone = false;
+    ErrorCode readError;
+    bool writing = false, writeDone = false;
+    ErrorCode writeError;
+};
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The handshake: the key is 16 random bytes in base64, and the server proves that it read it by
-// answering the base64 of the SHA-1 of the key followed by this fixed text.
-constexpr std::string_view kAcceptSuffix = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-constexpr std::size_t kKeySize = 16;
-constexpr std::string_view kVersion = "13";
-constexpr int kSwitchingProtocols = 101;
-constexpr std::string_view kHeadersEnd = "\r\n\r\n";
-constexpr std::string_view kLineEnd = "\r\n";
-// An answer whose headers run longer is not one from a usb2snes server.
-constexpr std::size_t kLongestHeaders = 16 * 1024;
+// How often a wait looks at cancel, at the least.
+constexpr milliseconds kCancelCheck{100};
+// How long the close frame of a link that goes is given to leave.
+constexpr milliseconds kCloseWait{200};
+// How long a closing connection waits for the server to end it once the close frames are
+// exchanged (or once this side closed it for a bad frame): a server need not end it at once.
+constexpr milliseconds kClosingWait{100};
 
-// A frame's first byte: the last fragment's flag, three reserved bits, the opcode.
-constexpr std::uint8_t kFinal = 0x80;
-constexpr std::uint8_t kReservedBits = 0x70;
-constexpr std::uint8_t kOpcodeBits = 0x0F;
-constexpr std::uint8_t kControlOpcode = 0x08; // opcodes from here on are control frames
-// Its second byte: the mask's flag and the payload's length, or how the length follows.
-constexpr std::uint8_t kMaskedBit = 0x80;
-constexpr std::uint8_t kLengthBits = 0x7F;
-constexpr std::uint8_t kLength16 = 126; // a 16-bit length follows
-constexpr std::uint8_t kLength64 = 127; // a 64-bit length follows
-constexpr std::size_t kLongest7 = 125;
-constexpr std::size_t kLongest16 = 0xFFFF;
-constexpr std::size_t kShortHeader = 2;
-constexpr std::size_t kLength16Size = 2;
-constexpr std::size_t kLength64Size = 8;
-constexpr std::uint64_t kLength64TopBit = std::uint64_t{1} << 63;
-constexpr std::size_t kMaskSize = 4;
-constexpr std::size_t kLongestControl = 125;
+enum class Wait { Ready, Timeout, Cancelled };
 
-enum Opcode : std::uint8_t {
-    kContinuation = 0x0,
-    kText = 0x1,
-    kBinary = 0x2,
-    kClose = 0x8,
-    kPing = 0x9,
-    kPong = 0xA,
-};
-
-// The codes of a close frame.
-constexpr std::uint16_t kNormalClosure = 1000;
-constexpr std::uint16_t kProtocolError = 1002;
-constexpr std::uint16_t kMessageTooBig = 1009;
-constexpr std::size_t kCloseCodeSize = 2;
-
-// How often a wait looks at the cancel flag.
-constexpr milliseconds kCancelSlice{100};
-// How much one read takes from the socket.
-constexpr std::size_t kReadChunk = 64 * 1024;
-// Bytes taken from the front of the buffer are dropped once there are this many.
-constexpr std::size_t kCompactAfter = 64 * 1024;
-
-void RandomBytes(std::span<std::uint8_t> out) {
-    std::size_t filled = 0;
-    while (filled < out.size()) {
-        const ssize_t got = ::getrandom(out.data() + filled, out.size() - filled, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+// Runs the connection's work until done() holds, the deadline passes or cancel is set.
+template <typename Done>
+Wait RunUntil(net::io_context& io, Done done, Clock::time_point deadline,
+              const std::atomic<bool>* cancel) {
+    for (;;) {
+        io.restart();
+        io.poll();
+        if (done())
+            return Wait::Ready;
+        if (cancel != nullptr && cancel->load())
+            return Wait::Cancelled;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return Wait::Timeout;
+        io.restart();
+        io.run_one_for(std::min<Clock::duration>(deadline - now, kCancelCheck));
     }
-    if (filled == out.size())
-        return;
-    // Without getrandom (an old kernel, a sandbox that denies it) the library's source serves.
-    std::random_device device;
-    for (; filled < out.size(); ++filled)
-        out[filled] = static_cast<std::uint8_t>(device());
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string Milliseconds(milliseconds wait) {
     return std::to_string(wait.count()) + " ms";
-}
-
-enum class Waited { Ready, Timeout, Cancelled, Failed };
-
-// Waits until the socket is ready for events, the deadline passes or cancel is set; the socket
-// is polled at least once, so that what is already there is seen even with no time left.
-Waited WaitFor(int fd, short events, Clock::time_point deadline, const std::atomic<bool>* cancel) {
-    for (;;) {
-        if (cancel != nullptr && cancel->load())
-            return Waited::Cancelled;
-        const auto left =
-            std::max(milliseconds(0), std::chrono::ceil<milliseconds>(deadline - Clock::now()));
-        pollfd p{fd, events, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(std::min(left, kCancelSlice).count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0)
-            return Waited::Failed;
-        if (ready > 0)
-            return Waited::Ready;
-        if (left.count() == 0)
-            return Waited::Timeout;
-    }
-}
-
-// Sends all of bytes before the deadline; sent counts what went out, also when not all did.
-Waited SendAll(int fd, std::span<const std::uint8_t> bytes, Clock::time_point deadline,
-               const std::atomic<bool>* cancel, std::size_t& sent, std::string& error) {
-    sent = 0;
-    while (sent < bytes.size()) {
-        const Waited waited = WaitFor(fd, POLLOUT, deadline, cancel);
-        if (waited != Waited::Ready) {
-            if (waited == Waited::Failed)
-                error = std::strerror(errno);
-            return waited;
-        }
-        const ssize_t put =
-            ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (put < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                continue;
-            error = std::strerror(errno);
-            return Waited::Failed;
-        }
-        sent += static_cast<std::size_t>(put);
-    }
-    return Waited::Ready;
-}
-
-// A client's frame: one whole message or control frame, masked with a mask of its own.
-std::vector<std::uint8_t> Frame(std::uint8_t opcode, std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> frame;
-    frame.reserve(kShortHeader + kLength64Size + kMaskSize + payload.size());
-    frame.push_back(static_cast<std::uint8_t>(kFinal | opcode));
-    const std::uint64_t length = payload.size();
-    if (length <= kLongest7) {
-        frame.push_back(static_cast<std::uint8_t>(kMaskedBit | length));
-    } else if (length <= kLongest16) {
-        frame.push_back(kMaskedBit | kLength16);
-        for (std::size_t i = 0; i < kLength16Size; ++i)
-            frame.push_back(static_cast<std::uint8_t>(length >> (8 * (kLength16Size - 1 - i))));
-    } else {
-        frame.push_back(kMaskedBit | kLength64);
-        for (std::size_t i = 0; i < kLength64Size; ++i)
-            frame.push_back(static_cast<std::uint8_t>(length >> (8 * (kLength64Size - 1 - i))));
-    }
-    std::array<std::uint8_t, kMaskSize> mask{};
-    RandomBytes(mask);
-    frame.insert(frame.end(), mask.begin(), mask.end());
-    for (std::size_t i = 0; i < payload.size(); ++i)
-        frame.push_back(payload[i] ^ mask[i % kMaskSize]);
-    return frame;
-}
-
-std::vector<std::uint8_t> ClosePayload(std::uint16_t code) {
-    return {static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF)};
-}
-
-// Whether a comma-separated header value holds the token, in any case.
-bool HasToken(std::string_view value, std::string_view token) {
-    while (!value.empty()) {
-        const std::size_t comma = value.find(',');
-        if (Lower(Trimmed(value.substr(0, comma))) == token)
-            return true;
-        if (comma == std::string_view::npos)
-            break;
-        value.remove_prefix(comma + 1);
-    }
-    return false;
-}
-
-// Checks the server's answer to the upgrade (its status line and headers, without the empty
-// line that ends them); an empty string when it switches to WebSocket with the right accept.
-std::string CheckAnswer(std::string_view head, std::string_view key) {
-    const std::size_t firstEnd = head.find(kLineEnd);
-    const std::string_view status = head.substr(0, firstEnd);
-    constexpr std::string_view kHttp = "HTTP/1.";
-    constexpr std::size_t kCodeAt = kHttp.size() + 2; // "HTTP/1.1 101"
-    constexpr std::size_t kCodeDigits = 3;
-    if (status.rfind(kHttp, 0) != 0 || status.size() < kCodeAt + kCodeDigits ||
-        status[kCodeAt - 1] != ' ')
-        return "the server's answer is not HTTP (\"" + Printable(status) + "\")";
-    int code = 0;
-    for (std::size_t i = kCodeAt; i < kCodeAt + kCodeDigits; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(status[i])))
-            return "the server's answer is not HTTP (\"" + Printable(status) + "\")";
-        code = code * 10 + (status[i] - '0');
-    }
-    if (code != kSwitchingProtocols)
-        return "the server answered \"" + Printable(Trimmed(status.substr(kCodeAt))) +
-               "\" instead of switching to WebSocket";
-
-    std::string upgrade, connection, accept;
-    bool extensions = false, protocol = false;
-    std::string_view rest = firstEnd == std::string_view::npos
-                                ? std::string_view()
-                                : head.substr(firstEnd + kLineEnd.size());
-    while (!rest.empty()) {
-        const std::size_t end = rest.find(kLineEnd);
-        const std::string_view line = rest.substr(0, end);
-        rest =
-            end == std::string_view::npos ? std::string_view() : rest.substr(end + kLineEnd.size());
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos)
-            continue;
-        const std::string name = Lower(Trimmed(line.substr(0, colon)));
-        const std::string_view value = Trimmed(line.substr(colon + 1));
-        if (name == "upgrade")
-            upgrade = Lower(value);
-        else if (name == "connection")
-            connection = value;
-        else if (name == "sec-websocket-accept")
-            accept = value;
-        else if (name == "sec-websocket-extensions")
-            extensions = true;
-        else if (name == "sec-websocket-protocol")
-            protocol = true;
-    }
-    if (upgrade != "websocket" || !HasToken(connection, "upgrade"))
-        return "the server's answer does not upgrade the connection to WebSocket";
-    if (accept.empty())
-        return "the server's answer has no Sec-WebSocket-Accept";
-    if (accept != WebSocketAccept(key))
-        return "the server's Sec-WebSocket-Accept does not match the key sent (not a WebSocket "
-               "server, or something between changed its answer)";
-    // None was asked for: a frame of an extension or protocol would not be understood.
-    if (extensions || protocol)
-        return "the server chose an extension or a protocol that was not asked for";
-    return {};
 }
 
 bool PathIsSendable(const std::string& path) {
@@ -271,19 +82,84 @@ bool PathIsSendable(const std::string& path) {
            });
 }
 
-} // namespace
-
-std::string WebSocketAccept(std::string_view key) {
-    std::string text(key);
-    text += kAcceptSuffix;
-    const Sha1Digest digest =
-        Sha1(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    return Base64(digest);
+// What a failed upgrade says, in the words of the link's other failures.
+std::string HandshakeFault(const ErrorCode& ec, const websocket::response_type& answer) {
+    using E = websocket::error;
+    if (ec == E::upgrade_declined)
+        return "the server answered \"" +
+               Printable(std::to_string(answer.result_int()) + " " + std::string(answer.reason())) +
+               "\" instead of switching to WebSocket";
+    if (ec == E::bad_sec_accept)
+        return "the server's Sec-WebSocket-Accept does not match the key sent (not a WebSocket "
+               "server, or something between changed its answer)";
+    if (ec == E::no_sec_accept)
+        return "the server's answer has no Sec-WebSocket-Accept";
+    if (ec == E::no_upgrade || ec == E::no_upgrade_websocket || ec == E::no_connection ||
+        ec == E::no_connection_upgrade)
+        return "the server's answer does not upgrade the connection to WebSocket";
+    if (ec == beast::http::error::end_of_stream)
+        return "the server closed the connection instead of answering the upgrade";
+    if (ec == E::bad_http_version ||
+        ec.category() == ErrorCode(beast::http::error::bad_version).category())
+        return "the server's answer is not HTTP";
+    if (ec == net::error::eof || ec == net::error::connection_reset)
+        return "the server closed the connection instead of answering the upgrade";
+    return "the answer could not be read (" + ec.message() + ")";
 }
 
-WebSocketLink::WebSocketLink(int socket, const std::atomic<bool>* cancel,
-                             std::chrono::milliseconds sendWait, std::vector<std::uint8_t> received)
-    : socket_(socket), cancel_(cancel), sendWait_(sendWait), received_(std::move(received)) {}
+// What a read that failed says; closed tells whether the server ended the connection rather than
+// broke the protocol.
+std::string ReadFault(const ErrorCode& ec, std::size_t maxMessage, bool& closed) {
+    using E = websocket::error;
+    closed = false;
+    if (ec == E::message_too_big || ec == E::buffer_overflow)
+        return "the server sent a message longer than the " + std::to_string(maxMessage) +
+               " bytes allowed";
+    if (ec == E::bad_reserved_bits)
+        return "the server sent a frame with reserved bits set";
+    if (ec == E::bad_masked_frame)
+        return "the server sent a masked frame";
+    if (ec == E::bad_opcode)
+        return "the server sent a frame of an unknown kind";
+    if (ec == E::bad_control_fragment)
+        return "the server sent a control frame in fragments";
+    if (ec == E::bad_control_size)
+        return "the server sent a control frame longer than 125 bytes";
+    if (ec == E::bad_continuation)
+        return "the server sent a continuation frame with no message begun";
+    if (ec == E::bad_data_frame)
+        return "the server began a message amid a fragmented one";
+    if (ec == E::bad_size)
+        return "the server sent a frame of an impossible length";
+    if (ec == E::bad_frame_payload)
+        return "the server sent a text message that is not UTF-8";
+    if (ec == E::bad_close_code || ec == E::bad_close_size || ec == E::bad_close_payload)
+        return "the server sent a close frame that is no close frame";
+    if (ec == net::error::eof || ec == net::error::connection_reset ||
+        ec == beast::http::error::end_of_stream) {
+        closed = true;
+        return "the server ended the connection without closing it";
+    }
+    return "the connection broke (" + ec.message() + ")";
+}
+
+// Begins the read of the next message, unless one is under way.
+void StartRead(WebSocketLink::Stream& s) {
+    if (s.reading)
+        return;
+    s.reading = true;
+    s.readDone = false;
+    s.ws.async_read(s.buffer, [&s](const ErrorCode& e, std::size_t) {
+        s.readError = e;
+        s.readDone = true;
+    });
+}
+
+} // namespace
+
+WebSocketLink::WebSocketLink(std::unique_ptr<Stream> stream, const std::atomic<bool>* cancel,
+                             std::chrono::milliseconds sendWait)
+    : stream_(std::move(stream)), cancel_(cancel), sendWait_(sendWait) {}
 
 std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, std::uint16_t port,
                                                       std::chrono::milliseconds wait,
@@ -296,245 +172,208 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
         error = "the path \"" + Printable(path) + "\" cannot be asked for";
         return nullptr;
     }
-
-    // A name is looked up by the system, which may take its own time over it.
-    const Addresses found = LookUp(host, port, SOCK_STREAM, error);
+    const Addresses found = LookUp(host, port, SOCK_STREAM, error, wait, cancel);
     if (!found)
         return nullptr;
+
+    auto stream = std::make_unique<Stream>();
+    tcp::socket& socket = stream->ws.next_layer().socket();
     // Every address of the host in turn, until one takes the connection.
-    int fd = -1;
-    int lastError = 0;
     std::size_t tried = 0, refusals = 0;
-    bool cancelled = false, late = false;
-    for (const addrinfo* a = found.get(); a != nullptr && fd < 0 && !cancelled && !late;
-         a = a->ai_next) {
-        const int s =
-            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (s < 0) {
-            lastError = errno;
+    ErrorCode last;
+    bool connected = false;
+    for (const addrinfo* a = found.get(); a != nullptr && !connected; a = a->ai_next) {
+        if (a->ai_addrlen > sizeof(sockaddr_storage))
             continue;
-        }
+        tcp::endpoint endpoint;
+        std::memcpy(endpoint.data(), a->ai_addr, a->ai_addrlen);
+        endpoint.resize(a->ai_addrlen);
         ++tried;
-        int failure = 0;
-        if (::connect(s, a->ai_addr, a->ai_addrlen) != 0) {
-            failure = errno;
-            if (failure == EINPROGRESS) {
-                switch (WaitFor(s, POLLOUT, deadline, cancel)) {
-                case Waited::Ready: {
-                    socklen_t length = sizeof failure;
-                    if (::getsockopt(s, SOL_SOCKET, SO_ERROR, &failure, &length) != 0)
-                        failure = errno;
-                    break;
-                }
-                case Waited::Timeout:
-                    late = true;
-                    failure = ETIMEDOUT;
-                    break;
-                case Waited::Cancelled:
-                    cancelled = true;
-                    failure = ECANCELED;
-                    break;
-                case Waited::Failed:
-                    failure = errno;
-                    break;
-                }
-            }
+        bool done = false;
+        ErrorCode ec;
+        stream->ws.next_layer().async_connect(endpoint, [&](const ErrorCode& e) {
+            ec = e;
+            done = true;
+        });
+        switch (RunUntil(
+            stream->io, [&] { return done; }, deadline, cancel)) {
+        case Wait::Ready:
+            break;
+        case Wait::Timeout:
+            error = "no connection within " + Milliseconds(wait);
+            return nullptr;
+        case Wait::Cancelled:
+            error = "cancelled";
+            return nullptr;
         }
-        if (failure == 0) {
-            fd = s;
+        if (!ec) {
+            connected = true;
             break;
         }
-        lastError = failure;
-        if (failure == ECONNREFUSED)
+        last = ec;
+        if (ec == net::error::connection_refused)
             ++refusals;
-        ::close(s);
+        ErrorCode ignored;
+        socket.close(ignored);
     }
-    if (fd < 0) {
+    if (!connected) {
         refused = tried > 0 && refusals == tried;
-        if (cancelled)
-            error = "cancelled";
-        else if (late)
-            error = "no connection within " + Milliseconds(wait);
-        else if (refused)
+        if (refused)
             error =
                 "nothing listens on the port (" + std::string(std::strerror(ECONNREFUSED)) + ")";
         else
-            error = std::string("no connection can be made (") + std::strerror(lastError) + ")";
+            error = "no connection can be made (" + (tried ? last.message() : "no address") + ")";
         return nullptr;
     }
     // Questions are small and each waits for its answer: no delay to gather them.
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ErrorCode ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
 
-    auto giveUp = [&](std::string reason) {
-        ::close(fd);
-        error = std::move(reason);
-        return nullptr;
-    };
-
-    std::array<std::uint8_t, kKeySize> keyBytes{};
-    RandomBytes(keyBytes);
-    const std::string key = Base64(keyBytes);
     // An IPv6 address is written in brackets, so that its colons are not taken for the port's.
     const std::string hostName = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-    const std::string request =
-        "GET " + path + " HTTP/1.1\r\nHost: " + hostName + ":" + std::to_string(port) +
-        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: " +
-        key + "\r\nSec-WebSocket-Version: " + std::string(kVersion) + "\r\n\r\n";
-    std::size_t sent = 0;
-    std::string why;
-    switch (SendAll(
-        fd, std::span(reinterpret_cast<const std::uint8_t*>(request.data()), request.size()),
-        deadline, cancel, sent, why)) {
-    case Waited::Ready:
+    websocket::response_type answer;
+    bool done = false;
+    ErrorCode ec;
+    // One message goes in one frame, as servers that read frames themselves expect.
+    stream->ws.auto_fragment(false);
+    stream->ws.async_handshake(answer, hostName + ":" + std::to_string(port), path,
+                               [&](const ErrorCode& e) {
+                                   ec = e;
+                                   done = true;
+                               });
+    switch (RunUntil(
+        stream->io, [&] { return done; }, deadline, cancel)) {
+    case Wait::Ready:
         break;
-    case Waited::Timeout:
-        return giveUp("the server took no request within " + Milliseconds(wait));
-    case Waited::Cancelled:
-        return giveUp("cancelled");
-    case Waited::Failed:
-        return giveUp("the request could not be sent (" + why + ")");
+    case Wait::Timeout:
+        error = "the server did not answer the upgrade within " + Milliseconds(wait);
+        return nullptr;
+    case Wait::Cancelled:
+        error = "cancelled";
+        return nullptr;
     }
-
-    // The answer's headers, and whatever came after them: a server may send its first frame
-    // in the same packet as its 101.
-    std::vector<std::uint8_t> received;
-    std::size_t headEnd = std::string_view::npos;
-    while (headEnd == std::string_view::npos) {
-        switch (WaitFor(fd, POLLIN, deadline, cancel)) {
-        case Waited::Ready:
-            break;
-        case Waited::Timeout:
-            return giveUp("the server did not answer the upgrade within " + Milliseconds(wait));
-        case Waited::Cancelled:
-            return giveUp("cancelled");
-        case Waited::Failed:
-            return giveUp(std::string("the answer could not be read (") + std::strerror(errno) +
-                          ")");
-        }
-        std::array<std::uint8_t, kLongestHeaders> chunk{};
-        const ssize_t got = ::recv(fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            continue;
-        if (got < 0)
-            return giveUp(std::string("the answer could not be read (") + std::strerror(errno) +
-                          ")");
-        if (got == 0)
-            return giveUp("the server closed the connection instead of answering the upgrade");
-        // The end of the headers may straddle two reads: look again from a little before.
-        const std::size_t from = received.size() >= kHeadersEnd.size() - 1
-                                     ? received.size() - (kHeadersEnd.size() - 1)
-                                     : 0;
-        received.insert(received.end(), chunk.begin(), chunk.begin() + got);
-        const std::string_view text(reinterpret_cast<const char*>(received.data()),
-                                    received.size());
-        headEnd = text.find(kHeadersEnd, from);
-        if (headEnd == std::string_view::npos && received.size() > kLongestHeaders)
-            return giveUp("the server's answer to the upgrade is too long to be one");
+    if (ec) {
+        error = HandshakeFault(ec, answer);
+        return nullptr;
     }
-    const std::string head(reinterpret_cast<const char*>(received.data()), headEnd);
-    if (std::string reason = CheckAnswer(head, key); !reason.empty())
-        return giveUp(std::move(reason));
-    received.erase(received.begin(),
-                   received.begin() + static_cast<std::ptrdiff_t>(headEnd + kHeadersEnd.size()));
-    return std::unique_ptr<WebSocketLink>(new WebSocketLink(fd, cancel, wait, std::move(received)));
+    // Every wait is bounded here; only a closing connection is left to the library to bound.
+    websocket::stream_base::timeout timeouts =
+        websocket::stream_base::timeout::suggested(beast::role_type::client);
+    timeouts.handshake_timeout = kClosingWait;
+    timeouts.idle_timeout = websocket::stream_base::none();
+    timeouts.keep_alive_pings = false;
+    stream->ws.set_option(timeouts);
+    return std::unique_ptr<WebSocketLink>(new WebSocketLink(std::move(stream), cancel, wait));
 }
 
 WebSocketLink::~WebSocketLink() {
-    if (state_ == State::Open)
-        SendCloseNow(kNormalClosure);
-    ::close(socket_);
+    if (state_ != State::Open || stream_->writing)
+        return;
+    bool done = false;
+    stream_->ws.async_close(websocket::close_code::normal, [&](const ErrorCode&) { done = true; });
+    RunUntil(
+        stream_->io, [&] { return done; }, Clock::now() + kCloseWait, nullptr);
 }
 
-void WebSocketLink::SendCloseNow(std::uint16_t code) {
-    // Once: what the socket takes at once goes out, and nothing more is sent after a close.
-    const std::vector<std::uint8_t> frame = Frame(kClose, ClosePayload(code));
-    [[maybe_unused]] const ssize_t put =
-        ::send(socket_, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+WebSocketLink::Got WebSocketLink::Close(WebSocketMessage& stray, std::chrono::milliseconds wait,
+                                        std::string& error) {
+    if (state_ != State::Open || stream_->writing) {
+        error = why_;
+        return state_ == State::Closed ? Got::Closed : Got::Failed;
+    }
+    Stream& s = *stream_;
+    // A ping's pong comes after everything the server sent before it: a message read before the
+    // pong was sent unasked. (The library's own close would discard such messages unseen.)
+    bool ponged = false;
+    s.ws.control_callback([&ponged](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::pong)
+            ponged = true;
+    });
+    StartRead(s);
+    s.writing = true;
+    s.writeDone = false;
+    s.ws.async_ping({}, [&s](const ErrorCode& e) {
+        s.writeError = e;
+        s.writeDone = true;
+        s.writing = false;
+    });
+    const Wait waited = RunUntil(
+        s.io, [&] { return s.readDone || (ponged && s.writeDone); }, Clock::now() + wait, cancel_);
+    s.ws.control_callback();
+    Got got = Got::Closed;
+    if (waited == Wait::Cancelled) {
+        got = Got::Cancelled;
+        error = "cancelled";
+    } else if (waited == Wait::Timeout) {
+        got = Got::Timeout;
+        error = "no answer to the ping within " + Milliseconds(wait);
+    } else if (s.readDone) {
+        // The message, or why the read ended; Receive words it as any read.
+        got = Receive(stray, std::chrono::milliseconds(0), error);
+    }
+    if (state_ == State::Open && !s.writing) {
+        bool done = false;
+        s.ws.async_close(websocket::close_code::normal, [&](const ErrorCode&) { done = true; });
+        RunUntil(
+            s.io, [&] { return done; }, Clock::now() + kCloseWait, nullptr);
+    }
+    if (state_ == State::Open) {
+        std::string ignored;
+        End(State::Closed, "the link was closed", ignored);
+    }
+    return got;
 }
 
-void WebSocketLink::End(State state) {
-    // Nothing more is sent: the server, which waits for the end of the stream once the close
-    // frames are exchanged, hears it now rather than when the link goes.
-    if (state_ == State::Open)
-        ::shutdown(socket_, SHUT_WR);
+WebSocketLink::Got WebSocketLink::End(State state, std::string why, std::string& error) {
     state_ = state;
+    why_ = std::move(why);
+    error = why_;
+    stream_->ws.next_layer().close();
+    return state == State::Closed ? Got::Closed : Got::Failed;
 }
 
 bool WebSocketLink::SendText(std::string_view text, std::string& error) {
-    return SendFrame(kText,
-                     std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                     Clock::now() + sendWait_, error) == Wait::Ready;
+    return Send(false, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                error);
 }
 
 bool WebSocketLink::SendBinary(std::span<const std::uint8_t> bytes, std::string& error) {
-    return SendFrame(kBinary, bytes, Clock::now() + sendWait_, error) == Wait::Ready;
+    return Send(true, bytes, error);
 }
 
-WebSocketLink::Wait WebSocketLink::SendFrame(std::uint8_t opcode,
-                                             std::span<const std::uint8_t> payload,
-                                             Clock::time_point deadline, std::string& error) {
+bool WebSocketLink::Send(bool binary, std::span<const std::uint8_t> bytes, std::string& error) {
     if (state_ != State::Open) {
         error = why_;
-        return Wait::Failed;
+        return false;
     }
-    const std::vector<std::uint8_t> frame = Frame(opcode, payload);
-    std::size_t sent = 0;
-    std::string why;
-    const Waited result = SendAll(socket_, frame, deadline, cancel_, sent, why);
-    if (result == Waited::Ready)
-        return Wait::Ready;
-    if (result == Waited::Timeout)
-        error = "the server did not take the message within " + Milliseconds(sendWait_);
-    else if (result == Waited::Cancelled)
-        error = "cancelled";
-    else
-        error = "the message could not be sent (" + why + ")";
-    // Half a frame out: whatever follows would be read as the rest of it.
-    if (sent > 0 || result == Waited::Failed) {
-        End(State::Failed);
-        why_ = error;
-        return Wait::Failed;
-    }
-    return result == Waited::Timeout ? Wait::Timeout : Wait::Cancelled;
-}
-
-WebSocketLink::Got WebSocketLink::Fail(std::string reason, std::uint16_t code, std::string& error) {
-    if (state_ == State::Open && code != 0)
-        SendCloseNow(code);
-    End(State::Failed);
-    why_ = std::move(reason);
-    error = why_;
-    return Got::Failed;
-}
-
-WebSocketLink::Wait WebSocketLink::ReadMore(Clock::time_point deadline, bool& ended,
-                                            std::string& error) {
-    switch (WaitFor(socket_, POLLIN, deadline, cancel_)) {
-    case Waited::Ready:
+    Stream& s = *stream_;
+    s.ws.binary(binary);
+    s.writing = true;
+    s.writeDone = false;
+    s.ws.async_write(net::buffer(bytes.data(), bytes.size()),
+                     [&s](const ErrorCode& e, std::size_t) {
+                         s.writeError = e;
+                         s.writeDone = true;
+                         s.writing = false;
+                     });
+    switch (RunUntil(
+        s.io, [&s] { return s.writeDone; }, Clock::now() + sendWait_, cancel_)) {
+    case Wait::Ready:
         break;
-    case Waited::Timeout:
-        return Wait::Timeout;
-    case Waited::Cancelled:
-        return Wait::Cancelled;
-    case Waited::Failed:
-        error = std::strerror(errno);
-        return Wait::Failed;
+    case Wait::Timeout:
+        // Part of the frame may have gone: the stream is out of step.
+        End(State::Failed, "the server did not take the message within " + Milliseconds(sendWait_),
+            error);
+        return false;
+    case Wait::Cancelled:
+        End(State::Failed, "cancelled", error);
+        return false;
     }
-    // Room at the end of the buffer, read into directly.
-    const std::size_t had = received_.size();
-    received_.resize(had + kReadChunk);
-    const ssize_t got = ::recv(socket_, received_.data() + had, kReadChunk, MSG_DONTWAIT);
-    received_.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-        return Wait::Ready;
-    if (got < 0) {
-        error = std::strerror(errno);
-        return Wait::Failed;
+    if (s.writeError) {
+        End(State::Failed, "the message could not be sent (" + s.writeError.message() + ")", error);
+        return false;
     }
-    ended = got == 0;
-    return Wait::Ready;
+    return true;
 }
 
 WebSocketLink::Got WebSocketLink::Receive(WebSocketMessage& message, std::chrono::milliseconds wait,
@@ -543,137 +382,68 @@ WebSocketLink::Got WebSocketLink::Receive(WebSocketMessage& message, std::chrono
         error = why_;
         return state_ == State::Closed ? Got::Closed : Got::Failed;
     }
-    const auto deadline = Clock::now() + wait;
-    for (;;) {
-        // Every whole frame already read, in turn.
-        while (received_.size() - taken_ >= kShortHeader) {
-            const std::uint8_t* at = received_.data() + taken_;
-            const std::size_t held = received_.size() - taken_;
-            const bool final = (at[0] & kFinal) != 0;
-            const std::uint8_t opcode = at[0] & kOpcodeBits;
-            const std::uint8_t length7 = at[1] & kLengthBits;
-            if ((at[0] & kReservedBits) != 0)
-                return Fail("the server sent a frame with reserved bits set", kProtocolError,
-                            error);
-            if ((at[1] & kMaskedBit) != 0)
-                return Fail("the server sent a masked frame", kProtocolError, error);
-            if (opcode != kContinuation && opcode != kText && opcode != kBinary &&
-                opcode != kClose && opcode != kPing && opcode != kPong)
-                return Fail("the server sent a frame of the unknown kind " + std::to_string(opcode),
-                            kProtocolError, error);
-            const bool control = (opcode & kControlOpcode) != 0;
-            if (control && !final)
-                return Fail("the server sent a control frame in fragments", kProtocolError, error);
-            if (control && length7 > kLongestControl)
-                return Fail("the server sent a control frame longer than " +
-                                std::to_string(kLongestControl) + " bytes",
-                            kProtocolError, error);
-            if (opcode == kContinuation && !inMessage_)
-                return Fail("the server sent a continuation frame with no message begun",
-                            kProtocolError, error);
-            if ((opcode == kText || opcode == kBinary) && inMessage_)
-                return Fail("the server began a message amid a fragmented one", kProtocolError,
-                            error);
-
-            const std::size_t lengthSize = length7 == kLength16   ? kLength16Size
-                                           : length7 == kLength64 ? kLength64Size
-                                                                  : 0;
-            const std::size_t headerSize = kShortHeader + lengthSize;
-            if (held < headerSize)
-                break;
-            std::uint64_t length = lengthSize == 0 ? length7 : 0;
-            for (std::size_t i = 0; i < lengthSize; ++i)
-                length = length << 8 | at[kShortHeader + i];
-            if ((length & kLength64TopBit) != 0)
-                return Fail("the server sent a frame of an impossible length", kProtocolError,
-                            error);
-            // Refused before its bytes come: a length is no reason to hold that many.
-            const std::size_t sofar = inMessage_ ? partial_.data.size() : 0;
-            if (!control && length > maxMessage - std::min(sofar, maxMessage))
-                return Fail("the server sent a message longer than the " +
-                                std::to_string(maxMessage) + " bytes allowed",
-                            kMessageTooBig, error);
-            if (held - headerSize < length)
-                break;
-
-            const std::span<const std::uint8_t> payload(at + headerSize,
-                                                        static_cast<std::size_t>(length));
-            taken_ += headerSize + static_cast<std::size_t>(length);
-            if (opcode == kPing) {
-                // payload points into received_, which the pong does not touch. A pong that
-                // the server takes none of in time leaves the link as it was.
-                switch (SendFrame(kPong, payload, deadline, error)) {
-                case Wait::Ready:
-                    continue;
-                case Wait::Timeout:
-                    return Got::Timeout;
-                case Wait::Cancelled:
-                    return Got::Cancelled;
-                case Wait::Failed:
-                    return Got::Failed;
-                }
-                continue;
-            }
-            if (opcode == kPong)
-                continue;
-            if (opcode == kClose) {
-                std::uint16_t code = 0;
-                std::string reason;
-                if (payload.size() >= kCloseCodeSize) {
-                    code = static_cast<std::uint16_t>(payload[0] << 8 | payload[1]);
-                    reason.assign(payload.begin() + kCloseCodeSize, payload.end());
-                }
-                SendCloseNow(code != 0 ? code : kNormalClosure);
-                End(State::Closed);
-                why_ = "the server closed the connection";
-                if (code != 0)
-                    why_ += " (code " + std::to_string(code) +
-                            (reason.empty() ? "" : ": " + Printable(reason)) + ")";
-                error = why_;
-                return Got::Closed;
-            }
-            if (!inMessage_) {
-                inMessage_ = true;
-                partial_.binary = opcode == kBinary;
-                partial_.data.clear();
-            }
-            partial_.data.insert(partial_.data.end(), payload.begin(), payload.end());
-            if (final) {
-                inMessage_ = false;
-                message = std::move(partial_);
-                partial_ = WebSocketMessage{};
-                return Got::Message;
-            }
-        }
-
-        if (taken_ == received_.size()) {
-            received_.clear();
-            taken_ = 0;
-        } else if (taken_ >= kCompactAfter) {
-            received_.erase(received_.begin(),
-                            received_.begin() + static_cast<std::ptrdiff_t>(taken_));
-            taken_ = 0;
-        }
-        bool ended = false;
-        switch (ReadMore(deadline, ended, error)) {
-        case Wait::Ready:
-            break;
-        case Wait::Timeout:
-            error = "no message within " + Milliseconds(wait);
-            return Got::Timeout;
-        case Wait::Cancelled:
-            error = "cancelled";
-            return Got::Cancelled;
-        case Wait::Failed:
-            return Fail("the connection broke (" + error + ")", 0, error);
-        }
-        if (ended) {
-            End(State::Closed);
-            why_ = "the server ended the connection without closing it";
-            error = why_;
-            return Got::Closed;
+    Stream& s = *stream_;
+    // Taken as each frame's header is read, also by a read that began in an earlier call.
+    s.ws.read_message_max(maxMessage);
+    StartRead(s);
+    // Once close frames are exchanged (the server's answered, or this side's sent for a bad
+    // frame), the library waits for the server to end the connection, which a server need not
+    // do: the wait ends there, and the connection is ended here after a moment.
+    const auto closing = [&s] { return !s.readDone && !s.ws.is_open(); };
+    const auto readOrClosing = [&] { return s.readDone || closing(); };
+    switch (RunUntil(s.io, readOrClosing, Clock::now() + wait, cancel_)) {
+    case Wait::Ready:
+        break;
+    case Wait::Timeout:
+        error = "no message within " + Milliseconds(wait);
+        return Got::Timeout;
+    case Wait::Cancelled:
+        error = "cancelled";
+        return Got::Cancelled;
+    }
+    const auto read = [&s] { return s.readDone; };
+    if (closing()) {
+        RunUntil(s.io, read, Clock::now() + kClosingWait, nullptr);
+        if (!s.readDone) {
+            ErrorCode ignored;
+            s.ws.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+            RunUntil(s.io, read, Clock::now() + kClosingWait, nullptr);
         }
     }
+    s.reading = false;
+    if (s.readError == websocket::error::closed) {
+        const websocket::close_reason& reason = s.ws.reason();
+        std::string why = "the server closed the connection";
+        if (reason.code != websocket::close_code::none)
+            why +=
+                " (code " + std::to_string(reason.code) +
+                (reason.reason.empty()
+                     ? ""
+                     : ": " + Printable(std::string(reason.reason.data(), reason.reason.size()))) +
+                ")";
+        return End(State::Closed, std::move(why), error);
+    }
+    if (s.readError) {
+        bool closed = false;
+        std::string why = ReadFault(s.readError, maxMessage, closed);
+        return End(closed ? State::Closed : State::Failed, std::move(why), error);
+    }
+    const auto data = s.buffer.data();
+    const auto* bytes = static_cast<const std::uint8_t*>(data.data());
+    if (data.size() > maxMessage) {
+        // A read begun under a larger allowance: still more than this call takes.
+        bool closed = false;
+        std::string why = ReadFault(websocket::error::message_too_big, maxMessage, closed);
+        bool done = false;
+        s.ws.async_close(websocket::close_code::too_big, [&](const ErrorCode&) { done = true; });
+        RunUntil(
+            s.io, [&] { return done; }, Clock::now() + kCloseWait, nullptr);
+        return End(State::Failed, std::move(why), error);
+    }
+    message.binary = !s.ws.got_text();
+    message.data.assign(bytes, bytes + data.size());
+    s.buffer.consume(data.size());
+    return Got::Message;
 }
 
 } // namespace ardentide::live

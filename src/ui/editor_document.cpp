@@ -401,9 +401,10 @@ void EditorDocument::OfferBackup(EditorForm form, const SaveResult& failed, Done
     const std::string file = QFile::encodeName(path_).toStdString();
     const bool started = waiter_.Start(
         RestoringText(path_), IsLivePath(path_),
-        [state, file, backup = failed.backupPath](const std::atomic<bool>& cancel) {
-            state->restored =
-                RestoreBackup(file, backup, std::chrono::system_clock::now(), {.cancel = &cancel});
+        [state, file, backup = failed.backupPath,
+         loaded = session_.loadedGame](const std::atomic<bool>& cancel) {
+            state->restored = RestoreBackup(file, backup, std::chrono::system_clock::now(),
+                                            {.cancel = &cancel, .loadedGame = loaded});
             // The failed save left the game paused; with its memory back, it plays on.
             if (state->restored.ok())
                 state->resumeError = OpenSource(file, {.cancel = &cancel})->PlayOn();

@@ -32,6 +32,8 @@ public:
 
     // The state of an archive of several that was opened; empty for a file of one state.
     const std::string& entry() const { return session_.entry; }
+    // The running game loaded, which alone takes a save or a restore (empty for a file).
+    const std::string& loadedGame() const { return session_.loadedGame; }
 
     // What follows a load or a save, once its waits have ended: changed tells whether form (what
     // the window is to show) changed.

@@ -770,11 +770,12 @@ void EditorWindow::RestoreBackupFile(const QString& backup, bool writeUnrecognis
     // A running game that is cancelled part-way says what it took, like any failure.
     document_.waiter().Start(
         RestoringText(document_.path()), IsLivePath(document_.path()),
-        [restored, file, from = QFile::encodeName(backup).toStdString(),
-         writeUnrecognised](const std::atomic<bool>& cancel) {
+        [restored, file, from = QFile::encodeName(backup).toStdString(), writeUnrecognised,
+         loaded = document_.loadedGame()](const std::atomic<bool>& cancel) {
             RestoreOptions asked;
             asked.writeUnrecognised = writeUnrecognised;
             asked.cancel = &cancel;
+            asked.loadedGame = loaded;
             *restored = RestoreBackup(file, from, std::chrono::system_clock::now(), asked);
         },
         [this, restored, backup, writeUnrecognised](bool) {

@@ -153,8 +153,18 @@ std::string LiveDevices(const std::string& server, const std::string& reply) {
     return Guarded([&] { return LiveGame::Devices(server, reply); });
 }
 
-std::string LiveInfo(const std::string& server, const std::string& reply) {
-    return Guarded([&] { return LiveGame::Info(server, reply); });
+std::string LiveInfo(const std::string& server, const std::string& reply,
+                     const std::string& versionReply) {
+    return Guarded([&] { return LiveGame::Info(server, reply, versionReply); });
+}
+
+std::string LiveRunningGame(const std::string& reply, const emscripten::val& header) {
+    return Guarded([&] { return LiveGame::RunningGame(reply, BytesOf(header)); });
+}
+
+std::string LiveOtherGame(const std::string& source, const std::string& loaded,
+                          const std::string& running) {
+    return Guarded([&] { return LiveGame::OtherGame(source, loaded, running); });
 }
 
 bool LiveAgree(const emscripten::val& first, const emscripten::val& second) {
@@ -182,8 +192,9 @@ std::string LiveProblem(const std::string& problem) {
 }
 
 std::string LivePlan(const emscripten::val& memory, const emscripten::val& saved,
-                     bool throughRoutine) {
-    return Guarded([&] { return Live().Plan(BytesOf(memory), BytesOf(saved), throughRoutine); });
+                     bool throughRoutine, bool cartridge) {
+    return Guarded(
+        [&] { return Live().Plan(BytesOf(memory), BytesOf(saved), throughRoutine, cartridge); });
 }
 
 // The plan's data, which its pieces cut: a view valid until the next call.
@@ -226,6 +237,8 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("liveDevices", &LiveDevices);
     emscripten::function("liveInfo", &LiveInfo);
     emscripten::function("liveAgree", &LiveAgree);
+    emscripten::function("liveRunningGame", &LiveRunningGame);
+    emscripten::function("liveOtherGame", &LiveOtherGame);
     emscripten::function("liveOpen", &LiveOpen);
     emscripten::function("liveFile", &LiveFile);
     emscripten::function("liveProblem", &LiveProblem);

@@ -33,6 +33,14 @@ Json ReadJson(std::uint32_t address, std::size_t length) {
             {"length", length}};
 }
 
+// The reads of length bytes at address from the device info describes, in the pieces it serves.
+Json ReadsJson(const U::DeviceInfo& info, std::uint32_t address, std::size_t length) {
+    Json reads = Json::array();
+    for (const U::Piece& piece : U::ReadPieces(info, address, length))
+        reads.push_back(ReadJson(piece.address, piece.length));
+    return reads;
+}
+
 Json Failure(const Report& error) {
     return {{"ok", false}, {"error", ReportJson(error)}};
 }
@@ -72,7 +80,10 @@ std::string LiveGame::Settings() {
         {"defaultPort", U::kDefaultPort},
         {"legacyPort", U::kLegacyPort},
         {"memoryLength", layout::kWorkMemorySize},
-        {"mostBytesPerMessage", U::kMostBytesPerMessage},
+        {"mostBytesPerWrite", U::kMostBytesPerWrite},
+        {"mostVectorBytes", U::kMostVectorBytes},
+        {"routineWaitTries", U::kRoutineWaitTries},
+        {"routineWaitPauseMs", U::kRoutineWaitPause.count()},
         {"mostReads", U::kMostReads},
         {"replyWaitMs", live::ConsoleTiming{}.replyWait.count()},
         {"readBackTries", U::kReadBackTries},
@@ -98,7 +109,7 @@ std::string LiveGame::Requests(const std::string& host, int port, const std::str
         {"attach", U::Request("Attach", "SNES", attach)},
         {"name", U::Request("Name", "SNES", name)},
         {"info", U::Request("Info")},
-        {"read", ReadJson(U::kWorkMemoryAddress, layout::kWorkMemorySize)},
+        {"appVersion", U::Request("AppVersion")},
     });
 }
 
@@ -111,18 +122,40 @@ std::string LiveGame::Devices(const std::string& server, const std::string& repl
     return Text(Json{{"ok", true}, {"devices", *results}});
 }
 
-std::string LiveGame::Info(const std::string& server, const std::string& reply) {
+std::string LiveGame::Info(const std::string& server, const std::string& reply,
+                           const std::string& versionReply) {
     const auto results = U::Results(reply);
-    const auto info = results ? U::ParseInfo(*results) : std::nullopt;
+    auto info = results ? U::ParseInfo(*results) : std::nullopt;
     if (!info)
         return Text(Failure(U::Worded(U::Fault::NoInfo, U::Who(server), {.reply = reply})));
+    if (const auto named = U::Results(versionReply); named && !named->empty())
+        info->server = named->front();
     return Text(Json{{"ok", true},
                      {"version", info->version},
                      {"type", info->type},
                      {"rom", info->rom},
                      {"flags", info->flags},
+                     {"server", info->server},
                      {"throughRoutine", U::WritesThroughRoutine(*info)},
+                     {"cartridge", U::IsCartridge(*info)},
+                     {"reads", ReadsJson(*info, U::kWorkMemoryAddress, layout::kWorkMemorySize)},
+                     {"header", U::ReadsRomHeader(*info)
+                                    ? ReadJson(U::kRomHeaderAddress, U::kRomHeaderLength)
+                                    : Json(nullptr)},
                      {"backupName", BackupName(info->rom)}});
+}
+
+std::string LiveGame::RunningGame(const std::string& reply, const Bytes& header) {
+    const auto results = U::Results(reply);
+    const auto info = results ? U::ParseInfo(*results) : std::nullopt;
+    if (!info)
+        throw std::invalid_argument("no Info reply");
+    return Text(Json(U::RunningGame(*info, header)));
+}
+
+std::string LiveGame::OtherGame(const std::string& source, const std::string& loaded,
+                                const std::string& running) {
+    return Text(ReportJson(U::NotTheGameLoaded(source, loaded, running)));
 }
 
 bool LiveGame::Agree(const Bytes& first, const Bytes& second) {
@@ -137,7 +170,7 @@ Bytes LiveGame::MemoryFile(const std::string& game, const Bytes& memory) {
 
 Report LiveGame::Worded(const std::string& text) const {
     // The page's names of what failed (web/usb2snes.js), each the engine's own fault.
-    static constexpr std::array<std::pair<std::string_view, U::Fault>, 11> kFaults{{
+    static constexpr std::array<std::pair<std::string_view, U::Fault>, 12> kFaults{{
         {"unreachable", U::Fault::Unreachable},
         {"noAnswer", U::Fault::NoAnswer},
         {"refused", U::Fault::Refused},
@@ -148,6 +181,7 @@ Report LiveGame::Worded(const std::string& text) const {
         {"readClosed", U::Fault::ReadClosed},
         {"readWrong", U::Fault::ReadWrong},
         {"unsteady", U::Fault::Unsteady},
+        {"routineWaits", U::Fault::RoutineWaits},
         {"holdsOther", U::Fault::Unsteady}, // worded apart, below
     }};
     const Json problem = Json::parse(text);
@@ -186,7 +220,8 @@ std::string LiveGame::Problem(const std::string& problem) const {
     return Text(ReportJson(Worded(problem)));
 }
 
-std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool throughRoutine) {
+std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool throughRoutine,
+                           bool cartridge) {
     if (memory.size() != layout::kWorkMemorySize || saved.size() != layers::kLiveMemoryFileLength)
         throw std::invalid_argument("a plan needs the work memory and a live memory file");
     after_.assign(saved.begin() + static_cast<std::ptrdiff_t>(layers::kLiveMemoryHeaderLength),
@@ -194,46 +229,51 @@ std::string LiveGame::Plan(const Bytes& memory, const Bytes& saved, bool through
     changes_ = U::Changes(memory, after_);
     data_.clear();
     Json messages = Json::array();
-    // One message: its request, and its data cut into pieces a binary message may hold.
-    const auto add = [&](std::string_view space, const std::vector<std::string>& operands,
-                         ByteView data, std::size_t whole) {
-        Json pieces = Json::array();
-        for (std::size_t at = 0; at < data.size(); at += U::kMostBytesPerMessage) {
-            const std::size_t length = std::min(U::kMostBytesPerMessage, data.size() - at);
-            pieces.push_back(Json::array({data_.size() + at, length}));
-        }
-        data_.insert(data_.end(), data.begin(), data.end());
+    // One PutAddress of one vector, its data one binary message.
+    const auto add = [&](std::string_view space, const U::Piece& piece, ByteView data,
+                         std::size_t whole, bool waitFirst) {
+        const std::vector<std::string> operands = U::Operands(piece);
         messages.push_back(Json{{"space", std::string(space)},
                                 {"request", U::Request("PutAddress", space, operands)},
                                 {"operands", operands},
-                                {"pieces", std::move(pieces)},
-                                {"whole", whole}});
+                                {"pieces", Json::array({Json::array({data_.size(), data.size()})})},
+                                {"whole", whole},
+                                {"waitFirst", waitFirst}});
+        data_.insert(data_.end(), data.begin(), data.end());
     };
     if (throughRoutine) {
-        // The changes each routine completes, as the desktop counts them after each run.
+        // Each routine goes up once the one before ran (waitFirst), and only then does that one
+        // count as written, as the desktop counts it: the changes the routines before complete.
         std::size_t stored = 0;
         for (const Bytes& routine : U::Routines(changes_, after_)) {
+            const std::size_t ran = U::WholeChanges(changes_, stored);
             stored += U::BytesPerRoutine();
-            const std::size_t whole = U::WholeChanges(changes_, stored);
-            add("CMD", U::RoutineOperands(routine), routine, whole);
+            const std::vector<U::Piece> vectors = U::RoutineVectors(routine);
+            for (std::size_t v = 0; v < vectors.size(); ++v)
+                add(U::kCommandSpace, vectors[v],
+                    ByteView(routine).subspan(vectors[v].offset, vectors[v].length), ran, v == 0);
         }
     } else {
         for (std::size_t i = 0; i < changes_.size(); ++i) {
             const U::Change& change = changes_[i];
-            add("SNES",
-                {U::Hex(static_cast<std::uint32_t>(U::kWorkMemoryAddress + change.offset)),
-                 U::Hex(static_cast<std::uint32_t>(change.length))},
-                ByteView(after_).subspan(change.offset, change.length), i + 1);
+            const std::vector<U::Piece> pieces = U::WritePieces(change.offset, change.length);
+            for (std::size_t p = 0; p < pieces.size(); ++p)
+                add("SNES", pieces[p], ByteView(after_).subspan(pieces[p].offset, pieces[p].length),
+                    p + 1 == pieces.size() ? i + 1 : i, false);
         }
     }
     Json readBack = nullptr;
     if (!changes_.empty()) {
         const std::size_t first = changes_.front().offset;
         const std::size_t end = changes_.back().offset + changes_.back().length;
-        readBack = ReadJson(static_cast<std::uint32_t>(U::kWorkMemoryAddress + first), end - first);
+        U::DeviceInfo device;
+        device.type = cartridge ? "SD2SNES" : "";
+        readBack = ReadsJson(device, static_cast<std::uint32_t>(U::kWorkMemoryAddress + first),
+                             end - first);
     }
     return Text(Json{{"messages", std::move(messages)},
                      {"changes", changes_.size()},
+                     {"wait", throughRoutine ? Json(U::RoutineWaitRequest()) : Json(nullptr)},
                      {"readBack", std::move(readBack)}});
 }
 

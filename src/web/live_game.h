@@ -17,18 +17,28 @@ namespace ardentide::web {
 class LiveGame {
 public:
     // The protocol's numbers the page needs: {hosts, defaultPort, legacyPort, memoryLength,
-    // mostBytesPerMessage, mostReads, replyWaitMs, readBackTries, readBackPauseMs}.
+    // mostBytesPerWrite, mostVectorBytes, routineWaitTries, routineWaitPauseMs, mostReads,
+    // replyWaitMs, readBackTries, readBackPauseMs}.
     static std::string Settings();
 
     // The requests for a device on host:port: {server, source, deviceList, attach, name, info,
-    // read: {request, address, length}}. server and source name it in reports.
+    // appVersion}. server and source name it in reports.
     static std::string Requests(const std::string& host, int port, const std::string& device);
 
     // The device list's reply: {ok, devices} or {ok: false, error} (none at all is an error).
     static std::string Devices(const std::string& server, const std::string& reply);
-    // Info's reply: {ok, version, type, rom, flags, throughRoutine, backupName} or {ok: false,
-    // error}.
-    static std::string Info(const std::string& server, const std::string& reply);
+    // Info's reply, and AppVersion's: {ok, version, type, rom, flags, server, throughRoutine,
+    // cartridge, reads: [{request, address, length}] (the work memory in the pieces the device
+    // serves), backupName} or {ok: false, error}.
+    static std::string Info(const std::string& server, const std::string& reply,
+                            const std::string& versionReply);
+
+    // The game running as Info's reply and the ROM's header (Info's header read; empty where
+    // there is none) name it, as the desktop tells one game from another: a JSON string.
+    static std::string RunningGame(const std::string& reply, const Bytes& header);
+    // The refusal of a save into source, where the game running is not the one loaded: a report.
+    static std::string OtherGame(const std::string& source, const std::string& loaded,
+                                 const std::string& running);
 
     static bool Agree(const Bytes& first, const Bytes& second);
 
@@ -41,9 +51,12 @@ public:
 
     // The writes that turn memory (as read) into the memory of saved (a live memory file, as the
     // engine's save gave it): {messages: [{space, request, operands, pieces: [[at, length]],
-    // whole}], changes, readBack: {request, address, length}}; each piece is a run of PlanData().
-    // whole: how many changes are written whole once the message is sent.
-    std::string Plan(const Bytes& memory, const Bytes& saved, bool throughRoutine);
+    // whole, waitFirst}], changes, wait, readBack: [{request, address, length}]}; each message is
+    // one PutAddress whose data (one piece, a run of PlanData()) is one binary message. whole: how
+    // many changes are written whole once the message is sent; waitFirst: the message waits
+    // until wait (a read of the cartridge's command buffer) gives 00, as the read back does where
+    // wait is not null.
+    std::string Plan(const Bytes& memory, const Bytes& saved, bool throughRoutine, bool cartridge);
     const Bytes& PlanData() const { return data_; }
     // Whether back (the bytes of the plan's readBack) holds every change: {ok} or {ok: false,
     // wrong, error}.

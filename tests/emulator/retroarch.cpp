@@ -123,7 +123,8 @@ std::optional<std::string> RetroArchUnavailable(const std::string& core) {
     return std::nullopt;
 }
 
-RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::path& content)
+RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::path& content,
+                     std::uint16_t port)
     : states_(dir / "states"), saves_(dir / "saves"), log_(dir / "retroarch.log"),
       contentStem_(content.stem().string()) {
     const fs::path program = FindProgram(kProgram);
@@ -132,7 +133,7 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
     const fs::path home = dir / "home";
     for (const fs::path& folder : {states_, saves_, home, home / ".config"})
         fs::create_directories(folder);
-    port_ = FreeUdpPort();
+    port_ = port != 0 ? port : FreeUdpPort();
     socket_ = ConnectedSocket(port_);
 
     const fs::path config = dir / "retroarch.cfg";

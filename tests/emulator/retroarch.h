@@ -32,8 +32,9 @@ std::optional<std::string> RetroArchUnavailable(const std::string& core);
 class RetroArch {
 public:
     // Starts RetroArch with the core on the content file; everything it writes goes below dir.
+    // Its commands listen on port, or on a free one where port is 0.
     RetroArch(const std::filesystem::path& dir, const std::string& core,
-              const std::filesystem::path& content);
+              const std::filesystem::path& content, std::uint16_t port = 0);
     ~RetroArch();
     RetroArch(const RetroArch&) = delete;
     RetroArch& operator=(const RetroArch&) = delete;

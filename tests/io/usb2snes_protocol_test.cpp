@@ -80,7 +80,40 @@ TEST(Usb2SnesReplies, ResultsAndInfoAreTakenOnlyAsTheProtocolGivesThem) {
                                                    {"RETROARCH", false},
                                                    {"SNES Classic", false},
                                                    {"Snes9x", false}})
-        EXPECT_EQ(WritesThroughRoutine({"1", type, "GAME", {}}), routine) << type;
+        EXPECT_EQ(WritesThroughRoutine({"1", type, "GAME", {}, "QUsb2Snes-0.8"}), routine) << type;
+    // A server that writes a cartridge's work memory itself is written directly.
+    EXPECT_FALSE(WritesThroughRoutine({"1", "SD2SNES", "GAME", {}, "SNI-0.0.97"}));
+}
+
+// Every request's share fits what the servers take: reads of an emulator's bridge in 2048 bytes,
+// a cartridge's whole, direct writes in 512, and pieces that cover the range once, in order.
+TEST(Usb2SnesPieces, FitWhatTheServersTake) {
+    const DeviceInfo emulator{"1.14.0", "RetroArch", "GAME", {}, "QUsb2Snes-0.8"};
+    const DeviceInfo cartridge{"1.11.0", "SD2SNES", "GAME", {}, "QUsb2Snes-0.8"};
+    const auto covers = [](const std::vector<Piece>& pieces, std::uint32_t address,
+                           std::size_t offset, std::size_t length, std::size_t most) {
+        std::size_t at = 0;
+        for (const Piece& p : pieces) {
+            EXPECT_EQ(p.offset, offset + at);
+            EXPECT_EQ(p.address, address + at);
+            EXPECT_GT(p.length, 0u);
+            EXPECT_LE(p.length, most);
+            at += p.length;
+        }
+        EXPECT_EQ(at, length);
+    };
+    const auto whole = ReadPieces(emulator, kWorkMemoryAddress, layout::kWorkMemorySize);
+    EXPECT_EQ(whole.size(), layout::kWorkMemorySize / kMostBytesPerBridgeRead);
+    covers(whole, kWorkMemoryAddress, 0, layout::kWorkMemorySize, kMostBytesPerBridgeRead);
+    covers(ReadPieces(emulator, kWorkMemoryAddress + 5, 2049), kWorkMemoryAddress + 5, 0, 2049,
+           kMostBytesPerBridgeRead);
+    EXPECT_EQ(ReadPieces(cartridge, kWorkMemoryAddress, layout::kWorkMemorySize).size(), 1u);
+    covers(WritePieces(0x1FF00, 0x100), kWorkMemoryAddress + 0x1FF00, 0x1FF00, 0x100,
+           kMostBytesPerWrite);
+    covers(WritePieces(0x10, 1025), kWorkMemoryAddress + 0x10, 0x10, 1025, kMostBytesPerWrite);
+    EXPECT_EQ(WritePieces(0x10, 1025).size(), 3u);
+    EXPECT_EQ(RoutineWaitRequest(),
+              R"({"Opcode":"GetAddress","Operands":["2C00","1"],"Space":"CMD"})");
 }
 
 TEST(Usb2SnesRoutine, StoresEachChangedByteAndStartsLast) {
@@ -108,9 +141,14 @@ TEST(Usb2SnesRoutine, StoresEachChangedByteAndStartsLast) {
         0x08,                                     // PHP, written last over the placeholder
     };
     EXPECT_EQ(routines.front(), expected);
-    EXPECT_EQ(RoutineOperands(routines.front()),
-              (std::vector<std::string>{
-                  "2C00", Hex(static_cast<std::uint32_t>(expected.size() - 1)), "2C00", "1"}));
+    // Uploaded from the placeholder on, the start last over it.
+    const std::vector<Piece> vectors = RoutineVectors(routines.front());
+    ASSERT_EQ(vectors.size(), 2u);
+    EXPECT_EQ(
+        Operands(vectors[0]),
+        (std::vector<std::string>{"2C00", Hex(static_cast<std::uint32_t>(expected.size() - 1))}));
+    EXPECT_EQ(Operands(vectors[1]), (std::vector<std::string>{"2C00", "1"}));
+    EXPECT_EQ(vectors[1].offset, expected.size() - 1);
 
     // Many bytes go in several routines, none longer than the buffer, every byte stored once.
     Bytes many = before;
@@ -124,6 +162,18 @@ TEST(Usb2SnesRoutine, StoresEachChangedByteAndStartsLast) {
         EXPECT_LE(r.size(), kMostRoutineBytes);
         EXPECT_EQ(r.front(), 0x00);
         EXPECT_EQ(r.back(), 0x08);
+        // No vector over what a server keeps of its size, none past the buffer, the start last.
+        const std::vector<Piece> vectors = RoutineVectors(r);
+        std::size_t at = 0;
+        for (const Piece& v : vectors) {
+            EXPECT_LE(v.length, kMostVectorBytes);
+            EXPECT_LE(v.address + v.length, kRoutineAddress + kMostRoutineBytes);
+            EXPECT_EQ(v.offset, at);
+            at += v.length;
+        }
+        EXPECT_EQ(at, r.size());
+        EXPECT_EQ(vectors.back().address, kRoutineAddress);
+        EXPECT_EQ(vectors.back().length, 1u);
         stores += (r.size() - 1 - 5 - 13 - 1) / 6;
     }
     EXPECT_EQ(stores, 1000u);

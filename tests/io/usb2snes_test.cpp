@@ -69,6 +69,7 @@ class Usb2Snes : public Usb2SnesFailures, public testing::WithParamInterface<std
 TEST_P(Usb2Snes, ShowsAndSavesWhatItsStateDoesWritingOnlyWhatChanged) {
     ARDENTIDE_SKIP_UNLESS_USB2SNES_STANDIN();
     const bool cartridge = GetParam() == "fxpak";
+    const bool sni = GetParam() == "sni";
     const TempDir dir;
     const Bytes state = MakeSaveState(3);
     const std::string file = dir.Write("game.zst", state);
@@ -82,7 +83,7 @@ TEST_P(Usb2Snes, ShowsAndSavesWhatItsStateDoesWritingOnlyWhatChanged) {
         LoadFile(server.Source(), live, liveSession, {}, nullptr, nullptr, kQuick);
     ASSERT_TRUE(loaded.ok()) << English(loaded.error);
     EXPECT_EQ(live, fromFile);
-    EXPECT_NE(loaded.format.find(cartridge ? "(SD2SNES)" : "(RetroArch)"), std::string::npos)
+    EXPECT_NE(loaded.format.find(cartridge || sni ? "(SD2SNES)" : "(RetroArch)"), std::string::npos)
         << loaded.format;
 
     Edit(fromFile);
@@ -111,9 +112,41 @@ TEST_P(Usb2Snes, ShowsAndSavesWhatItsStateDoesWritingOnlyWhatChanged) {
     EXPECT_EQ(server.Memory(), WorkMemoryOf(state));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Usb2Snes, testing::Values("emulator", "fxpak"),
+// A restore that changes much of the memory goes in what each device takes: an emulator's in
+// writes its command buffer holds, each PutAddress's data one message; a cartridge's in routines
+// that fit its buffer, uploaded in vectors it keeps whole, each once the one before ran; a
+// cartridge behind a server that writes it itself, directly.
+TEST_P(Usb2Snes, ABigRestoreGoesInPiecesTheDeviceTakes) {
+    ARDENTIDE_SKIP_UNLESS_USB2SNES_STANDIN();
+    const Bytes memory = WorkMemoryOf(MakeSaveState(3));
+    Usb2SnesStandIn server(GetParam(), memory);
+    ASSERT_TRUE(server.Started());
+    // A backup of the same game that differs in a long run and in bytes spread apart (fewer on
+    // the cartridge, whose routines store one byte each, but still several routines' worth).
+    const bool cartridge = GetParam() == "fxpak";
+    Bytes other = memory;
+    for (std::size_t i = 0; i < (cartridge ? 20 : 1500); ++i)
+        other[0x4000 + i] = static_cast<std::uint8_t>(~other[0x4000 + i]);
+    for (std::size_t i = 0; i < 400; ++i)
+        other[0x10000 + 3 * i] ^= 0x5A;
+    const TempDir dir;
+    const std::string backup = dir.Write("game.bak", layers::LiveMemoryFile(kRom, other));
+    const RestoreResult restored = RestoreBackup(
+        server.Source(), backup, std::chrono::system_clock::now(), {false, nullptr, kQuick});
+    ASSERT_TRUE(restored.ok()) << English(restored.error);
+    EXPECT_EQ(server.Memory(), other);
+    for (const StandInEvent& e : server.Events()) {
+        EXPECT_NE(e.event, "ignored") << e.reason;
+        if (e.event == "request" && e.opcode == "PutAddress") {
+            EXPECT_EQ(e.operands.size(), 2u) << "one vector per PutAddress";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Usb2Snes, testing::Values("emulator", "fxpak", "sni"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param == "fxpak" ? std::string("Cartridge")
+                                    : info.param == "sni" ? std::string("CartridgeWrittenByServer")
                                                           : std::string("Emulator");
                          });
 
@@ -129,14 +162,15 @@ TEST_F(Usb2SnesFailures, ALoadFromAServerThatLiesFailsAndWritesNothing) {
         // under way makes that read longer than asked.
         const char* orElse = nullptr;
     } cases[] = {
-        {"short", {}, "sent 65536 of the 131072 bytes of F50000-F6FFFF, then nothing"},
-        {"long", {}, "answered the read of F50000-F6FFFF wrongly"},
+        // An emulator's memory is read in pieces of 2048 bytes.
+        {"short", {}, "sent 1024 of the 2048 bytes of F50000-F507FF, then nothing"},
+        {"long", {}, "answered the read of F50000-F507FF wrongly"},
         {"longpiece",
          {},
          "sent more than was asked: 1024 bytes no request called for",
-         "answered the read of F50000-F6FFFF wrongly: the server sent a message longer than"},
-        {"close", {}, "closed the connection after 65536 of the 131072 bytes"},
-        {"silent", {}, "gave no answer to the read of F50000-F6FFFF"},
+         "answered the read of F50800-F50FFF wrongly: the server sent a message longer than"},
+        {"close", {}, "closed the connection after 1024 of the 2048 bytes"},
+        {"silent", {}, "gave no answer to the read of F50000-F507FF"},
         {"devices", {}, "which is no list of devices"},
         {"nodevice", {}, "has no device; connect the cartridge or start the emulator"},
         {"emulator",

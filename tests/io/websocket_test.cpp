@@ -2,8 +2,6 @@
 // the websockets package of Python for a real server's behaviour, and a raw one for answers and
 // frames that a good server never sends.
 
-#include "stores/base64.h"
-#include "stores/sha1.h"
 #include "stores/websocket_link.h"
 
 #include <gtest/gtest.h>
@@ -173,61 +171,12 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
-std::string HexDigest(const Sha1Digest& digest) {
-    return Hex(std::vector<std::uint8_t>(digest.begin(), digest.end()));
-}
-
 // Server in the mode, with a link to it; the test fails where either is missing.
 #define CONNECT_IN_MODE(server, connection, ...)                                                   \
     Server server({__VA_ARGS__});                                                                  \
     ASSERT_NE(server.Port(), 0) << "the server did not start";                                     \
     Connection connection = ConnectTo(server.Port());                                              \
     ASSERT_TRUE(connection.link) << connection.error
-
-TEST(WebSocketDigest, Sha1OfKnownTexts) {
-    struct Case {
-        std::string text;
-        const char* digest;
-    };
-    const Case cases[] = {
-        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
-        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        // 56 bytes: the length no longer fits the block, and the padding takes a second one.
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
-        {std::string(64, 'a'), "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
-        {std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 60));
-        const auto bytes = BytesOf(c.text);
-        EXPECT_EQ(HexDigest(Sha1(bytes)), c.digest);
-    }
-}
-
-TEST(WebSocketDigest, Base64OfKnownTexts) {
-    struct Case {
-        const char* text;
-        const char* base64;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"f", "Zg=="},
-        {"fo", "Zm8="},
-        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Base64(BytesOf(c.text)), c.base64) << c.text;
-    const std::vector<std::uint8_t> high{0xFB, 0xFF, 0xBF};
-    EXPECT_EQ(Base64(high), "+/+/");
-}
-
-TEST(WebSocketDigest, AcceptOfTheExampleKey) {
-    EXPECT_EQ(WebSocketAccept("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
-}
 
 TEST(WebSocketEcho, MessagesComeBackAsSent) {
     SKIP_UNLESS_SERVER_RUNS();
@@ -338,6 +287,29 @@ TEST(WebSocketEcho, MessageLongerThanAllowedFails) {
         EXPECT_EQ(again, error);
         EXPECT_FALSE(c.link->SendText("more", again));
         EXPECT_EQ(server.NextLine(kWait), "CLOSED 1009");
+    }
+}
+
+// Closing reads the link until the server answers a ping: a message that came before it was not
+// taken, and is given back; with nothing before it, the link closes cleanly.
+TEST(WebSocketEcho, CloseGivesBackWhatCameBeforeTheAnswer) {
+    SKIP_UNLESS_SERVER_RUNS();
+    for (const bool late : {true, false}) {
+        SCOPED_TRACE(late ? "a message waits" : "nothing waits");
+        CONNECT_IN_MODE(server, c, "echo");
+        std::string error;
+        if (late) {
+            ASSERT_TRUE(c.link->SendText("late", error)) << error;
+            // The echo goes out before the ping comes: the server answers a ping at once.
+            std::this_thread::sleep_for(300ms);
+        }
+        WebSocketMessage stray;
+        ASSERT_EQ(c.link->Close(stray, kWait, error), late ? Got::Message : Got::Closed) << error;
+        if (late) {
+            EXPECT_EQ(TextOf(stray.data), "late");
+        }
+        EXPECT_EQ(server.NextLine(kWait), "CLOSED 1000");
+        EXPECT_FALSE(c.link->SendText("more", error));
     }
 }
 
@@ -559,13 +531,14 @@ TEST(WebSocketFrames, WhatTheServerSendsRightAfterTheUpgrade) {
          false,
          Got::Failed,
          "",
-         "the server sent a frame of the unknown kind 3"},
+         "the server sent a frame of an unknown kind"},
         {"a 64-bit length with its top bit",
          {0x82, 0x7F, 0x80, 0, 0, 0, 0, 0, 0, 0},
          false,
          Got::Failed,
          "",
-         "the server sent a frame of an impossible length"},
+         // Beyond any allowance: the library measures it against the longest message taken.
+         "the server sent a message longer than the 1048576 bytes allowed"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -77,6 +77,12 @@ void FakeRetroArch::SetContentless() {
     contentless_ = true;
 }
 
+void FakeRetroArch::SetContent(std::string content, std::string crc32) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    content_ = std::move(content);
+    crc32_ = std::move(crc32);
+}
+
 Bytes FakeRetroArch::Memory() const {
     const std::lock_guard lock(mutex_);
     return memory_;
@@ -125,7 +131,7 @@ std::string FakeRetroArch::Answer(const std::string& command) {
         if (contentless_)
             return "GET_STATUS CONTENTLESS";
         return std::string("GET_STATUS ") + (playing_ ? "PLAYING" : "PAUSED") + " super_nes," +
-               content_ + ",crc32=e359ae17\n";
+               content_ + ",crc32=" + crc32_ + "\n";
     }
     if (command == "PAUSE_TOGGLE") {
         playing_ = !playing_;

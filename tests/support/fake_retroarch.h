@@ -36,6 +36,8 @@ public:
     // Before each reply, a datagram from another port of the same address.
     void SetForger(std::function<std::optional<std::string>(const std::string& reply)> forger);
     void SetContentless();
+    // RetroArch started again with other content (its name and checksum), the memory kept.
+    void SetContent(std::string content, std::string crc32);
     // Refuses the nth write from now on (counted from 1) as a read-only memory block would.
     void RefuseWrite(int nth);
 
@@ -64,6 +66,7 @@ private:
     bool playing_;
     bool contentless_ = false;
     std::string content_;
+    std::string crc32_ = "e359ae17";
     std::vector<std::string> commands_;
     std::vector<int> passes_;
     std::vector<bool> playingWhen_;

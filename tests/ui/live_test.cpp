@@ -147,6 +147,25 @@ private slots:
         QCOMPARE(editor.Box("txtMoney")->text(), QString("1200"));
     }
 
+    // RetroArch started again with another game between the load and the save: the save writes
+    // nothing into it, says why, and the edits stay for the game loaded.
+    void aSaveIntoAnotherGameThanTheOneLoadedWritesNothing() {
+        Bytes image = MakeSaveState(6);
+        Set(image, L::kMoney, 1200);
+        FakeRetroArch retroArch(WorkMemoryOf(image));
+        Editor editor;
+        QVERIFY(LoadAndWait(*editor.window, QString::fromStdString(retroArch.Source())));
+        TypeInto(editor.Box("txtMoney"), "99");
+        retroArch.SetContent("other", "12345678");
+        SeenMessage seen;
+        QVERIFY(AnswerModal([&] { editor.window->fileSave(); }, ClickButton("", &seen)));
+        QVERIFY2(seen.text.contains("the game running is not the one loaded"),
+                 qPrintable(seen.text));
+        QCOMPARE(retroArch.Memory(), WorkMemoryOf(image));
+        QCOMPARE(editor.Box("txtMoney")->text(), QString("99"));
+        QVERIFY(editor.window->isWindowModified());
+    }
+
     void aSilentRetroArchLeavesTheWindowAliveAndEscCancelsWithNothingChanged() {
         const TempDir dir;
         Bytes image = MakeSaveState(4);

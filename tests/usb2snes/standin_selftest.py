@@ -113,6 +113,10 @@ class Client:
                 break
         return got
 
+    async def cmd_byte(self):
+        await self.ask("GetAddress", ["2C00", "1"], "CMD")
+        return (await asyncio.wait_for(self.ws.recv(), QUIET))[0]
+
     async def closed(self):
         """Whether the server closes the connection (rather than answer or wait)."""
         try:
@@ -134,10 +138,10 @@ async def emulator(folder):
     check("emulator: DeviceList", await c.results("DeviceList") == ["EMU RetroArch"])
     await c.attach("EMU RetroArch")
     check("emulator: Info", await c.results("Info") == EMULATOR_INFO)
-    got = await c.pieces(WRAM_SIZE)
-    expected = bytearray(pattern())
+    got = await c.pieces(0x800)
+    expected = bytearray(pattern()[:0x800])
     expected[0x100] = (expected[0x100] + 1) & 0xFF  # the drifting byte
-    check("emulator: the work memory in one message", len(got) == 1 and got[0] == expected,
+    check("emulator: a read in one message", len(got) == 1 and got[0] == expected,
           f"{len(got)} messages")
     again = await c.pieces(1, WRAM + 0x100)
     check("emulator: the drifting byte runs on", again == [bytes([expected[0x100] + 1])])
@@ -198,8 +202,7 @@ async def fxpak(folder):
           any(e["offset"] == 0x40 and e["length"] == 2 for e in s.events("ignored")))
 
     operands, cmd = write_routine([(0x0200, b"\x11\x22"), (0x1FFFE, b"\x33")])
-    await c.ask("PutAddress", operands, "CMD")
-    await c.ws.send(cmd)
+    await put_routine(c, cmd)
     await asyncio.sleep(ROUTINE_RUNS)
     memory = s.memory()
     check("fxpak: a CMD routine writes the work memory",
@@ -207,28 +210,83 @@ async def fxpak(folder):
     check("fxpak: ... logged via cmd, one event per run of bytes",
           [(e["offset"], e["length"], e["via"]) for e in s.events("wram")] ==
           [(0x200, 2, "cmd"), (0x1FFFE, 1, "cmd")])
-
-    # Routines that are not the clients' write routine change nothing.
-    bad_target = bytearray(cmd)
-    bad_target[11:14] = b"\x00\x00\x70"  # the first store aims at 700000
-    unarmed_operands = [operands[0], f"{len(cmd):x}"]  # PHP never lands at 2C00
-    for what, ops, data in (("a store outside the work memory", operands, bytes(bad_target)),
-                            ("an unarmed routine", unarmed_operands, cmd),
-                            ("a broken epilogue", operands, cmd[:-4] + b"\x5C" + cmd[-3:])):
-        before = len(s.events("ignored"))
-        await c.ask("PutAddress", ops, "CMD")
-        await c.ws.send(data)
-        await asyncio.sleep(ROUTINE_RUNS)
-        check(f"fxpak: {what} is ignored",
-              len(s.events("ignored")) == before + 1 and s.memory() == memory)
+    check("fxpak: ... and disarms 2C00 once it ran", await c.cmd_byte() == 0)
     await c.ask("PutAddress", [f"{SRAM + 8:X}", "1"])
     await c.ws.send(b"\x5A")
     check("fxpak: battery memory written", await c.pieces(1, SRAM + 8) == [b"\x5A"])
-
-    operands, cmd = write_routine([(0, bytes(171))])  # 6 + 171 * 6 + 14 bytes: past 1 KiB
-    await c.ask("PutAddress", operands, "CMD")
-    check("fxpak: a routine past 1 KiB closes the connection", await c.closed())
     check("fxpak: stops cleanly", await s.stop() == 0)
+
+    # Each way a client can break the cartridge's rules writes less than it was sent.
+    _, first = write_routine([(0x0300, b"\x01")])
+    _, second = write_routine([(0x0301, b"\x02")])
+    _, long_routine = write_routine([(0, bytes(range(60)))])  # 6 + 60 * 6 + 14 > 255
+    _, too_long = write_routine([(0, bytes(90))])  # 6 + 90 * 6 + 14 > 512
+    for what, steps, reason in (
+        ("a routine over a pending one cancels it",
+         [("routine", first), ("routine", second)], "cancelled"),
+        ("a routine past 2DFF crashes the console", [("routine", too_long)], "2A00"),
+        ("a vector over 255 bytes in a PutAddress of several is cut",
+         [("vput", long_routine)], None),
+        ("a stale buffer armed runs no write routine",
+         [("arm", b"\x08")], "no write routine"),
+    ):
+        s = Standin(folder, "fxpak")
+        c = await connect(s)
+        await c.attach("SD2SNES COM3")
+        for how, data in steps:
+            if how == "routine":
+                await put_routine(c, data)
+            elif how == "vput":
+                await c.ask("PutAddress", ["2C00", f"{len(data) - 1:x}", "2C00", "1"], "CMD")
+                await c.ws.send(data)
+            else:
+                await c.ask("PutAddress", ["2C00", "1"], "CMD")
+                await c.ws.send(data)
+        await asyncio.sleep(ROUTINE_RUNS)
+        changed = [e for e in s.events("wram")]
+        ignored = [e["reason"] for e in s.events("ignored")]
+        whole = len(changed) == len(steps) and not ignored
+        check(f"fxpak: {what}", not whole and (reason is None or any(reason in r for r in ignored)),
+              f"{changed} {ignored}")
+        await s.stop()
+
+
+async def put_routine(c, cmd):
+    """A routine as a client that keeps the rules puts it: the buffer from 2C00 with the
+    placeholder, then the arming byte, each a PutAddress of its own."""
+    body = cmd[:-1]
+    for at in range(0, len(body), 255):
+        piece = body[at:at + 255]
+        await c.ask("PutAddress", [f"{0x2C00 + at:X}", f"{len(piece):x}"], "CMD")
+        await c.ws.send(piece)
+    await c.ask("PutAddress", ["2C00", "1"], "CMD")
+    await c.ws.send(cmd[-1:])
+
+
+async def bridge(folder):
+    """What the emulator's bridge cannot serve: a read longer than one reply holds, a write
+    longer than RetroArch's command buffer, a PutAddress's data in two messages."""
+    s = Standin(folder, "emulator")
+    c = await connect(s)
+    await c.attach("EMU RetroArch")
+    got = await c.pieces(0x800)
+    check("bridge: a read of 2048 bytes", b"".join(got) == pattern()[:0x800])
+    await c.ask("PutAddress", [f"{WRAM:X}", "400"])
+    await c.ws.send(b"\x55" * 0x400)
+    await asyncio.sleep(QUIET)
+    memory = s.memory()
+    check("bridge: a write of 1024 bytes is cut after 674",
+          memory[:674] == b"\x55" * 674 and memory[674:0x400] == pattern()[674:0x400])
+    await c.ask("PutAddress", [f"{WRAM + 0x1000:X}", "4"])
+    await c.ws.send(b"\x11\x22")
+    await c.ws.send(b"\x33\x44")
+    check("bridge: data in a second message is taken as zeros, then closes the connection",
+          await c.closed() and s.memory()[0x1000:0x1004] == b"\x11\x22\x00\x00")
+    c = await connect(s)
+    await c.attach("EMU RetroArch")
+    await c.ask("GetAddress", [f"{WRAM:X}", "801"])
+    check("bridge: a read of more than 2048 bytes closes the connection", await c.closed())
+    await s.stop()
 
 
 async def liars(folder):
@@ -286,13 +344,13 @@ async def memory_file(folder):
     check("--device: the list given", await c.results("DeviceList") == ["A", "B"])
     await c.attach("B")
     check("--rom-name: in Info", (await c.results("Info"))[2] == "OTHER")
-    check("--memory: the memory given", b"".join(await c.pieces(WRAM_SIZE)) == start)
+    check("--memory: the memory given", b"".join(await c.pieces(0x800)) == start[:0x800])
     await s.stop()
 
 
 async def main():
     with tempfile.TemporaryDirectory() as folder:
-        for part in (emulator, fxpak, liars, memory_file):
+        for part in (emulator, fxpak, bridge, liars, memory_file):
             await part(folder)
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0

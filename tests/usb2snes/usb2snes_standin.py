@@ -8,7 +8,7 @@ that tests can check how the editor fails.
 
     usb2snes_standin.py --kind KIND [--port N] [--memory FILE] [--rom-name NAME]
                         [--device NAME ...] [--retroarch HOST:PORT] [--log FILE] [--dump FILE]
-                        [--drift OFFSET ...]
+                        [--drift OFFSET ...] [--trusted-origin ORIGIN ...]
 
 Once listening on 127.0.0.1 it prints one line "LISTENING <port>"; it runs until SIGTERM or
 SIGINT. Run it with Debian's /usr/bin/python3 (python3-websockets 10.4).
@@ -52,9 +52,21 @@ ROM_SIZE = 0x8000  # the test ROM is 32 KiB; its bytes matter to no test
 # one binary message.
 PIECE_SIZE = 1024
 
-# The cartridge runs a routine that a client puts at 2C00 (Space "CMD") at the next NMI.
+# The cartridge runs a routine that a client puts at 2C00 (Space "CMD") at the next NMI. Its
+# buffer is 512 bytes (2C00-2DFF); a write past it lands on 2A00 and up, where the cartridge's
+# in-game hook lives, and the console crashes. The server keeps the size of each vector of a
+# PutAddress of several in one byte.
 CMD_BASE = 0x2C00
-CMD_CAPACITY = 1024
+CMD_CAPACITY = 512
+VECTOR_SIZE_MASK = 0xFF
+
+# Through the emulator's bridge a read is one READ_CORE_MEMORY, whose reply must fit a datagram;
+# the bridge serves this much (a client reads in pieces of it). A write is one WRITE_CORE_MEMORY
+# read into RetroArch's 2048-byte buffer: "WRITE_CORE_MEMORY 7e0000 " and three characters a
+# byte, the rest cut.
+BRIDGE_READ_MOST = 2048
+RETROARCH_BUFFER = 2048
+RETROARCH_WRITE_MOST = (RETROARCH_BUFFER - 1 - len("WRITE_CORE_MEMORY 7e0000 ") + 1) // 3
 FRAME_SECONDS = 0.02  # "the next NMI": a little more than one frame
 CLOSE_SECONDS = 1.0
 
@@ -74,6 +86,7 @@ EMULATOR_FLAGS = ["NO_ROM_READ", "NO_ROM_WRITE", "NO_CONTROL_CMD", "NO_FILE_CMD"
 FXPAK_VERSION = "1.11.0"
 FXPAK_FLAGS = ["FEAT_SRTC", "FEAT_CMD_UNLOCK", "FEAT_DMA1"]
 APP_VERSION = "usb2snes-standin-1"
+SNI_VERSION = "SNI-0.0.97"  # a server that writes a cartridge's work memory itself
 
 # The routine public clients put at 2C00 to write the work memory, one byte per store:
 #   2C00: 08        PHP            (written last: it arms the routine)
@@ -94,7 +107,9 @@ STORE_SIZE = 6  # LDA #vv, STA.l $bbhhll
 
 KINDS = {
     "emulator": "RetroArch's device: one binary message per read",
-    "fxpak": "the cartridge: reads in 1 KiB pieces, work memory written only through CMD",
+    "fxpak": "the cartridge: reads in 1 KiB pieces, work memory written only through CMD, "
+             "a 512-byte routine buffer run at the next frame",
+    "sni": "the cartridge behind a server that writes its work memory itself (SNES writes)",
     "short": "answers GetAddress with fewer bytes than asked, then nothing",
     "long": "answers GetAddress with more bytes than asked",
     "longpiece": "answers GetAddress with all the bytes asked, then one piece more",
@@ -104,7 +119,7 @@ KINDS = {
     "nodevice": "DeviceList answers an empty list",
     "closewrite": "closes the connection after the first binary message of a PutAddress",
 }
-DEFAULT_DEVICE = {"fxpak": "SD2SNES COM3"}  # every other kind: "EMU RetroArch"
+DEFAULT_DEVICE = {"fxpak": "SD2SNES COM3", "sni": "FX Pak Pro"}  # else: "EMU RetroArch"
 
 
 class ProtocolError(Exception):
@@ -266,10 +281,18 @@ class Console:
         self.rom = bytearray(ROM_SIZE)
         self.log = log
         self.devices = options.device or [DEFAULT_DEVICE.get(options.kind, "EMU RetroArch")]
+        self.cmd = bytearray(CMD_CAPACITY)  # the routine buffer, 2C00-2DFF
+        self.pending = None  # the task that runs the armed routine at the next frame
+        self.crashed = None  # why the console no longer runs
 
     @property
     def cartridge(self):
-        return self.kind == "fxpak"
+        return self.kind in ("fxpak", "sni")
+
+    @property
+    def bridge(self):
+        """Whether the device is an emulator behind the server's bridge."""
+        return not self.cartridge
 
     async def change_wram(self, offset, data, via):
         await self.wram.write(offset, data)
@@ -283,6 +306,8 @@ class Console:
 
     async def info(self):
         rom = self.options.rom_name
+        if self.kind == "sni":
+            return [FXPAK_VERSION, "SD2SNES", rom or "ARDENTIDE"]
         if self.cartridge:
             return [FXPAK_VERSION, "SD2SNES", rom or "ARDENTIDE", *FXPAK_FLAGS]
         version = RETROARCH_VERSION
@@ -306,6 +331,8 @@ class Console:
 
     async def read(self, address, size):
         name, offset = self.region(address, size)
+        if name == "wram" and self.bridge and size > BRIDGE_READ_MOST:
+            raise ProtocolError(f"a read of {size} bytes: more than one reply of the bridge holds")
         if name == "wram":
             return await self.wram.read(offset, size)
         memory = self.sram if name == "sram" else self.rom
@@ -314,11 +341,17 @@ class Console:
     async def write(self, address, data):
         name, offset = self.region(address, len(data))
         if name == "wram":
-            if self.cartridge:
+            if self.kind == "fxpak":
                 # The cartridge sees the cartridge's bus, not the console's work memory.
                 self.log("ignored", space="SNES", address=address, offset=offset,
                          length=len(data), reason="the cartridge cannot write the work memory")
                 return
+            if self.bridge and len(data) > RETROARCH_WRITE_MOST:
+                self.log("ignored", space="SNES", address=address + RETROARCH_WRITE_MOST,
+                         offset=offset + RETROARCH_WRITE_MOST,
+                         length=len(data) - RETROARCH_WRITE_MOST,
+                         reason="cut: the write command does not fit RetroArch's buffer")
+                data = data[:RETROARCH_WRITE_MOST]
             await self.change_wram(offset, data, "direct")
             return
         memory = self.sram if name == "sram" else self.rom
@@ -343,13 +376,44 @@ class Console:
             stores.append((target - WRAM_CPU_BASE, step[1]))
             at += STORE_SIZE
         at += len(DISARM)
-        if image[at:] != EPILOGUE:
+        if image[at:at + len(EPILOGUE)] != EPILOGUE:
             return None, "the routine does not end as a write routine"
         return stores, None
 
-    async def run_routine(self, stores):
-        # At the next NMI; each run of stores to consecutive bytes is one change.
+    def write_cmd(self, at, data):
+        """Bytes into the routine buffer as the firmware takes them: an upload over a routine
+        that waits for its frame cancels it, bytes past the buffer crash the console, and a
+        nonzero byte at 2C00 arms what the buffer holds for the next frame."""
+        if self.pending is not None:
+            self.pending.cancel()
+            self.pending = None
+            self.log("ignored", space="CMD", address=CMD_BASE, length=len(data),
+                     reason="an upload over a routine that had yet to run cancelled it")
+        if at + len(data) > CMD_CAPACITY:
+            self.crash("a routine past 2DFF overwrote the cartridge's hook at 2A00")
+        kept = data[:max(0, CMD_CAPACITY - at)]
+        self.cmd[at:at + len(kept)] = kept
+        if self.cmd[0] != 0 and self.crashed is None:
+            self.pending = asyncio.get_running_loop().create_task(self.run_armed())
+
+    def crash(self, reason):
+        if self.crashed is None:
+            self.crashed = reason
+            self.log("ignored", space="CMD", address=CMD_BASE, length=0, reason=reason)
+
+    async def run_armed(self):
+        # At the next NMI the hook jumps to 2C00 and runs whatever the buffer holds then.
         await asyncio.sleep(FRAME_SECONDS)
+        self.pending = None
+        stores, reason = self.parse_routine(bytes(self.cmd))
+        if stores is None:
+            self.crash("the console ran no write routine at 2C00: " + reason)
+            return
+        await self.run_routine(stores)
+        self.cmd[0] = 0  # the routine's own STA.l $002C00
+
+    async def run_routine(self, stores):
+        # Each run of stores to consecutive bytes is one change.
         runs = []  # [first offset, bytes]
         for offset, value in stores:
             if runs and offset == runs[-1][0] + len(runs[-1][1]):
@@ -391,6 +455,11 @@ class Connection:
 
     async def serve(self):
         try:
+            trusted = self.console.options.trusted_origin
+            if trusted is not None and self.ws.request_headers.get("Origin", "") not in trusted:
+                # As QUsb2Snes does: a policy violation, before any request.
+                await self.ws.close(1008, "Not in trusted origin")
+                return
             if self.ws.path != "/":
                 raise ProtocolError("no server at " + self.ws.path)
             async for message in self.ws:
@@ -438,7 +507,7 @@ class Connection:
         elif opcode == "Name":
             pass
         elif opcode == "AppVersion":
-            await self.reply([APP_VERSION])
+            await self.reply([SNI_VERSION if self.kind == "sni" else APP_VERSION])
         elif opcode == "Info":
             await self.reply(await self.console.info())
         elif opcode == "GetAddress":
@@ -449,14 +518,21 @@ class Connection:
             raise ProtocolError(f"an opcode this device does not serve: {opcode!r}")
 
     async def get_address(self, space, operands):
+        ranges = ranges_of(operands)
+        if space == "CMD" and self.console.cartridge:
+            for address, size in ranges:
+                if size <= 0 or address < CMD_BASE or address + size > CMD_BASE + CMD_CAPACITY:
+                    raise ProtocolError("a read outside the CMD buffer")
+            await self.ws.send(b"".join(bytes(self.console.cmd[a - CMD_BASE:a - CMD_BASE + n])
+                                        for a, n in ranges))
+            return
         if space != "SNES":
             raise ProtocolError("GetAddress outside Space SNES")
-        ranges = ranges_of(operands)
         for address, size in ranges:
             self.console.region(address, size)  # every range exists before anything is sent
         await self.console.drift()
         data = b"".join([await self.console.read(address, size) for address, size in ranges])
-        if self.kind == "fxpak":
+        if self.console.cartridge:
             for start in range(0, len(data), PIECE_SIZE):
                 await self.ws.send(data[start:start + PIECE_SIZE])
         elif self.kind == "short":
@@ -483,9 +559,12 @@ class Connection:
         elif space == "CMD":
             if self.kind != "fxpak":
                 raise ProtocolError("a CMD write on a device with NO_CONTROL_CMD")
+            if len(ranges) > 1:
+                # The server keeps each vector's size in one byte.
+                ranges = [(address, size & VECTOR_SIZE_MASK) for address, size in ranges]
             for address, size in ranges:
-                if size <= 0 or address < CMD_BASE or address + size > CMD_BASE + CMD_CAPACITY:
-                    raise ProtocolError("a routine that does not fit the CMD buffer")
+                if size <= 0 or not CMD_BASE <= address < CMD_BASE + CMD_CAPACITY:
+                    raise ProtocolError("a routine outside the CMD buffer")
         else:
             raise ProtocolError("PutAddress outside Space SNES and CMD")
         self.put = (space, ranges, sum(size for _, size in ranges), bytearray())
@@ -505,7 +584,12 @@ class Connection:
                              reason="the connection closed part-way through the data")
             raise ProtocolError("the device went away part-way")
         if len(data) < expected:
-            return
+            # A PutAddress's data is read from one message: the rest is taken as zeros, and a
+            # message after it is data no PutAddress asked for.
+            self.console.log("ignored", space=space, address=ranges[0][0] + len(data),
+                             length=expected - len(data),
+                             reason="data after the first message of a PutAddress, taken as 00")
+            data += bytes(expected - len(data))
         self.put = None
         if space == "SNES":
             at = 0
@@ -516,21 +600,12 @@ class Connection:
             self.run_cmd(ranges, data)
 
     def run_cmd(self, ranges, data):
-        # The ranges land in the buffer in order: the clients' last one is the arming PHP.
-        image = bytearray(CMD_CAPACITY)
-        end, at = 0, 0
+        # The ranges land in the buffer in order; the cartridge runs what is armed whether or not
+        # this client stays.
+        at = 0
         for address, size in ranges:
-            image[address - CMD_BASE:address - CMD_BASE + size] = data[at:at + size]
-            end = max(end, address - CMD_BASE + size)
+            self.console.write_cmd(address - CMD_BASE, bytes(data[at:at + size]))
             at += size
-        stores, reason = self.console.parse_routine(bytes(image[:end]))
-        if stores is None:
-            self.console.log("ignored", space="CMD", address=CMD_BASE, length=end, reason=reason)
-            return
-        # The cartridge runs it whether or not this client stays.
-        task = asyncio.get_running_loop().create_task(self.console.run_routine(stores))
-        self.tasks.add(task)
-        task.add_done_callback(self.tasks.discard)
 
 
 def parse_options(argv):
@@ -545,6 +620,9 @@ def parse_options(argv):
                         help="emulator kind: the work memory of a running RetroArch")
     parser.add_argument("--log", help="append one JSON line per event here")
     parser.add_argument("--dump", help="the whole work memory, rewritten after every change")
+    parser.add_argument("--trusted-origin", action="append",
+                        help="close a connection from any other Origin at once, code 1008, "
+                             "as QUsb2Snes does (repeatable; \"\" for none)")
     parser.add_argument("--drift", action="append", default=[], type=lambda t: int(t, 0),
                         help="a work-memory offset incremented before each GetAddress")
     options = parser.parse_args(argv)
@@ -579,7 +657,7 @@ async def main(options):
     stop = asyncio.get_running_loop().create_future()
     for signum in (signal.SIGTERM, signal.SIGINT):
         asyncio.get_running_loop().add_signal_handler(signum, stop.set_result, None)
-    # Routines of up to 1 KiB, requests far smaller: no client message needs more. A client
+    # Routines of 512 bytes, requests far smaller: no client message needs more. A client
     # that does not answer the closing handshake holds a stop up only a moment.
     async with websockets.serve(handler, "127.0.0.1", options.port, max_size=4 * PIECE_SIZE,
                                 close_timeout=CLOSE_SECONDS) as server:

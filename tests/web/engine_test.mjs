@@ -438,8 +438,7 @@ if (options.group === 'live') {
         assert.equal(requests.source, 'usb2snes://127.0.0.1:23074/SD2SNES%20COM3');
         assert.deepEqual(JSON.parse(requests.attach),
             {Opcode: 'Attach', Space: 'SNES', Operands: ['SD2SNES COM3']});
-        assert.deepEqual(JSON.parse(requests.read.request),
-            {Opcode: 'GetAddress', Space: 'SNES', Operands: ['F50000', '20000']});
+        assert.deepEqual(JSON.parse(requests.appVersion), {Opcode: 'AppVersion', Space: 'SNES'});
     });
 
     test('the replies read: devices, information, and what is neither', () => {
@@ -450,17 +449,39 @@ if (options.group === 'live') {
             assert.equal(listed.ok, false, reply);
             assert.match(english(listed.error), /^the usb2snes server on 127\.0\.0\.1:23074 /);
         }
+        // A cartridge is read whole and written through its routine, unless its server writes
+        // it itself; an emulator behind a bridge is read in pieces of 2048 bytes.
+        const qusb = '{"Results":["QUsb2Snes-0.8.0"]}';
         const cases = [
-            ['{"Results":["1.11.0","SD2SNES","ARDENTIDE","FEAT_CMD_UNLOCK"]}', true],
-            ['{"Results":["1.14.0","RetroArch","ARDENTIDE"]}', false],
+            ['{"Results":["1.11.0","SD2SNES","ARDENTIDE","FEAT_CMD_UNLOCK"]}', qusb, true, 1],
+            ['{"Results":["1.11.0","SD2SNES","ARDENTIDE"]}', '{"Results":["SNI-0.0.97"]}', false, 1],
+            ['{"Results":["1.14.0","RetroArch","ARDENTIDE"]}', qusb, false, 64],
         ];
-        for (const [reply, throughRoutine] of cases) {
-            const info = engine.liveInfo(server, reply);
+        for (const [reply, version, throughRoutine, reads] of cases) {
+            const info = engine.liveInfo(server, reply, version);
             assert.equal(info.ok, true);
             assert.equal(info.rom, 'ARDENTIDE');
-            assert.equal(info.throughRoutine, throughRoutine, reply);
+            assert.equal(info.throughRoutine, throughRoutine, reply + version);
+            assert.equal(info.reads.length, reads, reply);
+            assert.equal(info.reads.reduce((n, r) => n + r.length, 0), settings.memoryLength);
+            assert.deepEqual(JSON.parse(info.reads[0].request),
+                {Opcode: 'GetAddress', Space: 'SNES', Operands: ['F50000', (0x20000 / reads).toString(16).toUpperCase()]});
         }
         assert.equal(engine.liveInfo(server, '{"Results":["1.0","SD2SNES"]}').ok, false);
+    });
+
+    test('the game running is told by its ROM and header, and a save into another refused', () => {
+        const reply = '{"Results":["1.11.0","SD2SNES","ARDENTIDE"]}';
+        const info = engine.liveInfo('localhost:23074', reply, '{"Results":["QUsb2Snes-0.8.0"]}');
+        assert.deepEqual(JSON.parse(info.header.request).Operands, ['7FC0', '20']);
+        const header = new Uint8Array(32);
+        header[0x1E] = 0x34;
+        header[0x1F] = 0x12;
+        assert.equal(engine.liveRunningGame(reply, header), 'ARDENTIDE (ROM checksum 1234)');
+        assert.equal(engine.liveRunningGame(reply), 'ARDENTIDE');
+        assert.equal(engine.liveInfo('localhost:23074', '{"Results":["1.14.0","RetroArch","A"]}').header, null);
+        assert.match(english(engine.liveOtherGame('usb2snes://localhost:23074', 'A', 'B')),
+            /^Cannot save to "usb2snes:\/\/localhost:23074": the game running is not the one loaded \("A" was loaded, "B" runs now\)/);
     });
 
     test('two reads agree where they are alike, not where every byte differs', () => {
@@ -469,45 +490,56 @@ if (options.group === 'live') {
     });
 
     test('a cartridge is written through the routine, its first byte put last', () => {
-        const plan = engine.livePlan(memory, savedWith([[0x10, 0xAB]]), true);
-        assert.equal(plan.messages.length, 1);
-        const [message] = plan.messages;
+        const plan = engine.livePlan(memory, savedWith([[0x10, 0xAB]]), true, true);
+        assert.equal(plan.messages.length, 2);
+        const [message, start] = plan.messages;
         // PHP placeholder, SEP #$20, PHA, XBA, PHA; LDA #$AB, STA.l $7E0010; LDA #0,
         // STA.l $002C00; PLA, XBA, PLA, PLP, JMP ($FFEA); then PHP over the placeholder.
         const routine = [0x00, 0xE2, 0x20, 0x48, 0xEB, 0x48, 0xA9, 0xAB, 0x8F, 0x10, 0x00, 0x7E,
             0xA9, 0x00, 0x8F, 0x00, 0x2C, 0x00, 0x68, 0xEB, 0x68, 0x28, 0x6C, 0xEA, 0xFF, 0x08];
         assert.equal(message.space, 'CMD');
-        assert.deepEqual(message.operands, ['2C00', (routine.length - 1).toString(16).toUpperCase(), '2C00', '1']);
+        assert.deepEqual(message.operands, ['2C00', (routine.length - 1).toString(16).toUpperCase()]);
+        assert.deepEqual(start.operands, ['2C00', '1']);
         assert.deepEqual(JSON.parse(message.request).Operands, message.operands);
-        assert.deepEqual([...message.data.flatMap((piece) => [...piece])], routine);
-        assert.equal(message.whole, 1);
-        assert.deepEqual(JSON.parse(plan.readBack.request).Operands, ['F50010', '1']);
+        assert.deepEqual([...message.data[0], ...start.data[0]], routine);
+        assert.deepEqual([message.waitFirst, start.waitFirst], [true, false]);
+        // Sent is not written: a routine counts once the next upload or the read back saw it ran.
+        assert.deepEqual([message.whole, start.whole], [0, 0]);
+        assert.deepEqual(JSON.parse(plan.wait), {Opcode: 'GetAddress', Space: 'CMD', Operands: ['2C00', '1']});
+        assert.deepEqual(JSON.parse(plan.readBack[0].request).Operands, ['F50010', '1']);
     });
 
     test('writes are cut into messages the server takes, and each says what it completes', () => {
         const many = Array.from({length: 3000}, (_, i) => [0x100 + i, 1]);
         const cases = [
-            {throughRoutine: false, space: 'SNES', messages: 2, whole: [1, 2]},
+            {throughRoutine: false, space: 'SNES', messages: 7, whole: [0, 0, 0, 0, 0, 1, 2]},
             {throughRoutine: true, space: 'CMD'},
         ];
         for (const c of cases) {
-            const plan = engine.livePlan(memory, savedWith([...many, [0x5000, 2]]), c.throughRoutine);
+            const plan = engine.livePlan(memory, savedWith([...many, [0x5000, 2]]), c.throughRoutine,
+                c.throughRoutine);
             assert.equal(plan.changes, 2);
+            // One vector per PutAddress, its data one message no longer than the server keeps.
             for (const message of plan.messages) {
                 assert.equal(message.space, c.space);
-                assert.ok(message.data.every((piece) => piece.length <= settings.mostBytesPerMessage));
+                assert.equal(message.operands.length, 2);
+                assert.equal(message.data.length, 1);
+                assert.ok(message.data[0].length <=
+                    (c.throughRoutine ? settings.mostVectorBytes : settings.mostBytesPerWrite));
             }
             if (!c.throughRoutine) {
                 assert.equal(plan.messages.length, c.messages);
                 assert.deepEqual(plan.messages.map((m) => m.whole), c.whole);
-                assert.deepEqual(plan.messages[0].operands, ['F50100', 'BB8']);
-                assert.equal(plan.messages[0].data.reduce((n, piece) => n + piece.length, 0), 3000);
+                assert.deepEqual(plan.messages[0].operands, ['F50100', '200']);
+                assert.equal(plan.messages.slice(0, 6).reduce((n, m) => n + m.data[0].length, 0), 3000);
+                assert.equal(plan.wait, null);
             } else {
-                // The 3000 bytes take many routines; the first change is whole only at its end.
+                // The 3000 bytes take many routines; both changes end in the last one, which
+                // counts only once the read back sees that it ran.
                 const whole = plan.messages.map((m) => m.whole);
                 assert.ok(plan.messages.length > 2);
                 assert.equal(whole[0], 0);
-                assert.equal(whole.at(-1), 2);
+                assert.equal(whole.at(-1), 0);
                 assert.ok(whole.every((n, i) => i === 0 || n >= whole[i - 1]));
             }
         }
@@ -515,7 +547,7 @@ if (options.group === 'live') {
 
     test('the bytes read back are checked change by change, and a failure names what was written', () => {
         const plan = engine.livePlan(memory, savedWith([[0x10, 1], [0x20, 2]]), false);
-        const back = new Uint8Array(plan.readBack.length);
+        const back = new Uint8Array(plan.readBack[0].length);
         back[0] = 1;
         back[0x10] = 2;
         assert.deepEqual(engine.liveReadBack(back), {ok: true});
@@ -535,10 +567,12 @@ if (options.group === 'live') {
     });
 
     test('a read that fails is worded with its range', () => {
-        const read = engine.liveRequests('localhost', 23074).read;
+        const [read] = engine.liveInfo('localhost:23074', '{"Results":["1.14.0","RetroArch","A"]}').reads;
         const report = engine.liveProblem({kind: 'readPart', server: 'localhost:23074', address: read.address,
             length: read.length, got: 1024, use: 'load', source: 'usb2snes://localhost:23074'});
         assert.equal(english(report), 'Cannot load "usb2snes://localhost:23074": the usb2snes server on ' +
-            'localhost:23074 sent 1024 of the 131072 bytes of F50000-F6FFFF, then nothing.');
+            'localhost:23074 sent 1024 of the 2048 bytes of F50000-F507FF, then nothing.');
+        const waits = engine.liveProblem({kind: 'routineWaits', server: 'localhost:23074', got: 8});
+        assert.match(english(waits), /command buffer still held 08 after 1000 ms/);
     });
 }

@@ -25,7 +25,8 @@
 import { createHash } from 'node:crypto';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { cp, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
+import { connect as connectNet, createServer as createNetServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -962,11 +963,11 @@ const LIVE_EDITS = [
 ];
 
 // A stand-in server of one kind, started from memory: its port, dump and log.
-async function startStandIn(kind, memoryFile, name) {
+async function startStandIn(kind, memoryFile, name, onPort = 0, extra = []) {
     const dump = join(scratch, `${name}.dump`);
     const log = join(scratch, `${name}.log`);
-    const child = spawn(PYTHON, [STAND_IN, '--kind', kind, '--port', '0', '--memory', memoryFile,
-        '--dump', dump, '--log', log], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(PYTHON, [STAND_IN, '--kind', kind, '--port', String(onPort), '--memory', memoryFile,
+        '--dump', dump, '--log', log, ...extra], { stdio: ['ignore', 'pipe', 'inherit'] });
     const port = await new Promise((ready, fail) => {
         let said = '';
         child.stdout.on('data', (data) => {
@@ -1021,7 +1022,7 @@ async function checkGame(kind, memoryFile, memory) {
         await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled ||
             document.querySelector('#dialog').open, { timeout: 15000 });
         check(!(await dialogOpen(page)), `${kind}: the game opens (${await page.$eval('#dialog', (d) => d.textContent)})`);
-        const device = kind === 'fxpak' ? 'SD2SNES COM3' : 'EMU RetroArch';
+        const device = { fxpak: 'SD2SNES COM3', sni: 'FX Pak Pro' }[kind] ?? 'EMU RetroArch';
         const title = await page.title();
         check(title.startsWith(`ARDENTIDE on ${device} - `), `${kind}: the title names the game and device (${title})`);
         const shown = JSON.parse(execFileSync(cli, ['show', '--json', demoArg], { encoding: 'utf8' })).txtMoney;
@@ -1064,11 +1065,14 @@ async function checkGame(kind, memoryFile, memory) {
 // began, the page says what was written, offers the memory as it was, and says nothing was saved.
 async function checkGameFailures(memoryFile, memory) {
     const failures = [
-        { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F6FFFF\.$/ },
+        { kind: 'silent', at: 'load', said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": the usb2snes server on 127\.0\.0\.1:\d+ gave no answer to the read of F50000-F507FF\.$/ },
+        // A server that does not trust the page's origin yet closes the connection as it opens.
+        { kind: 'emulator', extra: ['--trusted-origin', 'http://localhost'], at: 'load',
+            said: /^Cannot load "usb2snes:\/\/127\.0\.0\.1:\d+": the usb2snes server on 127\.0\.0\.1:\d+ cannot be reached: it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server's window \(QUsb2Snes asks once\), then Connect again\.$/ },
         { kind: 'closewrite', at: 'save', said: /^Cannot save to "usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch": .*closed the connection.* The game's memory as it was is offered as a download, ARDENTIDE-memory\.bak; "ardentide-cli restore usb2snes:\/\/127\.0\.0\.1:\d+\/EMU%20RetroArch ARDENTIDE-memory\.bak" puts it back\.$/ },
     ];
     for (const f of failures) {
-        const game = await startStandIn(f.kind, memoryFile, `fail-${f.kind}`);
+        const game = await startStandIn(f.kind, memoryFile, `fail-${f.kind}`, 0, f.extra ?? []);
         const page = await newPage();
         try {
             await connectTo(page, game.port);
@@ -1108,16 +1112,112 @@ async function checkGameFailures(memoryFile, memory) {
     }
 }
 
+// Another game started on the same device between the load and the save takes nothing: the page
+// says so, and the edits stay to be saved into the game loaded.
+async function checkOtherGame(memoryFile, memory) {
+    let game = await startStandIn('fxpak', memoryFile, 'loaded-game');
+    const page = await newPage();
+    try {
+        await connectTo(page, game.port);
+        await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled,
+            { timeout: 15000 });
+        const port = game.port;
+        await game.stop();
+        game = await startStandIn('fxpak', memoryFile, 'other-game', port, ['--rom-name', 'ANOTHER']);
+        await edit(page, { control: 'txtMoney', type: '54321' });
+        await page.click('[data-action=save]');
+        await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 15000 });
+        const said = await page.$eval('#dialogText', (t) => t.textContent);
+        check(/the game running is not the one loaded \("ARDENTIDE \(ROM checksum 0000\)" was loaded, "ANOTHER \(ROM checksum 0000\)" runs now\)/.test(said),
+            `another game: the page says the game is not the one loaded (${said})`);
+        await pressDialogButton(page, 'button');
+        check(Buffer.compare(await readFile(game.dump), memory) === 0, 'another game: nothing is written into it');
+        check((await page.title()).includes('*'), 'another game: the edits are still to save');
+    } finally {
+        await closePage(page);
+        await game.stop();
+    }
+}
+
+// The real QUsb2Snes (built from ../shared/peers/qusb2snes into the build tree, as the desktop's
+// test builds it) trusts a page from http://localhost and closes the connection of a page from
+// any other origin as it opens: the page reaches it from there (a server with no device, since
+// no emulator runs here), and from 127.0.0.1 says that the server does not trust it yet.
+async function checkRealServerTrust() {
+    const script = resolve(sharedArg ?? join(here, '../../../shared/fixtures'), '../peers/qusb2snes/build');
+    if (!existsSync(script)) {
+        if (process.env.ARDENTIDE_REQUIRE_QUSB2SNES)
+            check(false, `QUsb2Snes's source is absent (${script})`);
+        else
+            console.log(`case skipped: QUsb2Snes's source is absent (${script})`);
+        return;
+    }
+    const program = execFileSync(script, [resolve(cli, '../../../qusb2snes')], { encoding: 'utf8' })
+        .trim().split('\n').at(-1);
+    const home = await mkdtemp(join(scratch, 'qusb2snes-'));
+    const port = await new Promise((ready) => {
+        const probe = createNetServer().listen(0, '127.0.0.1', () => {
+            const { port: free } = probe.address();
+            probe.close(() => ready(free));
+        });
+    });
+    await mkdir(join(home, '.config/nyo.fr'), { recursive: true });
+    await writeFile(join(home, '.config/nyo.fr/QUsb2Snes.conf'), `[General]\nlisten=127.0.0.1\nport=${port}\n`);
+    const child = spawn(program, ['-retroarch'], { stdio: 'ignore', env: { ...process.env, HOME: home,
+        XDG_CONFIG_HOME: join(home, '.config'), QT_QPA_PLATFORM: 'offscreen' } });
+    standInSockets.push(`ws://127.0.0.1:${port}/`, `http://127.0.0.1:${port}/`);
+    let trusted = null;
+    try {
+        for (const deadline = Date.now() + 15000; Date.now() < deadline;) {
+            const listening = await new Promise((done) => {
+                const socket = connectNet(port, '127.0.0.1', () => { socket.destroy(); done(true); });
+                socket.on('error', () => done(false));
+            });
+            if (listening)
+                break;
+            await new Promise((r) => setTimeout(r, 100));
+        }
+        try {
+            trusted = await serveSite(site, 80);
+        } catch (error) {
+            console.log(`case skipped in part: the page cannot be served at http://localhost (${error.code})`);
+        }
+        const cases = [
+            { origin: server.origin, said: /cannot be reached: it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server's window \(QUsb2Snes asks once\), then Connect again\.$/ },
+            ...(trusted ? [{ origin: trusted.origin, said: /has no device; connect the cartridge or start the emulator, then try again\.$/ }] : []),
+        ];
+        for (const c of cases) {
+            const page = await openPage(c.origin);
+            try {
+                await connectTo(page, port);
+                await page.waitForSelector('#dialog[open][data-kind=error]', { timeout: 15000 });
+                const said = await page.$eval('#dialogText', (t) => t.textContent);
+                check(c.said.test(said), `QUsb2Snes, the page from ${c.origin}: ${said}`);
+                await pressDialogButton(page, 'button');
+            } finally {
+                await closePage(page);
+            }
+        }
+    } finally {
+        child.kill('SIGTERM');
+        await trusted?.stop();
+    }
+}
+
 async function checkGames() {
     const demo = await readFile(demoArg);
     const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
     const memoryFile = join(scratch, 'demo.wram');
     await writeFile(memoryFile, memory);
-    for (const kind of ['emulator', 'fxpak']) {
+    // sni: a cartridge behind a server that writes its work memory itself, written directly.
+    for (const kind of ['emulator', 'fxpak', 'sni']) {
         console.log(`case: a game behind a usb2snes server (${kind})`);
         await checkGame(kind, memoryFile, memory);
     }
     await checkGameFailures(memoryFile, memory);
+    await checkOtherGame(memoryFile, memory);
+    console.log('case: the real QUsb2Snes and the page\'s origin');
+    await checkRealServerTrust();
 }
 
 // ---- Offline, and an update of the site ---------------------------------------------------------

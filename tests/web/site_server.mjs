@@ -19,7 +19,8 @@ const TYPES = {
     '.bmp': 'image/bmp',
 };
 
-export function serveSite(folder) {
+// port 80 on 127.0.0.1 serves it as http://localhost, the origin QUsb2Snes trusts.
+export function serveSite(folder, port = 0) {
     const root = resolve(folder);
     const sockets = new Set();
     const server = createServer(async (request, response) => {
@@ -46,14 +47,17 @@ export function serveSite(folder) {
         sockets.add(socket);
         socket.on('close', () => sockets.delete(socket));
     });
-    return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready({
-        origin: `http://127.0.0.1:${server.address().port}`,
+    return new Promise((ready, fail) => {
+        server.once('error', fail);
+        server.listen(port, '127.0.0.1', () => ready({
+        origin: port === 80 ? 'http://localhost' : `http://127.0.0.1:${server.address().port}`,
         stop: () => new Promise((done) => {
             for (const socket of sockets)
                 socket.destroy();
             server.close(() => done());
         }),
-    })));
+    }));
+    });
 }
 
 // puppeteer-core from web/node_modules: the browser is Debian's chromium, never one a package
