@@ -93,8 +93,11 @@ std::vector<std::string> EditsOf(const std::string& output) {
 }
 
 TEST(LivePage, ThePageEditsTheGameThroughTheRealQUsb2Snes) {
-    if (std::string(ARDENTIDE_NODE).empty())
+    if (std::string(ARDENTIDE_NODE).empty()) {
+        if (std::getenv("ARDENTIDE_REQUIRE_WEB"))
+            FAIL() << "node is missing";
         GTEST_SKIP() << "node is missing: apt-get install -y nodejs";
+    }
     if (const auto why = PortEightyUnavailable()) {
         if (std::getenv("ARDENTIDE_REQUIRE_QUSB2SNES"))
             FAIL() << *why;
