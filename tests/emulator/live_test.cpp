@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <span>
 
 namespace ardentide::test {
 namespace {
@@ -30,34 +29,6 @@ const char* const kCore = "bsnes_mercury_balanced";
 Bytes WorkMemoryOf(const Bytes& image) {
     return Bytes(image.begin() + L::kWorkMemoryStart,
                  image.begin() + L::kWorkMemoryStart + L::kWorkMemorySize);
-}
-
-// Reads the console's whole work memory with commands of the test's own.
-std::optional<Bytes> ReadConsole(RetroArch& retroArch) {
-    Bytes memory;
-    for (std::size_t at = 0; at < L::kWorkMemorySize; at += live::kMostBytesPerRead) {
-        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
-        const auto reply = retroArch.Ask(live::ReadCommand(address, live::kMostBytesPerRead));
-        if (!reply)
-            return std::nullopt;
-        const live::ReadReply read = live::ParseReadReply(*reply, address, live::kMostBytesPerRead);
-        if (read.answer != live::Answer::Data)
-            return std::nullopt;
-        memory.insert(memory.end(), read.bytes.begin(), read.bytes.end());
-    }
-    return memory;
-}
-
-bool WriteConsole(RetroArch& retroArch, const Bytes& memory) {
-    for (std::size_t at = 0; at < memory.size(); at += live::kMostBytesPerWrite) {
-        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
-        const auto chunk = std::span(memory).subspan(at, live::kMostBytesPerWrite);
-        const auto reply = retroArch.Ask(live::WriteCommand(address, chunk));
-        if (!reply ||
-            live::ParseWriteReply(*reply, address, chunk.size()).answer != live::Answer::Data)
-            return false;
-    }
-    return true;
 }
 
 TEST(LiveRetroArch, ShowAndSetOnTheRunningGameMatchTheFile) {

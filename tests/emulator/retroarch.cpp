@@ -3,6 +3,8 @@
 #include "emulator/retroarch_state.h"
 #include "support/fixture.h"
 
+#include "stores/retroarch_commands.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -17,6 +19,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -356,6 +359,33 @@ std::string RetroArch::Log() const {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::optional<Bytes> ReadConsole(RetroArch& retroArch) {
+    Bytes memory;
+    for (std::size_t at = 0; at < zsnes::kWorkMemorySize; at += live::kMostBytesPerRead) {
+        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
+        const auto reply = retroArch.Ask(live::ReadCommand(address, live::kMostBytesPerRead));
+        if (!reply)
+            return std::nullopt;
+        const live::ReadReply read = live::ParseReadReply(*reply, address, live::kMostBytesPerRead);
+        if (read.answer != live::Answer::Data)
+            return std::nullopt;
+        memory.insert(memory.end(), read.bytes.begin(), read.bytes.end());
+    }
+    return memory;
+}
+
+bool WriteConsole(RetroArch& retroArch, const Bytes& memory) {
+    for (std::size_t at = 0; at < memory.size(); at += live::kMostBytesPerWrite) {
+        const auto address = static_cast<std::uint32_t>(live::kWorkMemoryAddress + at);
+        const auto chunk = std::span(memory).subspan(at, live::kMostBytesPerWrite);
+        const auto reply = retroArch.Ask(live::WriteCommand(address, chunk));
+        if (!reply ||
+            live::ParseWriteReply(*reply, address, chunk.size()).answer != live::Answer::Data)
+            return false;
+    }
+    return true;
 }
 
 } // namespace ardentide::test

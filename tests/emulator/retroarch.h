@@ -79,4 +79,9 @@ private:
     std::chrono::steady_clock::time_point lastCommand_{};
 };
 
+// The console's whole work memory, read and written with RetroArch's own commands, in pieces its
+// command buffer holds; nothing, or false, where a command goes unanswered or fails.
+std::optional<Bytes> ReadConsole(RetroArch& retroArch);
+bool WriteConsole(RetroArch& retroArch, const Bytes& memory);
+
 } // namespace ardentide::test

@@ -18,6 +18,13 @@
 //   node tests/web/page_test.mjs [--browser chromium|firefox] SITE_DIR ARDENTIDE_CLI DEMO_STATE
 //        [SHARED_FIXTURES_DIR]
 //
+// With ARDENTIDE_PAGE_QUSB2SNES_PORT set, it does one thing only, for a driver that runs the real
+// QUsb2Snes in front of a real emulator (tests/emulator/live_page_test.cpp): the page, served at
+// http://localhost (port 80, the origin QUsb2Snes trusts), connects to the server on that port of
+// 127.0.0.1, edits the game, saves, and prints the edits as `ardentide-cli set` takes them on a
+// line "SET a=b c=d ...", for the driver to make them through the emulator's own commands and
+// compare the memory.
+//
 // Exit status 0 passed, 1 failed, 77 skipped (no such browser, or no shared fixtures where they
 // are not required; ARDENTIDE_REQUIRE_WEB and ARDENTIDE_REQUIRE_SHARED turn a skip into a
 // failure).
@@ -1220,6 +1227,42 @@ async function checkGames() {
     await checkRealServerTrust();
 }
 
+// The page from http://localhost edits the game behind the real QUsb2Snes on port: it shows
+// the money the command-line tool reads through the same server, and says the edits are saved.
+const QUSB2SNES_EDITS = [
+    { control: 'txtMoney', type: '654321' },
+    { control: 'cboWEAP.0', pick: 130 },
+    { control: 'txtName.0', type: 'Quill' },
+];
+async function editThroughRealServer(port) {
+    const trusted = await serveSite(site, 80);
+    standInSockets.push(`ws://127.0.0.1:${port}/`, `http://127.0.0.1:${port}/`);
+    const page = await openPage(trusted.origin);
+    try {
+        await connectTo(page, port);
+        await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled ||
+            document.querySelector('#dialog').open, { timeout: 30000 });
+        check(!(await dialogOpen(page)), `QUsb2Snes: the game opens (${await page.$eval('#dialog', (d) => d.textContent)})`);
+        const shown = JSON.parse(execFileSync(cli, ['show', '--json', `usb2snes://127.0.0.1:${port}`],
+            { encoding: 'utf8' })).txtMoney;
+        const money = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(money === String(shown), `QUsb2Snes: the page shows the game's money ${shown} (${money})`);
+        for (const e of QUSB2SNES_EDITS)
+            await edit(page, e);
+        await page.click('[data-action=save]');
+        await page.waitForFunction(() => /^Saved into/.test(document.querySelector('#status').textContent) ||
+            document.querySelector('#dialog').open, { timeout: 30000 });
+        const status = await statusText(page);
+        check(/^Saved into .+ on RetroArch .+\.$/.test(status), `QUsb2Snes: the status says saved (${status}; ` +
+            `${await page.$eval('#dialog', (d) => (d.open ? d.textContent : ''))})`);
+        check(!(await page.title()).includes('*'), 'QUsb2Snes: after the save no edit is left to save');
+        console.log(`SET ${QUSB2SNES_EDITS.map(assignment).join(' ')}`);
+    } finally {
+        await closePage(page);
+        await trusted.stop();
+    }
+}
+
 // ---- Offline, and an update of the site ---------------------------------------------------------
 
 // The site's version and files, as scripts/web wrote them into its worker.
@@ -1350,7 +1393,7 @@ async function checkOfflineAndUpdate() {
     }
 }
 
-try {
+async function checkEverything() {
     const cases = [{ file: resolve(demoArg) }];
     const fixtures = sharedArg ? resolve(sharedArg) : '';
     if (fixtures && existsSync(fixtures)) {
@@ -1396,6 +1439,13 @@ try {
         await checkChangedOnDisk();
     }
     await checkOfflineAndUpdate();
+}
+
+try {
+    if (process.env.ARDENTIDE_PAGE_QUSB2SNES_PORT)
+        await editThroughRealServer(Number(process.env.ARDENTIDE_PAGE_QUSB2SNES_PORT));
+    else
+        await checkEverything();
     check(foreign.length === 0, `no request to another origin (${foreign.join(', ')})`);
     check(refused.length === 0, `nothing refused by the Content-Security-Policy (${refused.join(' | ')})`);
 } catch (error) {
