@@ -227,25 +227,6 @@ diff  vergleicht zwei Spielstände beliebiger Formate, die der Editor liest: ein
 </translation>
     </message>
     <message>
-        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
-element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
-A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
-label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
-stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
-random item list.
-</source>
-        <translation>Eine Zuweisung ist NAME=VALUE für ein einzelnes Steuerelement und NAME.INDEX=VALUE
-für ein Element eines Steuerelement-Felds, ab 0 gezählt (txtLevel.0 ist Stufe: auf
-Held 1). Ein Feld nimmt VALUE als seinen Text, höchstens so viele Zeichen wie es
-fasst; dann hält es seinen Bereich ein (txtCON.1=300 ergibt 255). Eine Liste nimmt
-einen Index oder die genaue Bezeichnung eines Eintrags (cboAge=1 oder cboAge=1-Past).
-Eine gewählte Figur zeigt ihr Porträt und ihren gespeicherten Namen, außer derselbe
-Aufruf setzt txtName dieses Gruppenplatzes. optItem=2 würfelt eine neue zufällige
-Gegenstandsliste aus.
-</translation>
-    </message>
-    <message>
         <source>Examples:</source>
         <translation>Beispiele:</translation>
     </message>
@@ -837,6 +818,39 @@ Standardfehlerausgabe, je eine Zeile.
       jeden geänderten Wert in einer eigenen Zeile mit der Uhrzeit aus
       (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;), bis Strg+C es beendet (Exit-Status 0).
       Kann FILE nicht mehr gelesen werden, sagt es warum (Exit-Status 1).
+</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1, an entry&apos;s exact label or the name of one item</source>
+        <translation>ein Listenindex 0..%1, die genaue Bezeichnung eines Eintrags oder der Name eines Gegenstands</translation>
+    </message>
+    <message>
+        <source>0..%1, label or item name</source>
+        <translation>0..%1, Bezeichnung oder Gegenstandsname</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
+label (cboAge=1 or cboAge=1-Past). An equipment list (cboWEAP to cboACC2) also
+takes an item&apos;s name without its number, in any case (cboWEAP.0=excalibur is
+139-Excalibur), where one entry of the catalogue has that name; where several do,
+set names them and writes nothing. Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Eine Zuweisung ist NAME=VALUE für ein einzelnes Steuerelement und NAME.INDEX=VALUE
+für ein Element eines Steuerelement-Felds, ab 0 gezählt (txtLevel.0 ist Stufe: auf
+Held 1). Ein Feld nimmt VALUE als seinen Text, höchstens so viele Zeichen wie es
+fasst; dann hält es seinen Bereich ein (txtCON.1=300 ergibt 255). Eine Liste nimmt
+einen Index oder die genaue Bezeichnung eines Eintrags (cboAge=1 oder cboAge=1-Past).
+Eine Ausrüstungsliste (cboWEAP bis cboACC2) nimmt auch den Namen eines Gegenstands
+ohne seine Nummer, in beliebiger Schreibung (cboWEAP.0=excalibur ist 139-Excalibur),
+wo genau ein Eintrag des Katalogs diesen Namen trägt; tragen ihn mehrere, nennt set
+sie und schreibt nichts. Eine gewählte Figur zeigt ihr Porträt und ihren
+gespeicherten Namen, außer derselbe Aufruf setzt txtName dieses Gruppenplatzes.
+optItem=2 würfelt eine neue zufällige Gegenstandsliste aus.
 </translation>
     </message>
 </context>

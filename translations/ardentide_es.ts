@@ -227,24 +227,6 @@ diff  compara dos estados de cualquier formato que lea el editor: una línea por
 </translation>
     </message>
     <message>
-        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
-element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
-A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
-label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
-stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
-random item list.
-</source>
-        <translation>Una asignación es NAME=VALUE para un control único y NAME.INDEX=VALUE para un
-elemento de una matriz de controles, contando desde 0 (txtLevel.0 es Nivel: de
-Pers. 1). Una casilla toma VALUE como texto, como máximo su número de caracteres;
-luego mantiene su rango (txtCON.1=300 deja 255). Una lista toma un índice o la
-etiqueta exacta de una entrada (cboAge=1 o cboAge=1-Past). Elegir un personaje
-muestra su retrato y su nombre guardado, salvo que la misma llamada fije txtName
-de ese puesto del grupo. optItem=2 sortea una nueva lista de objetos al azar.
-</translation>
-    </message>
-    <message>
         <source>Examples:</source>
         <translation>Ejemplos:</translation>
     </message>
@@ -832,6 +814,39 @@ mensajes van a la salida de errores, uno por línea.
       cambió, una línea cada uno con la hora (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;),
       hasta que Ctrl+C lo termina (estado de salida 0). Cuando FILE ya no se puede
       leer, dice por qué (estado de salida 1).
+</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1, an entry&apos;s exact label or the name of one item</source>
+        <translation>un índice de lista 0..%1, la etiqueta exacta de una entrada o el nombre de un objeto</translation>
+    </message>
+    <message>
+        <source>0..%1, label or item name</source>
+        <translation>0..%1, etiqueta o nombre de objeto</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
+label (cboAge=1 or cboAge=1-Past). An equipment list (cboWEAP to cboACC2) also
+takes an item&apos;s name without its number, in any case (cboWEAP.0=excalibur is
+139-Excalibur), where one entry of the catalogue has that name; where several do,
+set names them and writes nothing. Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Una asignación es NAME=VALUE para un control único y NAME.INDEX=VALUE para un
+elemento de una matriz de controles, contando desde 0 (txtLevel.0 es Nivel: de
+Pers. 1). Una casilla toma VALUE como texto, como máximo su número de caracteres;
+luego mantiene su rango (txtCON.1=300 deja 255). Una lista toma un índice o la
+etiqueta exacta de una entrada (cboAge=1 o cboAge=1-Past). Una lista de equipo
+(cboWEAP a cboACC2) toma también el nombre de un objeto sin su número, en
+mayúsculas o minúsculas (cboWEAP.0=excalibur es 139-Excalibur), cuando una sola
+entrada del catálogo tiene ese nombre; si lo tienen varias, set las nombra y no
+escribe nada. Elegir un personaje muestra su retrato y su nombre guardado, salvo
+que la misma llamada fije txtName de ese puesto del grupo. optItem=2 sortea una
+nueva lista de objetos al azar.
 </translation>
     </message>
 </context>

@@ -227,24 +227,6 @@ diff  compare deux sauvegardes de n’importe quels formats lus par l’éditeur
 </translation>
     </message>
     <message>
-        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
-element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
-A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
-label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
-stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
-random item list.
-</source>
-        <translation>Une affectation s’écrit NAME=VALUE pour un contrôle seul et NAME.INDEX=VALUE pour un
-élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau&#xa0;: de
-Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères&#xa0;; puis
-elle garde sa plage (txtCON.1=300 donne 255). Une liste prend un indice ou le
-libellé exact d’une entrée (cboAge=1 ou cboAge=1-Past). Choisir un personnage
-affiche son portrait et son nom enregistré, sauf si le même appel règle txtName de
-cette place dans l’équipe. optItem=2 tire une nouvelle liste d’objets au hasard.
-</translation>
-    </message>
-    <message>
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
     </message>
@@ -832,6 +814,39 @@ Les messages vont sur la sortie d’erreur, une ligne chacun.
       changé, une ligne chacune avec l&apos;heure (&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;),
       jusqu&apos;à ce que Ctrl+C l&apos;arrête (code de sortie 0). Quand FILE ne peut plus être
       lu, il dit pourquoi (code de sortie 1).
+</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1, an entry&apos;s exact label or the name of one item</source>
+        <translation>un indice de liste 0..%1, le libellé exact d’une entrée ou le nom d’un objet</translation>
+    </message>
+    <message>
+        <source>0..%1, label or item name</source>
+        <translation>0..%1, libellé ou nom d’objet</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
+label (cboAge=1 or cboAge=1-Past). An equipment list (cboWEAP to cboACC2) also
+takes an item&apos;s name without its number, in any case (cboWEAP.0=excalibur is
+139-Excalibur), where one entry of the catalogue has that name; where several do,
+set names them and writes nothing. Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>Une affectation s’écrit NAME=VALUE pour un contrôle seul et NAME.INDEX=VALUE pour un
+élément d’un tableau de contrôles, indicé à partir de 0 (txtLevel.0 est Niveau&#xa0;: de
+Pers. 1). Une case prend VALUE comme texte, au plus son nombre de caractères&#xa0;; puis
+elle garde sa plage (txtCON.1=300 donne 255). Une liste prend un indice ou le
+libellé exact d’une entrée (cboAge=1 ou cboAge=1-Past). Une liste d’équipement
+(cboWEAP à cboACC2) prend aussi le nom d’un objet sans son numéro, en majuscules
+ou minuscules (cboWEAP.0=excalibur est 139-Excalibur), là où une seule entrée du
+catalogue porte ce nom&#xa0;; là où plusieurs le portent, set les nomme et n’écrit
+rien. Choisir un personnage affiche son portrait et son nom enregistré, sauf si le
+même appel règle txtName de cette place dans l’équipe. optItem=2 tire une nouvelle
+liste d’objets au hasard.
 </translation>
     </message>
 </context>

@@ -225,24 +225,6 @@ diff  エディターが読めるどの形式の 2 つのステートも比較�
 </translation>
     </message>
     <message>
-        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
-element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
-A box takes VALUE as its text, at most its number of characters; then it keeps its
-own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
-label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its
-stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
-random item list.
-</source>
-        <translation>代入は、単独のコントロールなら NAME=VALUE、コントロール配列の要素なら
-NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 は仲間1 の
-レベル:）。入力欄は VALUE を最大文字数までテキストとして受け取り、その後は自分の
-範囲を保ちます（txtCON.1=300 は 255 になります）。リストは番号か項目の正確な
-ラベルを受け取ります（cboAge=1 または cboAge=1-Past）。キャラクターを選ぶと、
-同じ呼び出しでそのパーティー枠の txtName を指定しない限り、肖像と保存された
-名前が表示されます。optItem=2 はアイテム一覧を新たにランダムで作ります。
-</translation>
-    </message>
-    <message>
         <source>Examples:</source>
         <translation>例:</translation>
     </message>
@@ -828,6 +810,39 @@ written. Messages go to standard error, one line each.
       読み取り）、変わった値を 1 つずつ時刻付きで 1 行に表示します
       （&quot;22:41:05 txtMoney: &quot;1111&quot; -&gt; &quot;2222&quot;&quot;）。Ctrl+C で終了します（終了ステータス 0）。
       FILE が読めなくなったときは理由を示して終わります（終了ステータス 1）。
+</translation>
+    </message>
+    <message>
+        <source>a list index 0..%1, an entry&apos;s exact label or the name of one item</source>
+        <translation>リストの番号 0..%1、項目の正確なラベル、またはアイテム一つの名前</translation>
+    </message>
+    <message>
+        <source>0..%1, label or item name</source>
+        <translation>0..%1、ラベルまたはアイテム名</translation>
+    </message>
+    <message>
+        <source>An assignment is NAME=VALUE for a single control and NAME.INDEX=VALUE for an
+element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).
+A box takes VALUE as its text, at most its number of characters; then it keeps its
+own range (txtCON.1=300 leaves 255). A list takes an index or an entry&apos;s exact
+label (cboAge=1 or cboAge=1-Past). An equipment list (cboWEAP to cboACC2) also
+takes an item&apos;s name without its number, in any case (cboWEAP.0=excalibur is
+139-Excalibur), where one entry of the catalogue has that name; where several do,
+set names them and writes nothing. Picking a character shows its portrait and its
+stored name, unless the same call sets txtName of that slot. optItem=2 draws a new
+random item list.
+</source>
+        <translation>代入は、単独のコントロールなら NAME=VALUE、コントロール配列の要素なら
+NAME.INDEX=VALUE と書きます。番号は 0 から数えます（txtLevel.0 は仲間1 の
+レベル:）。入力欄は VALUE を最大文字数までテキストとして受け取り、その後は自分の
+範囲を保ちます（txtCON.1=300 は 255 になります）。リストは番号か項目の正確な
+ラベルを受け取ります（cboAge=1 または cboAge=1-Past）。装備のリスト（cboWEAP
+から cboACC2）は、番号を除いたアイテム名も大文字・小文字を問わず受け取ります
+（cboWEAP.0=excalibur は 139-Excalibur）。ただし、その名前を持つ項目がカタログに
+一つだけの場合です。複数あるときは、set はそれらを挙げて何も書き込みません。
+キャラクターを選ぶと、同じ呼び出しでそのパーティー枠の txtName を指定しない限り、
+肖像と保存された名前が表示されます。optItem=2 はアイテム一覧を新たにランダムで
+作ります。
 </translation>
     </message>
 </context>

@@ -4,7 +4,8 @@
 //   ardentide-window-watch TIMEOUT_MS PROGRAM [ARGUMENTS...]
 // With --peak SETTLE_MS first, it prints instead the program's peak resident memory in KiB, read
 // SETTLE_MS after the window was mapped (so that work the program defers until its window stands
-// is counted too), just before the program is ended.
+// is counted too), just before the program is ended. With --size SETTLE_MS first, it prints the
+// window's size as WIDTHxHEIGHT, SETTLE_MS after it was mapped (once the program has sized it).
 // Exits with 1 when no window is mapped within the time or the program ends first.
 
 #include <xcb/xcb.h>
@@ -33,7 +34,8 @@ double MillisecondsSince(Clock::time_point start) {
 enum class Outcome { Mapped, TimedOut, Exited };
 
 // Waits for a top-level window of the program to be mapped.
-Outcome WaitForMap(xcb_connection_t* x, pid_t child, Clock::time_point deadline) {
+Outcome WaitForMap(xcb_connection_t* x, pid_t child, Clock::time_point deadline,
+                   xcb_window_t& mapped) {
     const int fd = xcb_get_file_descriptor(x);
     constexpr int kPollMs = 20; // also how soon an early exit of the program is noticed
     while (Clock::now() < deadline) {
@@ -42,8 +44,10 @@ Outcome WaitForMap(xcb_connection_t* x, pid_t child, Clock::time_point deadline)
                                                                                    &std::free);
             constexpr std::uint8_t kEventCodeMask = 0x7F; // the top bit marks sent events
             if ((event->response_type & kEventCodeMask) == XCB_MAP_NOTIFY &&
-                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect)
+                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect) {
+                mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 return Outcome::Mapped; // menus and tool tips set override_redirect
+            }
         }
         if (::waitpid(child, nullptr, WNOHANG) == child)
             return Outcome::Exited;
@@ -71,12 +75,15 @@ long PeakKib(pid_t child) {
 int main(int argc, char* argv[]) {
     int first = 1;
     long settleMs = -1; // only the time is asked for
-    if (argc > 2 && std::strcmp(argv[1], "--peak") == 0) {
+    bool size = false;
+    if (argc > 2 && (std::strcmp(argv[1], "--peak") == 0 || std::strcmp(argv[1], "--size") == 0)) {
+        size = std::strcmp(argv[1], "--size") == 0;
         settleMs = std::atol(argv[2]);
         first = 3;
     }
     if (argc < first + 2) {
-        std::fprintf(stderr, "usage: %s [--peak SETTLE_MS] TIMEOUT_MS PROGRAM [ARGUMENTS...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--peak|--size SETTLE_MS] TIMEOUT_MS PROGRAM [ARGUMENTS...]\n",
                      argv[0]);
         return 2;
     }
@@ -105,12 +112,20 @@ int main(int argc, char* argv[]) {
         std::perror("fork");
         return 2;
     }
-    Outcome outcome = WaitForMap(x, child, start + timeout);
+    xcb_window_t window = XCB_NONE;
+    Outcome outcome = WaitForMap(x, child, start + timeout, window);
     const double elapsed = MillisecondsSince(start);
     long peak = -1;
+    int width = 0, height = 0;
     if (outcome == Outcome::Mapped && settleMs >= 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
         peak = PeakKib(child);
+        if (xcb_get_geometry_reply_t* g =
+                xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr)) {
+            width = g->width;
+            height = g->height;
+            std::free(g);
+        }
         if (::waitpid(child, nullptr, WNOHANG) == child)
             outcome = Outcome::Exited; // ended while settling: its figure is not the window's
     }
@@ -125,6 +140,8 @@ int main(int argc, char* argv[]) {
     }
     if (settleMs < 0) {
         std::printf("%.1f\n", elapsed);
+    } else if (size) {
+        std::printf("%dx%d\n", width, height);
     } else if (peak < 0) {
         std::fprintf(stderr, "cannot read the peak memory of %s\n", program[0]);
         return 1;

@@ -94,6 +94,11 @@ std::string CheckValue(Edit& edit, std::string_view target, std::string_view val
                         .arg(Q(Quote(value)), Q(target), labels.join(QStringLiteral(", "))));
             }
         }
+        if (control.codec == Codec::ItemCode)
+            return NotAllowed(target, value,
+                              Words::tr("a list index 0..%1, an entry's exact label or the "
+                                        "name of one item")
+                                  .arg(control.entries.size() - 1));
         return NotAllowed(target, value,
                           Words::tr("a list index 0..%1 or an entry's exact label")
                               .arg(control.entries.size() - 1));

@@ -27,6 +27,8 @@ QString Values(const Field& c) {
                    ? Words::tr("text (%1 chars), kept in 0..%2").arg(c.maxLength).arg(c.clampLimit)
                    : Words::tr("text (%1 chars)").arg(c.maxLength);
     case ControlKind::List:
+        if (c.codec == Codec::ItemCode)
+            return Words::tr("0..%1, label or item name").arg(c.entries.size() - 1);
         return Words::tr("0..%1 or label").arg(c.entries.size() - 1);
     case ControlKind::Toggle:
         return Words::tr("ON or OFF");
@@ -168,7 +170,10 @@ std::string UsageText() {
             "element of a control array, indexed from 0 (txtLevel.0 is Level: on Chr#1).\n"
             "A box takes VALUE as its text, at most its number of characters; then it keeps its\n"
             "own range (txtCON.1=300 leaves 255). A list takes an index or an entry's exact\n"
-            "label (cboAge=1 or cboAge=1-Past). Picking a character shows its portrait and its\n"
+            "label (cboAge=1 or cboAge=1-Past). An equipment list (cboWEAP to cboACC2) also\n"
+            "takes an item's name without its number, in any case (cboWEAP.0=excalibur is\n"
+            "139-Excalibur), where one entry of the catalogue has that name; where several do,\n"
+            "set names them and writes nothing. Picking a character shows its portrait and its\n"
             "stored name, unless the same call sets txtName of that slot. optItem=2 draws a new\n"
             "random item list.\n"),
         Words::tr(

@@ -3,6 +3,7 @@
 #include "model/item_search.h"
 
 #include <QAbstractItemView>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -24,6 +25,22 @@ bool ListBox::event(QEvent* event) {
     return QComboBox::event(event);
 }
 
+// A new font is passed on to the opened list by QComboBox, which makes that list to do so: a zoom
+// would make the opened lists of every box in the window at once (most never opened, each a
+// view of 320 entries). Until the list is first opened, it takes the box's font then instead.
+void ListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !PopupMade()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+// The opened list's frame is the box's one child window, made by the first call of view().
+bool ListBox::PopupMade() const {
+    return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 void ListBox::setNoSelectionText(const QString& text) {
     noSelectionText_ = text;
     update();
@@ -41,6 +58,12 @@ void ListBox::showPopup() {
     if (findsByName_ && !watchesView_) {
         view()->installEventFilter(this);
         watchesView_ = true;
+    }
+    // Made now, or before at another font: the box's font, as QComboBox gives it on a change.
+    QWidget* frame = view()->window();
+    if (frame != window() && frame->font() != font()) {
+        frame->setFont(font());
+        view()->doItemsLayout();
     }
     PopupWidth();
     QComboBox::showPopup();

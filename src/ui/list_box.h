@@ -27,6 +27,7 @@ public:
     const QString& typed() const { return typed_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +39,7 @@ private:
     bool FindKey(QKeyEvent* key);
     void Narrow(const QString& typed);
     void PopupWidth();
+    bool PopupMade() const;
 
     QString noSelectionText_;
     QString typed_;

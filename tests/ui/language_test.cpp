@@ -6,14 +6,19 @@
 
 #include "fields/form_controls.h"
 #include "lang/language.h"
+#include "ui/connect_dialog.h"
 #include "ui/control_caption.h"
 #include "ui/help_window.h"
+#include "ui/history_dialogs.h"
+#include "ui/item_list_dialog.h"
 #include "ui/language_setting.h"
 #include "ui/list_box.h"
 #include "ui/zoom.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -51,6 +56,29 @@ QByteArray EditAndSave(const TempDir& dir, const char* name) {
     return ReadAll(path);
 }
 
+// The captions of a dialog shown at its own size that are cut: a label or button narrower than its
+// text needs (a label that wraps has the room its lines need).
+QStringList CutDialogCaptions(QDialog& dialog) {
+    dialog.show();
+    QTest::qWait(0);
+    QStringList cut;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&dialog) || label->text().isEmpty())
+            continue;
+        const bool whole = label->wordWrap()
+                               ? label->height() >= label->heightForWidth(label->width())
+                               : label->width() >= label->sizeHint().width();
+        if (!whole)
+            cut << QString("%1: %2").arg(dialog.objectName(), label->text());
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&dialog) && !button->text().isEmpty() &&
+            button->width() < button->sizeHint().width())
+            cut << QString("%1: %2").arg(dialog.objectName(), button->text());
+    dialog.hide();
+    return cut;
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -86,6 +114,34 @@ private slots:
         QTRY_COMPARE(editor.window->zoom(), zoom);
         QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
         editor.window->setZoom(100);
+    }
+
+    // The dialogs keep the system's font at every zoom, and lay out their captions by their text:
+    // in every language each caption has the room it needs.
+    void dialogsShowTheirCaptionsWholeInEveryLanguage_data() { captionsFitInEveryLanguage_data(); }
+    void dialogsShowTheirCaptionsWholeInEveryLanguage() {
+        QFETCH(QString, code);
+        QVERIFY(lang::UseLanguage(code, true));
+        Editor editor;
+        ItemListEntries entries{};
+        entries[0] = ItemListEntry{139, 0x0F};
+        ui::ItemListDialog items(entries, 1, editor.window.get());
+        items.setObjectName("items");
+        ui::ConnectDialog connect(editor.window.get());
+        connect.setObjectName("connect");
+        StateDifference difference;
+        difference.controls.push_back({"txtMoney", "txtMoney", -1, "100", "200"});
+        difference.otherBytes = 3;
+        ui::CompareDialog compare("/a/this.state", "/a/other.state", difference,
+                                  editor.window.get());
+        compare.setObjectName("compare");
+        ui::BackupDialog backups("/a/this.state", {}, ui::BackupListing{}, editor.window.get());
+        backups.setObjectName("backups");
+        QStringList cut;
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&items, &connect, &compare, &backups})
+            cut << CutDialogCaptions(*dialog);
+        QCOMPARE(cut.join(" | "), QString());
     }
 
     // Where the window names a control to the player (the notes of a save, Compare With,

@@ -10,6 +10,7 @@
 #include "ui/zoom.h"
 
 #include <QAbstractItemView>
+#include <QFrame>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -164,6 +165,29 @@ private slots:
         QTRY_VERIFY(hands->view()->isVisible());
         QCOMPARE(ShownRows(hands).size(), kItemCatalogueSize);
         QTest::keyClick(hands->view(), Qt::Key_Escape);
+    }
+
+    // A zoom leaves the lists' opened lists unmade (each a view of the whole catalogue), and one
+    // opened afterwards, or made before the zoom, shows its entries in the zoomed font.
+    void aListOpenedAfterAZoomShowsItsEntriesInTheZoomedFont() {
+        Editor editor;
+        ClickTab(*editor.window, 1);
+        auto* made = editor.Find<ui::ListBox>("cboBODY_0");
+        made->view(); // its opened list made at 100%
+        editor.window->setZoom(200);
+        for (auto* list : editor.window->findChildren<ui::ListBox*>()) {
+            const bool madeBefore = list == made;
+            QCOMPARE(list->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr,
+                     madeBefore);
+        }
+        for (const char* name : {"cboWEAP_0", "cboBODY_0"}) {
+            auto* list = editor.Find<ui::ListBox>(name);
+            QTest::mouseClick(list, Qt::LeftButton);
+            QTRY_VERIFY(list->view()->isVisible());
+            QCOMPARE(list->view()->font().pointSizeF(), list->font().pointSizeF());
+            QTest::keyClick(list->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
     }
 
     void theItemListsFilterShowsTheEntriesHoldingAnItemOfThatName() {
