@@ -55,9 +55,11 @@ std::optional<fs::path> BuildQUsb2Snes(std::string& why) {
               " is absent (the source of QUsb2Snes, beside this tree in ../shared)";
         return std::nullopt;
     }
-    // The script builds once per folder and prints the program's path as its last line.
+    // The script builds once per folder and prints the program's path as its last line. The
+    // page's test builds into the same folder, maybe at the same moment: one build at a time.
+    const std::string out = ARDENTIDE_QUSB2SNES_BUILD;
     const std::string command =
-        "'" + script.string() + "' '" + ARDENTIDE_QUSB2SNES_BUILD + "' 2>&1";
+        "flock '" + out + ".lock' '" + script.string() + "' '" + out + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         why = "cannot run " + script.string();

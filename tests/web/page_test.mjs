@@ -1159,7 +1159,9 @@ async function checkRealServerTrust() {
             console.log(`case skipped: QUsb2Snes's source is absent (${script})`);
         return;
     }
-    const program = execFileSync(script, [resolve(cli, '../../../qusb2snes')], { encoding: 'utf8' })
+    // The desktop's tests build into the same folder, maybe at this moment: one build at a time.
+    const out = resolve(cli, '../../../qusb2snes');
+    const program = execFileSync('flock', [`${out}.lock`, script, out], { encoding: 'utf8' })
         .trim().split('\n').at(-1);
     const home = await mkdtemp(join(scratch, 'qusb2snes-'));
     const port = await new Promise((ready) => {
