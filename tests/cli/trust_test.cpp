@@ -26,19 +26,12 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Lines;
 using test::Outcome;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempDir;
 namespace L = test::zsnes;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 Bytes WithMoney(std::uint32_t money) {
     Bytes image = test::KnownState();
