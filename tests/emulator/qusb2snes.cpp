@@ -1,6 +1,7 @@
 #include "emulator/qusb2snes.h"
 
 #include "stores/usb2snes_client.h"
+#include "support/peer_process.h"
 
 #include <array>
 #include <chrono>
@@ -29,22 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::seconds kDeviceWait{30};
 constexpr std::chrono::seconds kStopWait{5};
-
-std::uint16_t FreeTcpPort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (probe < 0)
-        throw std::runtime_error("cannot create a TCP socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(probe);
-    if (!ok)
-        throw std::runtime_error("cannot find a free TCP port");
-    return ntohs(address.sin_port);
-}
 
 } // namespace
 
@@ -82,7 +67,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
     const fs::path home = dir / "qusb2snes-home";
     const fs::path config = home / ".config";
     fs::create_directories(config / "nyo.fr");
-    port_ = FreeTcpPort();
+    port_ = FreePort(SOCK_STREAM, INADDR_LOOPBACK);
     {
         std::ofstream settings(config / "nyo.fr" / "QUsb2Snes.conf");
         settings << "[General]\nlisten=127.0.0.1\nport=" << port_ << "\n";
@@ -131,17 +116,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
 QUsb2Snes::~QUsb2Snes() {
     if (pid_ <= 0)
         return;
-    ::kill(pid_, SIGTERM);
-    const auto until = std::chrono::steady_clock::now() + kStopWait;
-    int status = 0;
-    while (::waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    StopChild(pid_, kStopWait);
 }
 
 std::string QUsb2Snes::Source() const {

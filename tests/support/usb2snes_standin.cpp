@@ -1,6 +1,7 @@
 #include "support/usb2snes_standin.h"
 
 #include "support/fixture.h"
+#include "support/peer_process.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,17 +94,7 @@ Usb2SnesStandIn::Usb2SnesStandIn(const std::string& kind, const Bytes& memory,
 
 Usb2SnesStandIn::~Usb2SnesStandIn() {
     if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        const auto until = std::chrono::steady_clock::now() + kStopWait;
-        int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > until) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        StopChild(pid_, kStopWait);
     }
     if (!dir_.empty()) {
         std::error_code ignored;
