@@ -89,13 +89,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
     const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (log < 0)
         throw std::runtime_error("cannot open the log of QUsb2Snes");
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {

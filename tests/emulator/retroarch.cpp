@@ -188,13 +188,7 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
     env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
     env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
     env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
 
     const pid_t parent = ::getpid();
     pid_ = ::fork();

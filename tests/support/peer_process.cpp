@@ -30,6 +30,15 @@ std::uint16_t FreePort(int type, std::uint32_t address) {
     return ntohs(bound.sin_port);
 }
 
+std::vector<char*> ExecArray(std::vector<std::string>& strings) {
+    std::vector<char*> array;
+    array.reserve(strings.size() + 1);
+    for (std::string& s : strings)
+        array.push_back(s.data());
+    array.push_back(nullptr);
+    return array;
+}
+
 void StopChild(pid_t pid, std::chrono::milliseconds wait) {
     ::kill(pid, SIGTERM);
     const auto until = std::chrono::steady_clock::now() + wait;

@@ -65,10 +65,7 @@ Usb2SnesStandIn::Usb2SnesStandIn(const std::string& kind, const Bytes& memory,
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = ExecArray(args);
         ::execv(kPython, argv.data());
         ::_exit(127);
     }
