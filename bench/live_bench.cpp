@@ -134,20 +134,7 @@ struct FollowCost {
 
 FollowCost MeasureFollowing(std::uint16_t port, const std::string& source,
                             std::chrono::seconds span) {
-    std::string program = ARDENTIDE_CLI;
-    std::vector<std::string> args{program, "show", source, "--follow"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + program);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = StartProgram(ARDENTIDE_CLI, {"show", source, "--follow"});
     Client watcher(port);
     int pauses = 0;
     bool paused = false;

@@ -8,14 +8,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
 
 namespace ardentide::bench {
 
-// Runs a program, its output thrown away; its exit status.
-inline int RunProgram(std::string program, const std::vector<std::string>& arguments) {
+// Starts a program, its output thrown away; its process id, for the caller to wait for.
+inline pid_t StartProgram(std::string program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     argv.push_back(program.data());
     std::vector<std::string> copies = arguments;
@@ -32,6 +33,12 @@ inline int RunProgram(std::string program, const std::vector<std::string>& argum
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         throw std::runtime_error("cannot start " + program);
+    return pid;
+}
+
+// Runs a program, its output thrown away; its exit status.
+inline int RunProgram(std::string program, const std::vector<std::string>& arguments) {
+    const pid_t pid = StartProgram(std::move(program), arguments);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

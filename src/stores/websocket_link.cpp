@@ -75,6 +75,19 @@ std::string Milliseconds(milliseconds wait) {
     return std::to_string(wait.count()) + " ms";
 }
 
+// RunUntil, with the words for a wait that did not end in done() put in error: late for the
+// deadline, "cancelled" for cancel. error is left alone where the wait ended in done().
+template <typename Done>
+Wait Await(net::io_context& io, Done done, Clock::time_point deadline,
+           const std::atomic<bool>* cancel, const std::string& late, std::string& error) {
+    const Wait waited = RunUntil(io, done, deadline, cancel);
+    if (waited == Wait::Timeout)
+        error = late;
+    else if (waited == Wait::Cancelled)
+        error = "cancelled";
+    return waited;
+}
+
 bool PathIsSendable(const std::string& path) {
     return !path.empty() && path.front() == '/' &&
            std::none_of(path.begin(), path.end(), [](unsigned char c) {
@@ -195,17 +208,10 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
             ec = e;
             done = true;
         });
-        switch (RunUntil(
-            stream->io, [&] { return done; }, deadline, cancel)) {
-        case Wait::Ready:
-            break;
-        case Wait::Timeout:
-            error = "no connection within " + Milliseconds(wait);
+        if (Await(
+                stream->io, [&] { return done; }, deadline, cancel,
+                "no connection within " + Milliseconds(wait), error) != Wait::Ready)
             return nullptr;
-        case Wait::Cancelled:
-            error = "cancelled";
-            return nullptr;
-        }
         if (!ec) {
             connected = true;
             break;
@@ -241,17 +247,11 @@ std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const std::string& host, s
                                    ec = e;
                                    done = true;
                                });
-    switch (RunUntil(
-        stream->io, [&] { return done; }, deadline, cancel)) {
-    case Wait::Ready:
-        break;
-    case Wait::Timeout:
-        error = "the server did not answer the upgrade within " + Milliseconds(wait);
+    if (Await(
+            stream->io, [&] { return done; }, deadline, cancel,
+            "the server did not answer the upgrade within " + Milliseconds(wait),
+            error) != Wait::Ready)
         return nullptr;
-    case Wait::Cancelled:
-        error = "cancelled";
-        return nullptr;
-    }
     if (ec) {
         error = HandshakeFault(ec, answer);
         return nullptr;
@@ -297,16 +297,15 @@ WebSocketLink::Got WebSocketLink::Close(WebSocketMessage& stray, std::chrono::mi
         s.writeDone = true;
         s.writing = false;
     });
-    const Wait waited = RunUntil(
-        s.io, [&] { return s.readDone || (ponged && s.writeDone); }, Clock::now() + wait, cancel_);
+    const Wait waited = Await(
+        s.io, [&] { return s.readDone || (ponged && s.writeDone); }, Clock::now() + wait, cancel_,
+        "no answer to the ping within " + Milliseconds(wait), error);
     s.ws.control_callback();
     Got got = Got::Closed;
     if (waited == Wait::Cancelled) {
         got = Got::Cancelled;
-        error = "cancelled";
     } else if (waited == Wait::Timeout) {
         got = Got::Timeout;
-        error = "no answer to the ping within " + Milliseconds(wait);
     } else if (s.readDone) {
         // The message, or why the read ended; Receive words it as any read.
         got = Receive(stray, std::chrono::milliseconds(0), error);
@@ -356,17 +355,13 @@ bool WebSocketLink::Send(bool binary, std::span<const std::uint8_t> bytes, std::
                          s.writeDone = true;
                          s.writing = false;
                      });
-    switch (RunUntil(
-        s.io, [&s] { return s.writeDone; }, Clock::now() + sendWait_, cancel_)) {
-    case Wait::Ready:
-        break;
-    case Wait::Timeout:
-        // Part of the frame may have gone: the stream is out of step.
-        End(State::Failed, "the server did not take the message within " + Milliseconds(sendWait_),
-            error);
-        return false;
-    case Wait::Cancelled:
-        End(State::Failed, "cancelled", error);
+    // Where the wait ends early, part of the frame may have gone: the stream is out of step.
+    std::string why;
+    if (Await(
+            s.io, [&s] { return s.writeDone; }, Clock::now() + sendWait_, cancel_,
+            "the server did not take the message within " + Milliseconds(sendWait_),
+            why) != Wait::Ready) {
+        End(State::Failed, std::move(why), error);
         return false;
     }
     if (s.writeError) {
@@ -391,14 +386,13 @@ WebSocketLink::Got WebSocketLink::Receive(WebSocketMessage& message, std::chrono
     // do: the wait ends there, and the connection is ended here after a moment.
     const auto closing = [&s] { return !s.readDone && !s.ws.is_open(); };
     const auto readOrClosing = [&] { return s.readDone || closing(); };
-    switch (RunUntil(s.io, readOrClosing, Clock::now() + wait, cancel_)) {
+    switch (Await(s.io, readOrClosing, Clock::now() + wait, cancel_,
+                  "no message within " + Milliseconds(wait), error)) {
     case Wait::Ready:
         break;
     case Wait::Timeout:
-        error = "no message within " + Milliseconds(wait);
         return Got::Timeout;
     case Wait::Cancelled:
-        error = "cancelled";
         return Got::Cancelled;
     }
     const auto read = [&s] { return s.readDone; };

@@ -108,6 +108,14 @@ Bytes Slice(const Bytes& image, L::Range field) {
     return Bytes(first, first + static_cast<std::ptrdiff_t>(field.width));
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
 Bytes KnownState() {
     Bytes image = MakeSaveState(7);
     Set(image, L::kMoney, 123456);

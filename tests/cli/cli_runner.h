@@ -30,4 +30,8 @@ Bytes KnownState();
 
 Bytes Slice(const Bytes& image, test::zsnes::Range field);
 
+// The lines of a program's output, each without its newline; text after the last newline is left
+// out.
+std::vector<std::string> Lines(const std::string& text);
+
 } // namespace ardentide::test

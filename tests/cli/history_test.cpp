@@ -22,18 +22,11 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Lines;
 using test::Outcome;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempDir;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 std::vector<fs::path> BackupFiles(const TempDir& dir) {
     const fs::path folder = dir.path() / kBackupFolderName;

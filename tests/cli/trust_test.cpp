@@ -26,19 +26,12 @@ namespace ardentide {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Lines;
 using test::Outcome;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempDir;
 namespace L = test::zsnes;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 Bytes WithMoney(std::uint32_t money) {
     Bytes image = test::KnownState();
@@ -60,6 +53,20 @@ std::vector<std::string> BackupMoney(const std::string& path) {
     for (const BackupInfo& backup : ListBackups(path))
         money.push_back(Money(backup.path).value_or("?"));
     return money; // newest first
+}
+
+// real/s.zst holding 48250, and other/link.zst -> ../real/s.zst.
+struct LinkedState {
+    std::string real;
+    fs::path link;
+};
+
+LinkedState LinkFromAnotherFolder(const TempDir& dir) {
+    fs::create_directory(dir.path() / "real");
+    fs::create_directory(dir.path() / "other");
+    LinkedState state{dir.Write("real/s.zst", WithMoney(48250)), dir.path() / "other/link.zst"};
+    fs::create_symlink("../real/s.zst", state.link);
+    return state;
 }
 
 std::vector<std::string> Temporaries(const fs::path& folder) {
@@ -154,11 +161,7 @@ TEST(Trust, RestoreBringsBackAMissingOrOversizedFile) {
 
     // A link to a file that was deleted: restored where the link leads.
     const TempDir dir;
-    fs::create_directory(dir.path() / "real");
-    fs::create_directory(dir.path() / "other");
-    const std::string real = dir.Write("real/s.zst", WithMoney(48250));
-    const fs::path link = dir.path() / "other/link.zst";
-    fs::create_symlink("../real/s.zst", link);
+    const auto [real, link] = LinkFromAnotherFolder(dir);
     ASSERT_EQ(RunCli({"set", link.string(), "txtMoney=5"}).status, 0);
     fs::remove(real);
     const Outcome restored = RunCli({"restore", link.string()});
@@ -170,11 +173,7 @@ TEST(Trust, RestoreBringsBackAMissingOrOversizedFile) {
 // With other/link.zst -> ../real/s.zst every command finds the backups beside real/s.zst.
 TEST(Trust, ALinkFromAnotherFolderHasTheBackupsOfTheFileItNames) {
     const TempDir dir;
-    fs::create_directory(dir.path() / "real");
-    fs::create_directory(dir.path() / "other");
-    const std::string real = dir.Write("real/s.zst", WithMoney(48250));
-    const fs::path link = dir.path() / "other/link.zst";
-    fs::create_symlink("../real/s.zst", link);
+    const auto [real, link] = LinkFromAnotherFolder(dir);
     ASSERT_EQ(RunCli({"set", link.string(), "txtMoney=5"}).status, 0);
     ASSERT_EQ(RunCli({"set", real, "txtMoney=6"}).status, 0);
     EXPECT_FALSE(fs::exists(dir.path() / "other" / kBackupFolderName));

@@ -1,4 +1,5 @@
 #include "mednafen.h"
+#include "support/peer_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -110,13 +111,7 @@ MednafenRun RunMednafen(const fs::path& dir, const fs::path& content, const std:
     // Mesa writes a shader cache below the cache folder: keep it in the test's own.
     env.push_back("HOME=" + home.string());
     env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
 
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

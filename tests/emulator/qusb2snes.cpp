@@ -1,6 +1,7 @@
 #include "emulator/qusb2snes.h"
 
 #include "stores/usb2snes_client.h"
+#include "support/peer_process.h"
 
 #include <array>
 #include <chrono>
@@ -29,22 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::seconds kDeviceWait{30};
 constexpr std::chrono::seconds kStopWait{5};
-
-std::uint16_t FreeTcpPort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (probe < 0)
-        throw std::runtime_error("cannot create a TCP socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(probe);
-    if (!ok)
-        throw std::runtime_error("cannot find a free TCP port");
-    return ntohs(address.sin_port);
-}
 
 } // namespace
 
@@ -84,7 +69,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
     const fs::path home = dir / "qusb2snes-home";
     const fs::path config = home / ".config";
     fs::create_directories(config / "nyo.fr");
-    port_ = FreeTcpPort();
+    port_ = FreePort(SOCK_STREAM, INADDR_LOOPBACK);
     {
         std::ofstream settings(config / "nyo.fr" / "QUsb2Snes.conf");
         settings << "[General]\nlisten=127.0.0.1\nport=" << port_ << "\n";
@@ -106,13 +91,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
     const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (log < 0)
         throw std::runtime_error("cannot open the log of QUsb2Snes");
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -133,17 +112,7 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
 QUsb2Snes::~QUsb2Snes() {
     if (pid_ <= 0)
         return;
-    ::kill(pid_, SIGTERM);
-    const auto until = std::chrono::steady_clock::now() + kStopWait;
-    int status = 0;
-    while (::waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    StopChild(pid_, kStopWait);
 }
 
 std::string QUsb2Snes::Source() const {

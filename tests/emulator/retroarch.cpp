@@ -2,6 +2,7 @@
 
 #include "emulator/retroarch_state.h"
 #include "support/fixture.h"
+#include "support/peer_process.h"
 
 #include "stores/retroarch_commands.h"
 
@@ -70,24 +71,6 @@ fs::path CorePath(const std::string& core) {
     return fs::path(kCoreDir) / (core + kCoreSuffix);
 }
 
-// A UDP port nobody on this machine uses right now. RetroArch binds its command port on every
-// IPv4 address, so the probe does the same.
-std::uint16_t FreeUdpPort() {
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (probe < 0)
-        throw std::runtime_error("cannot create a UDP socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    socklen_t length = sizeof address;
-    const bool ok = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(probe);
-    if (!ok)
-        throw std::runtime_error("cannot find a free UDP port");
-    return ntohs(address.sin_port);
-}
-
 // A socket of our own on the loopback address that talks to RetroArch's port there only.
 int ConnectedSocket(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -136,7 +119,8 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
     const fs::path home = dir / "home";
     for (const fs::path& folder : {states_, saves_, home, home / ".config"})
         fs::create_directories(folder);
-    port_ = port != 0 ? port : FreeUdpPort();
+    // RetroArch binds its command port on every IPv4 address, so the probe does the same.
+    port_ = port != 0 ? port : FreePort(SOCK_DGRAM, INADDR_ANY);
     socket_ = ConnectedSocket(port_);
 
     const fs::path config = dir / "retroarch.cfg";
@@ -204,13 +188,7 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
     env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
     env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
     env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
 
     const pid_t parent = ::getpid();
     pid_ = ::fork();

@@ -3,6 +3,7 @@
 // frames that a good server never sends.
 
 #include "stores/websocket_link.h"
+#include "support/peer_process.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,7 @@ public:
         if (::pipe2(out, O_CLOEXEC) != 0)
             return;
         args.insert(args.begin(), {kPython, ARDENTIDE_WEBSOCKET_SERVER});
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = ExecArray(args);
         const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {

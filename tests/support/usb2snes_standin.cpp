@@ -1,6 +1,7 @@
 #include "support/usb2snes_standin.h"
 
 #include "support/fixture.h"
+#include "support/peer_process.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,10 +65,7 @@ Usb2SnesStandIn::Usb2SnesStandIn(const std::string& kind, const Bytes& memory,
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = ExecArray(args);
         ::execv(kPython, argv.data());
         ::_exit(127);
     }
@@ -93,17 +91,7 @@ Usb2SnesStandIn::Usb2SnesStandIn(const std::string& kind, const Bytes& memory,
 
 Usb2SnesStandIn::~Usb2SnesStandIn() {
     if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        const auto until = std::chrono::steady_clock::now() + kStopWait;
-        int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > until) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        StopChild(pid_, kStopWait);
     }
     if (!dir_.empty()) {
         std::error_code ignored;
