@@ -47,8 +47,10 @@ constexpr milliseconds kCancelCheck{100};
 // How long the close frame of a link that goes is given to leave.
 constexpr milliseconds kCloseWait{200};
 // How long a closing connection waits for the server to end it once the close frames are
-// exchanged (or once this side closed it for a bad frame): a server need not end it at once.
-constexpr milliseconds kClosingWait{100};
+// exchanged (or once this side closed it for a bad frame): a server need not end it at once. A
+// busy server that has not yet read the close frame loses it, and with it the reason, where the
+// connection is ended under it with bytes unread: the wait leaves it time to read it.
+constexpr milliseconds kClosingWait{500};
 
 enum class Wait { Ready, Timeout, Cancelled };
 
