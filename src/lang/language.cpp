@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -39,9 +38,29 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 } // namespace
 
 QString WithoutMnemonic(QString caption) {
-    // The form usual in Japanese puts the letter in brackets after the word: "所持金(&M)".
-    static const QRegularExpression kBracketed(QStringLiteral("[(\\x{FF08}]&[^&][)\\x{FF09}]"));
-    caption.remove(kBracketed);
+    // The form usual in Japanese puts the letter in brackets after the word: "所持金(&M)", also
+    // in full-width brackets. Read by hand rather than by a regular expression: every caption of
+    // the window passes here as it is built, and the expression engine alone would add half a
+    // megabyte to the window's memory.
+    const auto opens = [](QChar c) { return c == u'(' || c == u'\uFF08'; };
+    const auto closes = [](QChar c) { return c == u')' || c == u'\uFF09'; };
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < caption.size();) {
+        // The key: one character, which may be a pair of surrogates, and not an ampersand.
+        const qsizetype key = at + 2;
+        const qsizetype keyEnd =
+            key + (key + 1 < caption.size() && caption[key].isHighSurrogate() &&
+                           caption[key + 1].isLowSurrogate()
+                       ? 2
+                       : 1);
+        if (keyEnd < caption.size() && opens(caption[at]) && caption[at + 1] == u'&' &&
+            caption[key] != u'&' && closes(caption[keyEnd])) {
+            at = keyEnd + 1;
+            continue;
+        }
+        caption[kept++] = caption[at++];
+    }
+    caption.truncate(kept);
     for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
          at = caption.indexOf(QLatin1Char('&'), at + 1))
         caption.remove(at, 1); // "&&" keeps one ampersand

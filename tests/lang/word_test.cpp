@@ -73,6 +73,8 @@ TEST(WithoutMnemonic, LeavesTheCaptionAsItReads) {
         {"ホスト（&H）:", "ホスト:"},              // full-width brackets
         {"Salt && Pepper (&S)", "Salt & Pepper "}, // "&&" is one ampersand
         {"Trailing &", "Trailing &"},
+        {"Money (&M", "Money (M"}, // brackets not closed: the key in the word
+        {"絵(&\U0001F5BC)", "絵"}, // a key beyond the first plane
     };
     for (const auto& [caption, read] : cases)
         EXPECT_EQ(lang::WithoutMnemonic(QString::fromUtf8(caption)), QString::fromUtf8(read))
