@@ -10,7 +10,7 @@ import { $ } from './dom.js';
 import { state } from './state.js';
 import { attach } from './usb2snes.js';
 import { showValues } from './values.js';
-import { controlCaption, fill, tr, word } from './words.js';
+import { PAGE, controlCaption, fill, tr, word } from './words.js';
 
 const FOLLOWER = 'ardentide::ui::GameFollower';
 const EVERY_MS = 1000;
@@ -39,6 +39,14 @@ export function startFollowing() {
     toggle().checked = true;
     followed = { file: state.file, attached: null, timer: 0 };
     schedule();
+}
+
+// The toggle ticked again: following starts anew; unticked, the next tick ends it.
+export function followToggled() {
+    if (toggle().checked && state.file?.live && !followed) {
+        followed = { file: state.file, attached: null, timer: 0 };
+        schedule();
+    }
 }
 
 // Runs body (a save or a Revert) with no read of the game under way nor begun during it.
@@ -75,8 +83,8 @@ function tick() {
 
 function stop(report) {
     close();
-    showStatus(fill(tr(FOLLOWER, 'Stopped following the game: %1 The values shown are those read ' +
-        'last; File > Revert reads it again.'), [word(report)]));
+    showStatus(fill(tr(PAGE, 'Stopped following the game: %1 The values shown are those read ' +
+        'last; Revert reads it again.'), [word(report)]));
 }
 
 async function readAndMerge(current) {

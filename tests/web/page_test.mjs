@@ -1250,6 +1250,18 @@ async function checkFollow(memoryFile) {
             !document.querySelector('[data-control=txtMoney]').classList.contains('followed'),
         { timeout: 6000 }).then(() => true, () => false);
         check(unmarked, 'follow: the mark of a moved value goes after a moment');
+        // Unticked, the page leaves the game's money as shown; ticked again, it follows anew.
+        await page.click('#followToggle');
+        execFileSync(cli, ['set', `usb2snes://127.0.0.1:${game.port}`, 'txtMoney=1111'],
+            { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, XDG_DATA_HOME: scratch } });
+        await new Promise((done) => setTimeout(done, 3000));
+        const off = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(off === '4242', `follow: unticked, the page does not follow (${off})`);
+        await page.click('#followToggle');
+        const again = await page.waitForFunction(() =>
+            document.querySelector('[data-control=txtMoney]').value === '1111', { timeout: 8000 })
+            .then(() => true, () => false);
+        check(again, 'follow: ticked again, the page follows the game anew');
         await game.stop();
         running = false;
         const stopped = await page.waitForFunction(() =>
@@ -1257,7 +1269,7 @@ async function checkFollow(memoryFile) {
         { timeout: 20000 }).then(() => true, () => false);
         check(stopped, `follow: a server that stops answering stops the following (${await statusText(page)})`);
         const kept = await page.$eval('[data-control=txtMoney]', (c) => c.value);
-        check(kept === '4242' && !(await dialogOpen(page)), `follow: the values stay, no dialog (${kept})`);
+        check(kept === '1111' && !(await dialogOpen(page)), `follow: the values stay, no dialog (${kept})`);
     } finally {
         await closePage(page);
         if (running)
