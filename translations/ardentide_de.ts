@@ -1906,6 +1906,10 @@ Die Sicherung trotzdem wiederherstellen?</translation>
         <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
         <translation>sie hat die Verbindung beim Öffnen geschlossen, wie sie es bei einer Seite tut, der sie noch nicht vertraut: Erlauben Sie diese Seite im Fenster des Servers (QUsb2Snes fragt einmal) und verbinden Sie sich dann erneut</translation>
     </message>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; Revert reads it again.</source>
+        <translation>Verfolgen des Spiels beendet: %1 Die angezeigten Werte sind die zuletzt gelesenen; Zurücksetzen liest es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1902,6 +1902,10 @@ Restore the backup anyway?</source>
         <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
         <translation>cerró la conexión al abrirse, como hace con una página en la que aún no confía: permita esta página en la ventana del servidor (QUsb2Snes lo pregunta una vez) y luego vuelva a conectar</translation>
     </message>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; Revert reads it again.</source>
+        <translation>Se dejó de seguir el juego: %1 Los valores mostrados son los últimos leídos; Revertir lo vuelve a leer.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1902,6 +1902,10 @@ Restaurer quand même la sauvegarde&#xa0;?</translation>
         <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
         <translation>il a fermé la connexion dès son ouverture, comme il le fait pour une page à laquelle il ne fait pas encore confiance : autorisez cette page dans la fenêtre du serveur (QUsb2Snes le demande une fois), puis connectez-vous à nouveau</translation>
     </message>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; Revert reads it again.</source>
+        <translation>Suivi du jeu arrêté : %1 Les valeurs affichées sont les dernières lues ; Revenir à la version enregistrée le relit.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

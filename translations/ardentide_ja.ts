@@ -1897,6 +1897,10 @@ Restore the backup anyway?</source>
         <source>it closed the connection as it opened, as it does for a page it does not trust yet: allow this page in the server&apos;s window (QUsb2Snes asks once), then Connect again</source>
         <translation>まだ信頼していないページに対して行うように、接続を開いた直後に閉じました。サーバーのウィンドウでこのページを許可してから(QUsb2Snes は一度だけ尋ねます)、もう一度接続してください</translation>
     </message>
+    <message>
+        <source>Stopped following the game: %1 The values shown are those read last; Revert reads it again.</source>
+        <translation>ゲームの追従を終了しました：%1 表示中の値は最後に読み取ったものです。「ファイルを読み直す」で読み直せます。</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -10,6 +10,7 @@
 
 import { loadEngine } from './engine.js';
 import { compareWith } from './compare.js';
+import { followToggled } from './follow.js';
 import { connect, reloadGame } from './connect.js';
 import { showStatus } from './dialogs.js';
 import { $ } from './dom.js';
@@ -41,6 +42,7 @@ function wireFileInputs() {
     $('loadButton').addEventListener('click', pickAndOpen);
     $('saveButton').addEventListener('click', save);
     $('connectButton').addEventListener('click', connect);
+    $('followToggle').addEventListener('change', followToggled);
     wireOpenFolder();
     // A game's Revert reads its memory anew; a file's opens its bytes again.
     $('revertButton').addEventListener('click', () => (state.file?.live ? reloadGame() : revert()));

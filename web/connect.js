@@ -4,6 +4,7 @@
 
 import { ask, showProblem, showStatus } from './dialogs.js';
 import { $ } from './dom.js';
+import { startFollowing, withoutFollowing } from './follow.js';
 import { openBytes } from './open.js';
 import { state } from './state.js';
 import { LiveFailure, LiveReport, attach } from './usb2snes.js';
@@ -139,8 +140,11 @@ async function loadGame(host, port, device) {
     const { info, requests } = attached;
     last = { host, port };
     const title = gameTitle(info, attached.device);
-    return openBytes(state.engine.liveFile(memory, info.rom), requests.source, null, undefined,
-        { memory, info, host, port, device: attached.device, requests, title });
+    const opened = await openBytes(state.engine.liveFile(memory, info.rom), requests.source, null,
+        undefined, { memory, info, host, port, device: attached.device, requests, title });
+    if (opened)
+        startFollowing();
+    return opened;
 }
 
 export async function connect() {
@@ -152,5 +156,5 @@ export async function connect() {
 // Revert of a game: its memory read anew, from the same device.
 export async function reloadGame() {
     const { host, port, device } = state.file.live;
-    await loadGame(host, port, device);
+    await withoutFollowing(() => loadGame(host, port, device));
 }

@@ -371,6 +371,20 @@ export class Engine {
     }
 
     /**
+     * A running game read again while it is followed: its values become the ones the edits are
+     * measured against, and values takes each value the game changed that the player left as
+     * read; a value the player edited stays (kept), gameText saying what the game holds.
+     * @param {Uint8Array} memory the whole work memory
+     * @param {string} game    Info's rom
+     * @param {object} values  what the page shows
+     * @returns {{ok: true, values: object, shownAtLoad: object,
+     *     changes: {control: string, element: number, kept: boolean, gameText: string}[]}|Failed}
+     */
+    liveFollow(memory, game, values) {
+        return parsed(this.module.liveFollow(memory, game, JSON.stringify(values)));
+    }
+
+    /**
      * The work memory as a live memory file: Save's `current`, and the download of the game's
      * memory as it was (which Load opens).
      * @param {Uint8Array} memory

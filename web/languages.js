@@ -47,6 +47,7 @@ export function showCaptions() {
     document.documentElement.lang = words.code;
     $('loadButton').textContent = tr(WINDOW, '&Load');
     $('connectButton').textContent = tr(PAGE, 'Connect...');
+    $('followCaption').textContent = tr(WINDOW, '&Follow the Game');
     $('openFolderButton').textContent = tr(PAGE, 'Open Folder...');
     $('saveButton').textContent = tr(WINDOW, '&Save');
     $('revertButton').textContent = tr(WINDOW, '&Revert');

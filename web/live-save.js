@@ -7,6 +7,7 @@
 import { failureReport } from './connect.js';
 import { ask, showProblem, showStatus } from './dialogs.js';
 import { download } from './download.js';
+import { withoutFollowing } from './follow.js';
 import { carriedOut, showNotStored } from './save.js';
 import { clone, state } from './state.js';
 import { LiveFailure, attach } from './usb2snes.js';
@@ -67,7 +68,11 @@ async function offerMemoryAsItWas(report, backup, name) {
     }
 }
 
-export async function saveLive() {
+export function saveLive() {
+    return withoutFollowing(saveIntoGame);
+}
+
+async function saveIntoGame() {
     const { live, values, title } = state.file;
     const engine = state.engine;
     showStatus(fill(tr(PAGE, 'Saving into %1...'), [title]));

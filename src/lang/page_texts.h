@@ -38,6 +38,9 @@ inline constexpr const char* kPageTexts[] = {
     ARDENTIDE_TEXT("ardentide::web::Page", "%1 on %2"),
     ARDENTIDE_TEXT("ardentide::web::Page", "Reading the game on %1..."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Saving into %1..."),
+    ARDENTIDE_TEXT("ardentide::web::Page",
+                   "Stopped following the game: %1 The values shown are those read last; Revert "
+                   "reads it again."),
     ARDENTIDE_TEXT("ardentide::web::Page", "Download the memory as it was"),
     ARDENTIDE_TEXT("ardentide::web::Page",
                    "The game's memory as it was is offered as a download, %1; %2 puts it back."),

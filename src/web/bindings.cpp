@@ -187,6 +187,13 @@ emscripten::val LiveFile(const emscripten::val& memory, const std::string& game)
     return emscripten::val(emscripten::typed_memory_view(file.size(), file.data()));
 }
 
+// The game read again while it is followed (WebEngine::Follow).
+std::string LiveFollow(const emscripten::val& memory, const std::string& game,
+                       const std::string& values) {
+    return Guarded(
+        [&] { return Engine().Follow(LiveGame::MemoryFile(game, BytesOf(memory)), values); });
+}
+
 std::string LiveProblem(const std::string& problem) {
     return Guarded([&] { return Live().Problem(problem); });
 }
@@ -241,6 +248,7 @@ EMSCRIPTEN_BINDINGS(ardentide_engine) {
     emscripten::function("liveOtherGame", &LiveOtherGame);
     emscripten::function("liveOpen", &LiveOpen);
     emscripten::function("liveFile", &LiveFile);
+    emscripten::function("liveFollow", &LiveFollow);
     emscripten::function("liveProblem", &LiveProblem);
     emscripten::function("livePlan", &LivePlan);
     emscripten::function("livePlanData", &LivePlanData);

@@ -1,6 +1,7 @@
 #include "web/web_engine.h"
 
 #include "common/contained.h"
+#include "editing/follow_merge.h"
 #include "editing/load_file.h"
 #include "editing/save_file.h"
 #include "editing/save_pipeline.h"
@@ -418,6 +419,29 @@ std::string WebEngine::Save(const std::string& values, bool force, const Bytes* 
     pending_ =
         Pending{std::move(saved.file), std::move(saved.image), std::move(form), std::move(session)};
     return Text(result);
+}
+
+std::string WebEngine::Follow(Bytes liveFile, const std::string& values) {
+    if (!open_)
+        throw std::logic_error("no file is open");
+    const EditorForm before = *session_.shownAtLoad;
+    EditorForm shown = before;
+    for (const ControlEdit& edit : EditsBetween(FormValues(shown), Json::parse(values)))
+        ApplyControlEdit(shown, edit, session_.rosterNameText);
+    const Json opened = Json::parse(Open(std::move(liveFile), fileName_, ""));
+    if (!opened["ok"].get<bool>())
+        return Text(Json{{"ok", false}, {"error", opened["error"]}});
+    const FollowMerge merge = MergeFollowed(shown, before, *session_.shownAtLoad);
+    Json changes = Json::array();
+    for (const FollowedChange& change : merge.changes)
+        changes.push_back({{"control", std::string(change.control->name)},
+                           {"element", change.element},
+                           {"kept", change.kept},
+                           {"gameText", change.gameText}});
+    return Text(Json{{"ok", true},
+                     {"values", FormValues(merge.shown)},
+                     {"shownAtLoad", opened["values"]},
+                     {"changes", std::move(changes)}});
 }
 
 const Bytes& WebEngine::SavedBytes() const {

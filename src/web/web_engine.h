@@ -43,6 +43,13 @@ public:
     // The bytes of the last Save are in the file now.
     void Written();
 
+    // A running game read again (liveFile: its memory as a live memory file) while values are
+    // shown: the game's values become the ones the edits are measured against, and the shown
+    // values take each value the game changed that the player left as read (MergeFollowed):
+    // {ok, values, shownAtLoad, changes: [{control, element, kept, gameText}]} or {ok: false,
+    // error}, which keeps the file as it was.
+    std::string Follow(Bytes liveFile, const std::string& values);
+
     // The opened file compared with another: {ok, controls, otherBytes} or {ok: false, ...}.
     std::string Compare(Bytes bytes, const std::string& fileName, const std::string& entry) const;
 

@@ -1213,6 +1213,70 @@ async function checkRealServerTrust() {
     }
 }
 
+// Following the game: money changed in its memory by another program (ardentide-cli set
+// through the same server) appears within a few seconds, marked a moment; an HP the player typed
+// and has not saved stays as typed, marked with what the game holds; a server that stops
+// answering stops the following, and the values stay.
+async function checkFollow(memoryFile) {
+    const game = await startStandIn('emulator', memoryFile, 'follow');
+    let running = true;
+    const page = await newPage();
+    try {
+        await connectTo(page, game.port);
+        await page.waitForFunction(() => !document.querySelector('[data-action=save]').disabled ||
+            document.querySelector('#dialog').open, { timeout: 15000 });
+        const toggle = await page.$eval('#followToggle', (t) => ({ on: t.checked, shown: !t.closest('label').hidden,
+            caption: t.closest('label').textContent }));
+        check(toggle.on && toggle.shown && toggle.caption === 'Follow the Game',
+            `follow: the toggle is shown and on for a running game (${JSON.stringify(toggle)})`);
+        await edit(page, { control: 'txtHPL.2', type: '777' });
+        execFileSync(cli, ['set', `usb2snes://127.0.0.1:${game.port}`, 'txtMoney=4242', 'txtHPL.2=555'],
+            { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, XDG_DATA_HOME: scratch } });
+        await showTab(page, tabOf('txtMoney'));
+        const moved = await page.waitForFunction(() => {
+            const money = document.querySelector('[data-control=txtMoney]');
+            return money.value === '4242' && money.classList.contains('followed');
+        }, { timeout: 8000 }).then(() => true, () => false);
+        check(moved, `follow: the game's new money is shown, marked (${await page.$eval('[data-control=txtMoney]',
+            (c) => `${c.value} ${c.className}`)})`);
+        const hp = await page.$eval('[data-control="txtHPL.2"]', (c) => ({ value: c.value,
+            kept: c.classList.contains('followed-kept'), title: c.title }));
+        check(hp.value === '777' && hp.kept && hp.title.includes('555'),
+            `follow: the HP the player typed stays, its title saying what the game holds (${JSON.stringify(hp)})`);
+        const said = await statusText(page);
+        check(said.includes('yours stay') && said.includes('555'), `follow: the status says what the game holds (${said})`);
+        check((await page.title()).includes('*'), 'follow: the typed HP is still an edit to save');
+        const unmarked = await page.waitForFunction(() =>
+            !document.querySelector('[data-control=txtMoney]').classList.contains('followed'),
+        { timeout: 6000 }).then(() => true, () => false);
+        check(unmarked, 'follow: the mark of a moved value goes after a moment');
+        // Unticked, the page leaves the game's money as shown; ticked again, it follows anew.
+        await page.click('#followToggle');
+        execFileSync(cli, ['set', `usb2snes://127.0.0.1:${game.port}`, 'txtMoney=1111'],
+            { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, XDG_DATA_HOME: scratch } });
+        await new Promise((done) => setTimeout(done, 3000));
+        const off = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(off === '4242', `follow: unticked, the page does not follow (${off})`);
+        await page.click('#followToggle');
+        const again = await page.waitForFunction(() =>
+            document.querySelector('[data-control=txtMoney]').value === '1111', { timeout: 8000 })
+            .then(() => true, () => false);
+        check(again, 'follow: ticked again, the page follows the game anew');
+        await game.stop();
+        running = false;
+        const stopped = await page.waitForFunction(() =>
+            /^Stopped following the game/.test(document.querySelector('#status').textContent),
+        { timeout: 20000 }).then(() => true, () => false);
+        check(stopped, `follow: a server that stops answering stops the following (${await statusText(page)})`);
+        const kept = await page.$eval('[data-control=txtMoney]', (c) => c.value);
+        check(kept === '1111' && !(await dialogOpen(page)), `follow: the values stay, no dialog (${kept})`);
+    } finally {
+        await closePage(page);
+        if (running)
+            await game.stop();
+    }
+}
+
 async function checkGames() {
     const demo = await readFile(demoArg);
     const memory = demo.subarray(ZSNES_WORK_MEMORY_AT, ZSNES_WORK_MEMORY_AT + WORK_MEMORY_SIZE);
@@ -1223,6 +1287,8 @@ async function checkGames() {
         console.log(`case: a game behind a usb2snes server (${kind})`);
         await checkGame(kind, memoryFile, memory);
     }
+    console.log('case: a running game followed');
+    await checkFollow(memoryFile);
     await checkGameFailures(memoryFile, memory);
     await checkOtherGame(memoryFile, memory);
     console.log('case: the real QUsb2Snes and the page\'s origin');
