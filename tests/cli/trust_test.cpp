@@ -271,8 +271,11 @@ bool HaveStrace() {
 // did not exit normally, as when killed), its standard error in err.
 int RunInjected(const std::string& inject, const std::vector<std::string>& args,
                 const fs::path& errFile, std::string* err = nullptr) {
-    std::string command = "timeout 60 strace -f -qq -o /dev/null -e inject=" + inject + " " +
-                          std::string(ARDENTIDE_CLI);
+    // LeakSanitizer cannot run in a traced program, and then fails it: in a sanitizer build the
+    // leak check is left to the runs that are not traced.
+    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                          "timeout 60 strace -f -qq -o /dev/null -e inject=" +
+                          inject + " " + std::string(ARDENTIDE_CLI);
     for (const std::string& arg : args)
         command += " '" + arg + "'";
     command += " >/dev/null 2>'" + errFile.string() + "'";
