@@ -312,6 +312,11 @@ TEST(Trust, KilledSavesCostNoHistory) {
 // A write that makes no progress is an error, and leaves neither a temporary file nor a backup.
 TEST(Trust, AWriteThatTakesNothingFailsAndLeavesNothing) {
     REQUIRE_STRACE();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime makes writes of its own (to probe memory through a pipe) before the
+    // program's first: the write this case makes take nothing would be one of theirs.
+    GTEST_SKIP() << "under the sanitizers the first write is their runtime's, not the save's";
+#endif
     const TempDir dir;
     const Bytes before = WithMoney(48250);
     const std::string path = dir.Write("d.zst", before);
