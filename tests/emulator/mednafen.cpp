@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,15 +116,11 @@ MednafenRun RunMednafen(const fs::path& dir, const fs::path& content, const std:
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (log < 0 || nothing < 0)
         throw std::runtime_error("cannot open the log of Mednafen");
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
+    const pid_t pid = ForkBoundToTest();
     if (pid < 0)
         throw std::runtime_error("cannot start Mednafen");
     if (pid == 0) {
         // A group of its own, so that a kill reaches the display and Mednafen too.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
         ::setpgid(0, 0);
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(log, STDOUT_FILENO);

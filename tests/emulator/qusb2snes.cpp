@@ -16,7 +16,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,13 +91,8 @@ QUsb2Snes::QUsb2Snes(const fs::path& program, const fs::path& dir) : log_(dir / 
     if (log < 0)
         throw std::runtime_error("cannot open the log of QUsb2Snes");
     std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
+    pid_ = ForkBoundToTest();
     if (pid_ == 0) {
-        // It goes with the test, however the test ends.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
         ::dup2(log, STDOUT_FILENO);
         ::dup2(log, STDERR_FILENO);
         ::execve(argv[0], argv.data(), envp.data());

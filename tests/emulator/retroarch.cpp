@@ -11,7 +11,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,18 +189,14 @@ RetroArch::RetroArch(const fs::path& dir, const std::string& core, const fs::pat
     env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
     std::vector<char*> argv = ExecArray(args), envp = ExecArray(env);
 
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
+    pid_ = ForkBoundToTest();
     if (pid_ < 0) {
         for (const int fd : {log, nothing, socket_})
             ::close(fd);
         throw std::runtime_error("cannot start RetroArch");
     }
     if (pid_ == 0) {
-        // Dies with the test process, whatever ends it; a group of its own for the kill.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
+        // A group of its own, so that the kill reaches all of it.
         ::setpgid(0, 0);
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(log, STDOUT_FILENO);

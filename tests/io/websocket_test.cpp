@@ -20,7 +20,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,12 +69,8 @@ public:
             return;
         args.insert(args.begin(), {kPython, ARDENTIDE_WEBSOCKET_SERVER});
         std::vector<char*> argv = ExecArray(args);
-        const pid_t parent = ::getpid();
-        pid_ = ::fork();
+        pid_ = ForkBoundToTest();
         if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(127);
             ::dup2(out[1], STDOUT_FILENO);
             ::execv(kPython, argv.data());
             ::_exit(127);

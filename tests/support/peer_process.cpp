@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,17 @@ void StopChild(pid_t pid, std::chrono::milliseconds wait) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+pid_t ForkBoundToTest() {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    }
+    return pid;
 }
 
 } // namespace ardentide::test

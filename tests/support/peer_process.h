@@ -18,6 +18,10 @@ std::uint16_t FreePort(int type, std::uint32_t address);
 // The strings as the null-ended array exec takes; it points into strings, which must outlive it.
 std::vector<char*> ExecArray(std::vector<std::string>& strings);
 
+// fork(), with the child bound to the test: it is killed when the test process ends, however that
+// ends, and ends at once where the test has ended already. Returns what fork returns.
+pid_t ForkBoundToTest();
+
 // Asks the child to end (SIGTERM) and waits for it; one still running after wait is killed.
 void StopChild(pid_t pid, std::chrono::milliseconds wait);
 
