@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 
 #include <utility>
 
@@ -45,25 +46,30 @@ void EditHistory::Watch(QWidget* panel) {
         if (!applying_)
             Finish();
     };
-    for (const Field& row : FormControls()) {
-        for (int element = 0; element < row.elements; ++element) {
-            const QString name = ControlName(row.name, element, row.elements);
-            QWidget* control = panel->findChild<QWidget*>(name);
-            if (control == nullptr)
-                continue; // on another panel
-            if (auto* box = qobject_cast<QLineEdit*>(control)) {
-                box->setProperty("editHistory", QVariant::fromValue<QObject*>(this));
-                box->installEventFilter(this);
-                connect(box, &QLineEdit::textChanged, this, edited);
-            } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-                connect(list, &QComboBox::currentIndexChanged, this, finished);
-            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-                // A toggle changes its caption as it is clicked; checks and options change state.
-                if (button->isCheckable())
-                    connect(button, &QAbstractButton::toggled, this, finished);
-                else
-                    connect(button, &QAbstractButton::clicked, this, finished);
-            }
+    // One pass over the panel's widgets, not a search of the whole panel for each of the form's
+    // hundreds of controls (most of them on other panels).
+    static const QSet<QString> controls = [] {
+        QSet<QString> names;
+        for (const Field& row : FormControls())
+            for (int element = 0; element < row.elements; ++element)
+                names.insert(ControlName(row.name, element, row.elements));
+        return names;
+    }();
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!controls.contains(control->objectName()))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            box->setProperty("editHistory", QVariant::fromValue<QObject*>(this));
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textChanged, this, edited);
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            connect(list, &QComboBox::currentIndexChanged, this, finished);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            // A toggle changes its caption as it is clicked; checks and options change state.
+            if (button->isCheckable())
+                connect(button, &QAbstractButton::toggled, this, finished);
+            else
+                connect(button, &QAbstractButton::clicked, this, finished);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "editor_window.h"
 #include "lang/language.h"
+#include "settings.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,10 +36,6 @@ constexpr int kAddedRole = Qt::UserRole + 3;
 
 enum Column { kModified, kPlayTime, kParty, kFile, kFormat, kColumnCount };
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("ardentide"), QStringLiteral("ardentide"));
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -55,15 +51,14 @@ QString PartyText(const FoundState& state) {
 } // namespace
 
 QStringList RememberedStateFolders() {
-    return Settings().value(kFoldersKey).toStringList();
+    return EditorSettings().value(kFoldersKey).toStringList();
 }
 
 void RememberStateFolders(const QStringList& folders) {
-    QSettings settings = Settings();
     if (folders.isEmpty())
-        settings.remove(kFoldersKey);
+        ForgetSetting(kFoldersKey);
     else
-        settings.setValue(kFoldersKey, folders);
+        KeepSetting(kFoldersKey, folders);
 }
 
 // One search on its thread: what it shares with the window while it runs.

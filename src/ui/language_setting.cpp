@@ -1,28 +1,23 @@
 #include "language_setting.h"
 
-#include <QSettings>
+#include "settings.h"
 
 namespace ardentide::ui {
 namespace {
 
 const QString kKey = QStringLiteral("language");
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("ardentide"), QStringLiteral("ardentide"));
-}
-
 } // namespace
 
 QString RememberedLanguage() {
-    return Settings().value(kKey).toString();
+    return EditorSettings().value(kKey).toString();
 }
 
 void RememberLanguage(const QString& code) {
-    QSettings settings = Settings();
     if (code.isEmpty())
-        settings.remove(kKey);
+        ForgetSetting(kKey);
     else
-        settings.setValue(kKey, code);
+        KeepSetting(kKey, code);
 }
 
 } // namespace ardentide::ui

@@ -3,10 +3,10 @@
 #include "connect_dialog.h"
 #include "editor_window.h"
 
+#include "settings.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace ardentide::ui {
 namespace {
@@ -15,16 +15,11 @@ const QString kKey = QStringLiteral("recentFiles");
 // The widest an entry's path is shown; the whole path is in its tooltip.
 constexpr int kShownWidth = 420;
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("ardentide"), QStringLiteral("ardentide"));
-}
-
 void Keep(const QStringList& paths) {
-    QSettings settings = Settings();
     if (paths.isEmpty())
-        settings.remove(kKey);
+        ForgetSetting(kKey);
     else
-        settings.setValue(kKey, paths.mid(0, kRecentKept));
+        KeepSetting(kKey, paths.mid(0, kRecentKept));
 }
 
 QString Remembered(const QString& path) {
@@ -34,7 +29,7 @@ QString Remembered(const QString& path) {
 } // namespace
 
 QStringList RecentFiles() {
-    return Settings().value(kKey).toStringList().mid(0, kRecentKept);
+    return EditorSettings().value(kKey).toStringList().mid(0, kRecentKept);
 }
 
 void RememberRecent(const QString& path) {

@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include "model/item_catalogue.h"
+#include "settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -24,10 +24,6 @@ const QString kZoomKey = QStringLiteral("zoom");
 // The equipment lists' width at 100%, in pixels: the table's 1575 twips.
 constexpr int kEquipmentListWidth = 105;
 constexpr int kListHeight = 22;
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("ardentide"), QStringLiteral("ardentide"));
-}
 
 QSize Scaled(QSize size, int percent) {
     return QSize(size.width() * percent / 100, size.height() * percent / 100);
@@ -60,12 +56,12 @@ int NextZoomStep(int percent, int direction) {
 }
 
 int RememberedZoom() {
-    const int percent = Settings().value(kZoomKey, 0).toInt();
+    const int percent = EditorSettings().value(kZoomKey, 0).toInt();
     return percent >= kZoomSteps.front() && percent <= kZoomSteps.back() ? percent : 0;
 }
 
 void RememberZoom(int percent) {
-    Settings().setValue(kZoomKey, percent);
+    KeepSetting(kZoomKey, percent);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "editing/load_file.h"
 #include "ui/editor_app.h"
+#include "ui/settings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -321,6 +322,33 @@ private slots:
         editor.window->findChild<QAction*>("mnuFileRecentClear")->trigger();
         QCOMPARE(RecentEntries(editor), QStringList());
         QVERIFY(!editor.window->findChild<QMenu*>("mnuFileRecent")->menuAction()->isEnabled());
+    }
+
+    // A start or a load that changes no setting leaves the settings file as it is: rewriting it
+    // (and flushing it to disk) each time cost every start its wait for the disk.
+    void anUnchangedSettingLeavesTheSettingsFileAsItIs() {
+        TempDir dir;
+        const QString first = WriteState(dir, "first.zst", SampleState(1));
+        const QString second = WriteState(dir, "second.zst", SampleState(2));
+        Editor editor;
+        editor.window->setZoom(150);
+        QVERIFY(LoadAndWait(*editor.window, first));
+        const QString file = ui::EditorSettings().fileName();
+        const auto inode = [&file] {
+            struct stat st {};
+            return ::stat(file.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : ino_t{0};
+        };
+        const ino_t before = inode();
+        QVERIFY(before != 0);
+        // The list of one file is kept as a plain text, and the zoom as one: both still match.
+        QVERIFY(LoadAndWait(*editor.window, first));
+        editor.window->setZoom(150);
+        Editor another;
+        another.window->setZoom(150);
+        QCOMPARE(inode(), before);
+        QVERIFY(LoadAndWait(*editor.window, second));
+        QVERIFY(inode() != before);
+        QCOMPARE(RecentEntries(editor).mid(0, 2), (QStringList{second, first}));
     }
 
     // Ctrl+Q ends the program: every window closes, nothing is asked.
