@@ -6,6 +6,8 @@
 ARDENTIDE_PACKAGES=(cmake g++ make libgtest-dev qt6-base-dev nlohmann-json3-dev zlib1g-dev
     libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxcb1-dev pkg-config
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# lld links the desktop program with its start-up code side by side (src/ui/startup-order.txt).
+ARDENTIDE_PACKAGES+=(lld)
 # The WebSocket of the usb2snes servers is Boost.Beast's (header-only, with Boost.Asio).
 ARDENTIDE_PACKAGES+=(libboost-dev)
 
