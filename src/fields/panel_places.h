@@ -70,6 +70,12 @@ inline constexpr Point kPortrait{120, 120};
 inline constexpr int kRuleTops[] = {1320, 2040, 3120};
 inline constexpr int kRuleLeft = 120, kRuleRight = 4800;
 inline constexpr int kCharacterLabelWidth = 735;
+// The vertical lines of a slot's panel at which a zoom above 100% adds the room its equipment
+// lists then need to show every item whole (the window's lists only; the table's places are
+// unchanged): one through each column of lists, where nothing but the lists and the rules
+// crosses, the left one right of the portrait and of the values' first boxes, the right one right
+// of the Level box.
+inline constexpr int kListWideningLines[] = {1200, 4740};
 
 // Every panel's size, as the tab strip shows it.
 inline constexpr Size kPanelSize{4935, 5295};

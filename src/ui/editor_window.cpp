@@ -212,6 +212,13 @@ QWidget* EditorWindow::MakeWorkingSurface() {
     panels_[0] = general_;
     general_->setGeometry(kPanelArea);
     general_->raise();
+    // Zoomed, a slot's equipment lists take the room their longest entries need; the General
+    // panel's controls stay as the table places them, in the middle of the wider panel.
+    QList<int> widening;
+    for (const int line : places::kListWideningLines)
+        widening.append(kPanelArea.left() + Px(line));
+    surface->setWidening(PanelFont(), widening);
+    surface->KeepTogether(general_);
     surface_ = surface;
     connect(tabs_, &QTabBar::currentChanged, this, &EditorWindow::SelectPanel);
     return surface;
@@ -294,7 +301,8 @@ int EditorWindow::firstStartZoom() const {
     // The window's frame and title bar, which the desktop adds, are not known before it shows.
     constexpr int kFrameRoom = 48;
     const QSize chrome = sizeHint() - surface_->sizeHint() + QSize(kFrameRoom / 4, kFrameRoom);
-    return FirstStartZoom(PanelFont(), surface_->actualSize(), chrome,
+    return FirstStartZoom(PanelFont(), surface_->actualSize(),
+                          static_cast<int>(std::size(places::kListWideningLines)), chrome,
                           screen()->availableGeometry().size());
 }
 

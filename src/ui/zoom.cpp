@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ardentide::ui {
 namespace {
@@ -86,26 +87,35 @@ bool ListShowsWhole(const QFont& font, int width, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text) <= LabelRoom(font, width);
 }
 
-int FirstStartZoom(const QFont& font, QSize actualSize, QSize chrome, QSize available) {
+int ListWidening(const QFont& font, qreal factor) {
+    if (factor <= 1.0)
+        return 0;
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * factor);
+    const QFontMetrics metrics(scaled);
+    int widest = 0;
+    for (int index = 0; index < kItemCatalogueSize; ++index) {
+        const std::string_view label = ItemLabel(index);
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
+                                      label.data(), static_cast<qsizetype>(label.size()))));
+    }
+    // A pixel short of the list's scaled width: its place is rounded to whole pixels.
+    const int width = qRound(kEquipmentListWidth * factor) - 1;
+    int extra = std::max(0, widest - LabelRoom(scaled, width));
+    while (LabelRoom(scaled, width + extra) < widest)
+        ++extra;
+    return extra;
+}
+
+int FirstStartZoom(const QFont& font, QSize actualSize, int wideningLines, QSize chrome,
+                   QSize available) {
     int fitting = kZoomSteps.front();
     for (const int step : kZoomSteps) {
-        const QSize window = Scaled(actualSize, step) + chrome;
+        const QSize widened(wideningLines * ListWidening(font, step / 100.0), 0);
+        const QSize window = Scaled(actualSize, step) + widened + chrome;
         if (window.width() > available.width() || window.height() > available.height())
             break;
         fitting = step;
-        QFont scaled = font;
-        scaled.setPointSizeF(font.pointSizeF() * step / 100);
-        // A pixel short of the list's width: its place is rounded to whole pixels.
-        const int room = LabelRoom(scaled, kEquipmentListWidth * step / 100 - 1);
-        const QFontMetrics metrics(scaled);
-        bool whole = true;
-        for (int index = 0; index < kItemCatalogueSize && whole; ++index) {
-            const std::string_view label = ItemLabel(index);
-            whole = metrics.horizontalAdvance(QString::fromLatin1(
-                        label.data(), static_cast<qsizetype>(label.size()))) <= room;
-        }
-        if (whole)
-            return step;
     }
     return fitting;
 }
@@ -121,7 +131,35 @@ void ZoomedSurface::setRequested(int percent) {
 }
 
 QSize ZoomedSurface::sizeHint() const {
-    return Scaled(actualSize_, requested_);
+    return Scaled(actualSize_, requested_) +
+           QSize(static_cast<int>(lines_.size()) * Widening(requested_ / 100.0), 0);
+}
+
+void ZoomedSurface::setWidening(const QFont& listFont, QList<int> lines) {
+    listFont_ = listFont;
+    lines_ = std::move(lines);
+    updateGeometry();
+}
+
+void ZoomedSurface::KeepTogether(const QWidget* panel) {
+    together_.append(panel);
+}
+
+int ZoomedSurface::Widening(qreal factor) const {
+    if (lines_.isEmpty())
+        return 0;
+    // Measured once for each factor the window takes: the whole catalogue in the zoomed font.
+    static QHash<QString, int> measured;
+    const QString key = listFont_.key() + QLatin1Char('@') + QString::number(factor);
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd())
+        return *known;
+    return *measured.insert(key, ListWidening(listFont_, factor));
+}
+
+int ZoomedSurface::WideningBefore(int x, int widening) const {
+    return widening * static_cast<int>(std::count_if(lines_.cbegin(), lines_.cend(),
+                                                     [x](int line) { return line <= x; }));
 }
 
 void ZoomedSurface::Record(QWidget* widget) {
@@ -150,10 +188,16 @@ void ZoomedSurface::TakeIn() {
 void ZoomedSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // At the size of a zoom asked for, that zoom exactly (the pixels round it a little).
-    factor_ = size() == sizeHint()
-                  ? requested_ / 100.0
-                  : std::max(1.0, std::min(qreal(width()) / actualSize_.width(),
-                                           qreal(height()) / actualSize_.height()));
+    if (size() == sizeHint()) {
+        factor_ = requested_ / 100.0;
+    } else {
+        // The lists' room comes out of the width first, as the factor the whole of it gives
+        // would widen them.
+        const qreal high = qreal(height()) / actualSize_.height();
+        const int room = static_cast<int>(lines_.size()) *
+                         Widening(std::min(high, qreal(width()) / actualSize_.width()));
+        factor_ = std::max(1.0, std::min(high, qreal(width() - room) / actualSize_.width()));
+    }
     Apply();
 }
 
@@ -176,8 +220,40 @@ void ZoomedSurface::Apply() {
         if (wanted != base.widget->font())
             base.widget->setFont(wanted);
     }
+    // Above 100% the layout is wider by the lists' room at each widening line (see
+    // WideningBefore); a panel kept together moves its controls to the middle of its own room.
+    const int widening = Widening(f);
+    QHash<const QWidget*, int> lefts; // at 100%, in the surface
+    const std::function<int(const QWidget*)> leftOf = [&](const QWidget* widget) -> int {
+        if (widget == this)
+            return 0;
+        const auto known = lefts.constFind(widget);
+        if (known != lefts.constEnd())
+            return *known;
+        const auto base = bases_.constFind(widget);
+        const int left =
+            base == bases_.constEnd() ? 0 : leftOf(widget->parentWidget()) + base->geometry.left();
+        lefts.insert(widget, left);
+        return left;
+    };
+    // The pixels a widget's edge at x (at 100%, in the surface) moves right by.
+    const auto shiftAt = [&](const QWidget* widget, int x) {
+        for (const QWidget* up = widget->parentWidget(); up != nullptr && up != this;
+             up = up->parentWidget()) {
+            if (!together_.contains(up))
+                continue;
+            const auto base = bases_.constFind(up);
+            const int left = leftOf(up);
+            const int right = base == bases_.constEnd() ? left : left + base->geometry.width() - 1;
+            const int before = WideningBefore(left, widening);
+            return before + (WideningBefore(right, widening) - before) / 2;
+        }
+        return WideningBefore(x, widening);
+    };
     // The contents stand in the middle of the room the window gives them.
-    const QPoint offset((width() - qRound(actualSize_.width() * f)) / 2,
+    const int contentWidth =
+        qRound(actualSize_.width() * f) + static_cast<int>(lines_.size()) * widening;
+    const QPoint offset((width() - contentWidth) / 2,
                         (height() - qRound(actualSize_.height() * f)) / 2);
     for (const Base& base : std::as_const(bases_)) {
         if (base.widget.isNull())
@@ -186,6 +262,15 @@ void ZoomedSurface::Apply() {
         const int left = qRound(g.left() * f), top = qRound(g.top() * f);
         QRect scaled(left, top, qRound((g.left() + g.width()) * f) - left,
                      qRound((g.top() + g.height()) * f) - top);
+        if (widening > 0) {
+            const QWidget* parent = base.widget->parentWidget();
+            const int parentShift = parent == this ? 0 : shiftAt(parent, leftOf(parent));
+            const int at = leftOf(base.widget);
+            const int shiftLeft = shiftAt(base.widget, at) - parentShift;
+            const int shiftRight = shiftAt(base.widget, at + g.width() - 1) - parentShift;
+            scaled.setLeft(scaled.left() + shiftLeft);
+            scaled.setRight(scaled.right() + shiftRight);
+        }
         if (base.widget->parentWidget() == this)
             scaled.translate(offset);
         // Letters do not scale quite evenly: a caption takes the pixel or two it then lacks, out

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -24,11 +25,18 @@ int NextZoomStep(int percent, int direction);
 int RememberedZoom();
 void RememberZoom(int percent);
 
-// The first start's zoom: the smallest step at which every entry of the item catalogue fits an
-// equipment list whole, in font (the panels' font at 100%), as long as the window (actualSize at
-// 100%, chrome its menu and status bars, which do not scale) still fits available; else the
-// largest step that fits available.
-int FirstStartZoom(const QFont& font, QSize actualSize, QSize chrome, QSize available);
+// How many pixels a zoom by factor adds to each equipment list's scaled width, in font (the
+// panels' font at 100%), so that every entry of the item catalogue reads whole in it closed: the
+// text and the list scale alike, and at 100% a few of the longest entries are cut. None at 100%,
+// where the places are the table's.
+int ListWidening(const QFont& font, qreal factor);
+
+// The first start's zoom: the largest step at which the window (actualSize at 100%, widened at
+// wideningLines lines for the lists, chrome its menu and status bars, which do not scale) fits
+// available. Above
+// 100% the lists show every entry of the catalogue whole (ListWidening).
+int FirstStartZoom(const QFont& font, QSize actualSize, int wideningLines, QSize chrome,
+                   QSize available);
 
 // Whether a list of that width, in font, shows text whole when closed.
 bool ListShowsWhole(const QFont& font, int width, const QString& text);
@@ -44,10 +52,17 @@ public:
     qreal factor() const { return factor_; }
     // Takes in the controls built since the last call, at their 100% places, and scales them.
     void TakeIn();
-    // The size asked for: the actual size scaled by percent (the window takes it on its next
-    // adjustment).
+    // The size asked for: the actual size scaled by percent and widened for the lists (the
+    // window takes it on its next adjustment).
     void setRequested(int percent);
     QSize sizeHint() const override;
+    // Above 100%, the layout grows at each of lines (x at 100%, in the surface) by what the
+    // equipment lists in listFont need (ListWidening): a control across a line grows by it, one
+    // right of it moves over by as much.
+    void setWidening(const QFont& listFont, QList<int> lines);
+    // A panel whose controls do not spread: they keep their scaled places, in the middle of the
+    // panel's wider room.
+    void KeepTogether(const QWidget* panel);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,12 +76,18 @@ private:
     };
     void Record(QWidget* widget);
     void Apply();
+    int Widening(qreal factor) const;
+    // The pixels the widening adds left of x (at 100%, in the surface).
+    int WideningBefore(int x, int widening) const;
 
     QSize actualSize_;
     qreal factor_ = 1.0;
     int requested_ = 100;
     QFont baseFont_;
     QHash<const QWidget*, Base> bases_;
+    QFont listFont_;
+    QList<int> lines_;
+    QList<const QWidget*> together_;
 };
 
 } // namespace ardentide::ui

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
         // The same at the zoom a first start takes on a screen of 1920x1080 (the default zoom).
         const int zoom = ui::FirstStartZoom(editor.Find<QWidget>("cboWEAP_0")->font(),
-                                            QSize(362, 400), QSize(12, 108), QSize(1920, 1032));
+                                            QSize(362, 400), 2, QSize(12, 108), QSize(1920, 1032));
         QVERIFY(zoom > 100);
         editor.window->setZoom(zoom);
         QTRY_COMPARE(editor.window->zoom(), zoom);

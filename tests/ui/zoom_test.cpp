@@ -1,6 +1,6 @@
-// The window grows from its actual size and its panels with it; View zooms it in steps; the first
-// start's zoom shows every item whole; the item lists find an item by its name; Ctrl+Tab changes
-// the tab wherever the focus is.
+// The window grows from its actual size and its panels with it; View zooms it in steps; above
+// 100% every item reads whole in its list; the item lists find an item by its name; Ctrl+Tab
+// changes the tab wherever the focus is.
 
 #include "ui_test_support.h"
 
@@ -61,8 +61,13 @@ private slots:
             QVERIFY2(now.width() >= 1.6 * before[i].width(), names[i]);
             QVERIFY2(now.height() >= 1.6 * before[i].height(), names[i]);
         }
-        QCOMPARE(editor.Find<QWidget>("txtMoney")->font().pointSizeF(), 2 * fontBefore);
-        QCOMPARE(editor.window->zoom(), 200);
+        // Part of the width is the equipment lists' room, so the zoom is somewhat below 200%.
+        const int zoom = editor.window->zoom();
+        QVERIFY2(zoom >= 160 && zoom <= 200, qPrintable(QString::number(zoom)));
+        // The font follows the factor itself, which the zoom in percent rounds.
+        const qreal font = editor.Find<QWidget>("txtMoney")->font().pointSizeF();
+        QVERIFY2(std::abs(font * 100 - fontBefore * zoom) <= fontBefore,
+                 qPrintable(QString::number(font)));
         // The portrait is drawn at its new size, its edges whole pixels of the picture.
         auto* portrait = editor.Find<QLabel>("imgSlot_0");
         const QPixmap crisp = ui::CrispPicture(portrait->pixmap(), portrait->size());
@@ -93,42 +98,52 @@ private slots:
             QVERIFY2(editor.Find<QAction>(entry) != nullptr, entry);
     }
 
-    // The least step that shows every item whole, else the largest the screen has room for; on a
-    // screen of 1920x1080 the demo's equipment reads whole.
-    void theFirstStartsZoomShowsTheItemsWholeWhereTheScreenHasRoom() {
+    // Above 100% the equipment lists take the room the catalogue's longest entry needs, and what
+    // stands right of them moves over; the first start takes the largest step the screen holds.
+    void aboveActualSizeEveryItemReadsWholeInItsList() {
         Editor editor;
         ClickTab(*editor.window, 1);
-        auto* weapon = editor.Find<ui::ListBox>("cboWEAP_0");
-        const QFont font = weapon->font();
-        const QSize chrome(0, 60);
-        const int full = ui::FirstStartZoom(font, QSize(362, 400), chrome, QSize(1920, 1080 - 48));
+        const char* lists[] = {"cboWEAP_0", "cboHEAD_0", "cboHAND_0", "cboACC2_0"};
         const auto cut = [&](int zoom) {
             editor.window->setZoom(zoom);
             QStringList cut;
             if (!QTest::qWaitFor([&] { return editor.window->zoom() == zoom; }))
                 return QStringList{"no zoom"};
-            for (int index = 0; index < kItemCatalogueSize; ++index)
-                if (!ui::ListShowsWhole(weapon->font(), weapon->width(), Label(index)))
-                    cut << Label(index);
+            for (const char* name : lists) {
+                auto* list = editor.Find<ui::ListBox>(name);
+                for (int index = 0; index < kItemCatalogueSize; ++index)
+                    if (!ui::ListShowsWhole(list->font(), list->width(), Label(index)))
+                        cut << QString::fromLatin1(name) + ": " + Label(index);
+            }
             return cut;
         };
-        const QStringList cutThere = cut(full);
-        if (!cutThere.isEmpty()) { // then no step with room shows all: the largest one is taken
-            const int next = ui::NextZoomStep(full, +1);
-            QVERIFY(next == full || next * 400 / 100 + chrome.height() > 1080 - 48);
-        }
-        for (const char* demo : {"128-Slayer Sword", "229-Mithril Gloves", "190-Mithril Plate",
-                                 "201-Knight Shield", "85-Elven Mantle", "23-Protect Ring"})
-            QVERIFY2(!cutThere.contains(demo), demo);
-        // Fewer entries are cut at every step up.
-        int before = kItemCatalogueSize + 1;
-        for (const int zoom : ui::kZoomSteps) {
-            const int now = static_cast<int>(cut(zoom).size());
-            QVERIFY2(now <= before, qPrintable(QString::number(zoom)));
-            before = now;
-        }
+        for (const int zoom : ui::kZoomSteps)
+            if (zoom > 100)
+                QVERIFY2(cut(zoom).isEmpty(),
+                         qPrintable(QString::number(zoom) + "% " + cut(zoom).mid(0, 3).join(", ")));
+        // The widened layout stays in order: the right column right of the left one's lists, the
+        // rules as long as the lists reach, nothing overlapping.
+        QCOMPARE(LayoutFaults(*editor.window).join(' '), QString());
+        const QWidget* panel = editor.Find<QWidget>("picOptions_1");
+        const auto rightOf = [&](const char* name) {
+            const QWidget* widget = editor.Find<QWidget>(name);
+            return widget->mapTo(panel, QPoint(widget->width(), 0)).x();
+        };
+        const auto leftOf = [&](const char* name) {
+            return editor.Find<QWidget>(name)->mapTo(panel, QPoint(0, 0)).x();
+        };
+        QVERIFY(rightOf("cboWEAP_0") < leftOf("cboHAND_0"));
+        QVERIFY(rightOf("Line1_0") >= rightOf("cboHAND_0") - 4);
+        // At Actual Size the lists are the table's.
+        cut(100);
+        QCOMPARE(editor.Find<QWidget>("cboWEAP_0")->width(), 105);
+        QCOMPARE(editor.window->centralWidget()->size(), QSize(362, 400));
+
+        const QFont font = editor.Find<QWidget>("cboWEAP_0")->font();
+        const QSize chrome(0, 60);
+        QCOMPARE(ui::FirstStartZoom(font, QSize(362, 400), 2, chrome, QSize(1920, 1080 - 48)), 200);
         // A screen without room for more keeps the window at its actual size.
-        QCOMPARE(ui::FirstStartZoom(font, QSize(362, 400), chrome, QSize(400, 500)), 100);
+        QCOMPARE(ui::FirstStartZoom(font, QSize(362, 400), 2, chrome, QSize(400, 500)), 100);
         QVERIFY(editor.window->firstStartZoom() >= 100);
     }
 
