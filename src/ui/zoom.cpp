@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace ardentide::ui {
 namespace {
@@ -70,15 +73,57 @@ namespace {
 // The room a closed list of that width leaves its label, in font, as the list draws it: the field
 // the style leaves beside the arrow, less the pixels the list keeps clear.
 int LabelRoom(const QFont& font, int width) {
+    // The probe keeps its own font: a list handed a font builds its opened list to pass it on,
+    // which costs the item views' code and memory at every start.
     QComboBox probe;
-    probe.setFont(font);
     QStyleOptionComboBox option;
     option.initFrom(&probe);
+    option.fontMetrics = QFontMetrics(font);
     option.rect = QRect(0, 0, width, kListHeight);
     return probe.style()
                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe)
                .width() -
            2;
+}
+
+} // namespace
+
+namespace {
+
+QString ItemText(int index) {
+    const std::string_view label = ItemLabel(index);
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+// The width of the catalogue's widest entry in font. Laying out all 320 entries would cost a
+// tenth of the window's start, so each entry is first reckoned from its letters' widths and only
+// those that may be the widest are laid out: laid out, letters only draw closer (kerning), or
+// a little apart, much less than a letter.
+int WidestItem(const QFont& font) {
+    const QFontMetricsF letters(font);
+    QHash<char, qreal> advance;
+    std::vector<std::pair<qreal, int>> reckoned;
+    reckoned.reserve(kItemCatalogueSize);
+    for (int index = 0; index < kItemCatalogueSize; ++index) {
+        qreal width = 0;
+        for (const char letter : ItemLabel(index)) {
+            auto known = advance.constFind(letter);
+            if (known == advance.constEnd())
+                known = advance.insert(letter, letters.horizontalAdvance(QLatin1Char(letter)));
+            width += *known;
+        }
+        reckoned.emplace_back(width, index);
+    }
+    std::sort(reckoned.begin(), reckoned.end(), std::greater<>());
+    const QFontMetrics metrics(font);
+    const qreal apart = letters.averageCharWidth();
+    int widest = 0;
+    for (const auto& [width, index] : reckoned) {
+        if (width + apart < widest)
+            break;
+        widest = std::max(widest, metrics.horizontalAdvance(ItemText(index)));
+    }
+    return widest;
 }
 
 } // namespace
@@ -92,13 +137,7 @@ int ListWidening(const QFont& font, qreal factor) {
         return 0;
     QFont scaled = font;
     scaled.setPointSizeF(font.pointSizeF() * factor);
-    const QFontMetrics metrics(scaled);
-    int widest = 0;
-    for (int index = 0; index < kItemCatalogueSize; ++index) {
-        const std::string_view label = ItemLabel(index);
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
-                                      label.data(), static_cast<qsizetype>(label.size()))));
-    }
+    const int widest = WidestItem(scaled);
     // A pixel short of the list's scaled width: its place is rounded to whole pixels.
     const int width = qRound(kEquipmentListWidth * factor) - 1;
     int extra = std::max(0, widest - LabelRoom(scaled, width));
