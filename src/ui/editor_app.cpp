@@ -13,6 +13,10 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#if ARDENTIDE_WARM_SESSION_BUS
+#include <QDBusConnection>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +212,12 @@ int RunEditor(int argc, char* argv[]) {
         return 0;
     }
     EditorApplication app(argc, argv); // takes the window system's own options off the command line
+#if ARDENTIDE_WARM_SESSION_BUS
+    // The first control named for screen readers starts the desktop's accessibility, which
+    // connects to the session bus and waits for it (about 1.3 ms, whether or not a bus is there).
+    // The connection is opened meanwhile on a thread of the pool, while the fonts load.
+    static_cast<void>(QtConcurrent::run([] { QDBusConnection::sessionBus(); }));
+#endif
     NameApplication();
     SpeakLanguage(LanguageAsked(argc, argv));
     // Desktops match the window to its menu entry and icon by the entry's name.
