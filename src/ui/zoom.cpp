@@ -86,10 +86,6 @@ int LabelRoom(const QFont& font, int width) {
            2;
 }
 
-} // namespace
-
-namespace {
-
 QString ItemText(int index) {
     const std::string_view label = ItemLabel(index);
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
