@@ -401,8 +401,12 @@ WebSocketLink::Got WebSocketLink::Receive(WebSocketMessage& message, std::chrono
     if (closing()) {
         RunUntil(s.io, read, Clock::now() + kClosingWait, nullptr);
         if (!s.readDone) {
+            // Only the reading side: the library's wait then ends as at the server's end, and it
+            // ends the sending side itself. Ending both here let the server's answer to that end
+            // arrive first, and the library's own end then failed ("not connected"), which hid
+            // why the read had failed.
             ErrorCode ignored;
-            s.ws.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+            s.ws.next_layer().socket().shutdown(tcp::socket::shutdown_receive, ignored);
             RunUntil(s.io, read, Clock::now() + kClosingWait, nullptr);
         }
     }
